@@ -1,0 +1,76 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+set(TRISTACK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+set(TRISTACK_RESOURCES ${TRISTACK_ROOT}/resources)
+
+add_library(tristack_warnings INTERFACE)
+target_compile_options(tristack_warnings INTERFACE -Wall -Wextra)
+
+# Adds the subfolders of the current folder that have a CMakeLists.txt.
+function(tristack_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# tristack_library(NAME [DIR dir] [DEPS targets...])
+# A static library of every .cpp below DIR (default: the current folder), with the
+# project root as include root so headers are included as "engine/core/Object.h".
+function(tristack_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${TRISTACK_ROOT})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tristack_warnings)
+endfunction()
+
+# tristack_test(NAME [DIR dir] [DEPS targets...] [TIMEOUT seconds])
+# One GoogleTest executable of every .cpp below DIR, registered with CTest.
+function(tristack_test name)
+  cmake_parse_arguments(ARG "" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  find_package(GTest REQUIRED)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${TRISTACK_ROOT})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tristack_warnings)
+  target_compile_definitions(${name} PRIVATE
+    TRISTACK_RESOURCES_DIR="${TRISTACK_RESOURCES}"
+    TRISTACK_TEST_DATA_DIR="${ARG_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# tristack_bench(NAME SOURCES... DEPS targets...)
+function(tristack_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${TRISTACK_ROOT})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark tristack_warnings)
+  target_compile_definitions(${name} PRIVATE TRISTACK_RESOURCES_DIR="${TRISTACK_RESOURCES}")
+endfunction()
+
+# tristack_fuzz(NAME SOURCES... DEPS targets... [CORPUS dir])
+function(tristack_fuzz name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${TRISTACK_ROOT})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tristack_warnings)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(ARG_CORPUS)
+    set_property(GLOBAL APPEND PROPERTY TRISTACK_FUZZ_TARGETS "${name}=${ARG_CORPUS}")
+  endif()
+endfunction()

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+
+TEST(Smoke, TheToolchainBuildsAndRunsTests) { EXPECT_EQ(2 + 2, 4); }
