@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-
-TEST(Smoke, TheToolchainBuildsAndRunsTests) { EXPECT_EQ(2 + 2, 4); }
