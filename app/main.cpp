@@ -1,7 +1,21 @@
-// The game's executable. Until the screens exist it only says what it would run.
-#include <cstdio>
+// The game's executable: parse the command line, run.
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("tristack: the game is not built yet; it would open the main menu here.");
-  return 0;
+#include "app/App.h"
+#include "app/AppOptions.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseOptions(args);
+  if (!parsed.options) {
+    std::cerr << "tristack: " << parsed.error << "\n" << app::Usage();
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  return app::RunApp(*parsed.options);  // RunApp shuts SDL down before returning
 }

@@ -11,6 +11,8 @@ packages=(
   nettle-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libboost-dev libqrencode-dev
   fonts-wqy-microhei
   rapidjson-dev nlohmann-json3-dev
+  locales-all
+  zipcmp zipmerge ziptool  # libzip's CMake config refers to these tools
 )
 
 missing=()

@@ -1,0 +1,146 @@
+// The frame loop of the executable.
+#include "app/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/TestPage.h"
+#include "engine/audio/SoundService.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlSystem.h"
+
+namespace app {
+namespace {
+
+constexpr int kHeadlessDefaultFrames = 60;
+constexpr double kHeadlessDefaultStep = 1.0 / 60;
+constexpr double kMaxFrameSeconds = 0.1;  // a stall doesn't become a jump
+
+std::string ResourcesDir() {
+  if (const char* env = std::getenv("TRISTACK_RESOURCES"); env && *env) return env;
+  return TRISTACK_RESOURCES_DIR;
+}
+
+}  // namespace
+
+std::optional<std::string> FindResource(std::string_view logicalPath,
+                                        std::initializer_list<std::string_view> extensions,
+                                        std::initializer_list<std::string_view> folders) {
+  namespace fs = std::filesystem;
+  fs::path rel(logicalPath);
+  if (logicalPath.empty() || rel.is_absolute()) return std::nullopt;
+  for (const auto& part : rel)
+    if (part == "..") return std::nullopt;
+  for (std::string_view folder : folders) {
+    if (folder.empty()) continue;
+    for (std::string_view ext : extensions) {
+      fs::path p = fs::path(folder) / (std::string(logicalPath) + std::string(ext));
+      std::error_code ec;
+      if (fs::is_regular_file(p, ec)) return p.string();
+    }
+  }
+  return std::nullopt;
+}
+
+int RunApp(const AppOptions& o) {
+  engine::sdl::SdlSystem sdl;  // SDL_Quit when the run ends, after everything below is gone
+  const std::string resources = ResourcesDir();
+  const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+  const std::string streaming = o.streamingAssets;
+
+  std::optional<engine::input::ScriptedInput> script;
+  if (!o.script.empty()) {
+    std::string error;
+    script = engine::input::ScriptedInput::Load(o.script, &error);
+    if (!script) {
+      std::cerr << "tristack: bad input script: " << error << "\n";
+      return 2;
+    }
+  }
+
+  engine::sdl::BackendOptions bo;
+  bo.window.width = o.width;
+  bo.window.height = o.height;
+  bo.window.headless = o.headless;
+  bo.pictures = [resources, streaming](std::string_view path) {
+    return FindResource(path, {".png"}, {streaming, resources});
+  };
+  auto backend = engine::sdl::SdlBackend::Create(bo);
+  if (!backend) {
+    std::cerr << "tristack: cannot start the renderer (see the log above)\n";
+    return 1;
+  }
+  const bool headless = backend->headless();
+  std::optional<int> frames = o.frames;
+  std::string screenshot = o.screenshot;
+  if (headless) {
+    if (!frames) frames = kHeadlessDefaultFrames;
+    if (screenshot.empty()) screenshot = (std::filesystem::path(dataDir) / "screenshot.png").string();
+    std::cout << "tristack: " << (backend->FellBackToHeadless() ? "no display found, " : "")
+              << "running headless for " << *frames << " frames; the last one goes to "
+              << screenshot << std::endl;
+  }
+  if (!screenshot.empty()) {
+    std::error_code ec;
+    auto parent = std::filesystem::path(screenshot).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  }
+  engine::LogInfo("[App] data folder " + dataDir + ", resources " + resources +
+                  (o.seedGiven ? ", seed " + std::to_string(o.seed) : ""));
+
+  engine::audio::SoundService sound(backend->audio(), [resources, streaming](std::string_view p) {
+    return FindResource(p, {".ogg", ".wav"}, {streaming, resources});
+  });
+  TestPage page(backend->textures(), &sound);
+  engine::input::InputState input;
+  engine::input::Input::Scope inputScope(input);
+  engine::render::DrawList list;
+  const engine::render::Color clear{0, 0, 0, 1};
+
+  const std::optional<double> step = o.fixedStep ? o.fixedStep : headless ? std::optional<double>(kHeadlessDefaultStep) : std::nullopt;
+  auto last = std::chrono::steady_clock::now();
+  double gameTime = 0;
+  bool screenshotOk = true;
+  for (int frame = 0;; ++frame) {
+    auto now = std::chrono::steady_clock::now();
+    double dt = step ? *step : std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
+    last = now;
+    gameTime += dt;
+
+    input.BeginFrame();
+    engine::sdl::PollResult events = backend->PollInput(input);
+    if (script) script->Apply(frame, input);
+    const engine::render::Size size = backend->OutputSize();
+    input.SetScreenSize(size);
+
+    page.Update(input, size);
+    list.Clear();
+    page.Build(list, size);
+    backend->Render(list, clear);
+
+    const bool lastFrame = events.quit || (frames && frame + 1 >= *frames);
+    if (lastFrame && !screenshot.empty()) {
+      screenshotOk = backend->Screenshot(screenshot);
+      if (screenshotOk) engine::LogInfo("[App] screenshot written to " + screenshot);
+    }
+    backend->Present();
+    backend->EndFrame();
+    if (lastFrame) break;
+    if (!headless) {
+      // Software presenting doesn't wait for the display: keep to about 60 frames a second.
+      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      if (spent < 1.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
+    }
+  }
+  engine::LogInfo("[App] " + std::to_string(page.clicks()) + " clicks, " +
+                  std::to_string(gameTime) + " s of game time");
+  return screenshotOk ? 0 : 1;
+}
+
+}  // namespace app

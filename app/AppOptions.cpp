@@ -1,0 +1,99 @@
+// Command-line parsing: strict, every value checked, nothing guessed.
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+template <typename T>
+std::optional<T> Number(const std::string& s) {
+  T v{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: tristack [options]\n"
+         "  --headless              draw off screen, no window\n"
+         "  --frames N              quit after N frames\n"
+         "  --fixed-step SECONDS    advance each frame by SECONDS instead of the clock\n"
+         "  --screenshot PATH       write the last frame as PNG\n"
+         "  --data-dir DIR          folder for saved data (default: the user's data folder)\n"
+         "  --streaming-assets DIR  extra resources folder, searched first\n"
+         "  --seed N                seed of the random generator\n"
+         "  --script FILE           replay taps and keys from FILE\n"
+         "  --size WxH              window size in pixels (default 540x960)\n"
+         "  --help                  this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  auto fail = [](std::string e) { return ParseResult{std::nullopt, std::move(e)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) return nullptr;
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" ||
+               a == "--data-dir" || a == "--streaming-assets" || a == "--seed" ||
+               a == "--script" || a == "--size") {
+      const std::string* v = value();
+      if (!v) return fail(a + " needs a value");
+      if (a == "--frames") {
+        auto n = Number<int>(*v);
+        if (!n || *n < 1) return fail("--frames needs a whole number of at least 1, not '" + *v + "'");
+        o.frames = *n;
+      } else if (a == "--fixed-step") {
+        auto s = Number<double>(*v);
+        if (!s || !std::isfinite(*s) || *s <= 0 || *s > 1)
+          return fail("--fixed-step needs seconds above 0 and at most 1, not '" + *v + "'");
+        o.fixedStep = *s;
+      } else if (a == "--seed") {
+        auto n = Number<uint64_t>(*v);
+        if (!n) return fail("--seed needs a whole number, not '" + *v + "'");
+        o.seed = *n;
+        o.seedGiven = true;
+      } else if (a == "--size") {
+        size_t x = v->find('x');
+        auto w = x == std::string::npos ? std::nullopt : Number<int>(v->substr(0, x));
+        auto h = x == std::string::npos ? std::nullopt : Number<int>(v->substr(x + 1));
+        if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192)
+          return fail("--size needs WxH between 16 and 8192, not '" + *v + "'");
+        o.width = *w;
+        o.height = *h;
+      } else if (v->empty()) {
+        return fail(a + " needs a non-empty value");
+      } else if (a == "--screenshot") {
+        o.screenshot = *v;
+      } else if (a == "--data-dir") {
+        o.dataDir = *v;
+      } else if (a == "--streaming-assets") {
+        o.streamingAssets = *v;
+      } else {
+        o.script = *v;
+      }
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  return {o, {}};
+}
+
+std::string DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tristack";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tristack";
+  return "tristack-data";
+}
+
+}  // namespace app

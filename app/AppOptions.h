@@ -1,0 +1,38 @@
+// The executable's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<int> frames;        // quit after this many frames
+  std::optional<double> fixedStep;  // seconds a frame, instead of the wall clock
+  std::string screenshot;           // PNG of the last frame
+  std::string dataDir;              // empty: the user's data directory
+  std::string streamingAssets;      // extra resources folder searched first
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string script;               // input script
+  int width = 540;                  // window (or headless target) size
+  int height = 960;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<AppOptions> options;
+  std::string error;  // when options is none
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+// The data folder to use: the option, else $XDG_DATA_HOME/tristack, else
+// ~/.local/share/tristack, else ./tristack-data.
+std::string DefaultDataDir();
+
+}  // namespace app

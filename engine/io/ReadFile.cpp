@@ -1,0 +1,17 @@
+// Whole-file reads.
+#include "engine/io/ReadFile.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in.is_open()) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,379 @@
+// The plain settings store: its file format, atomic replacement and damage handling.
+//
+// File format (text, one entry a line, every byte of keys and texts outside 0x21..0x7e and
+// '%' written as %XX behind a leading '='):
+//   tristack-settings 1
+//   s =key =text
+//   i =key 42
+//   f =key 0.5
+//   end <entries> <crc32 of all bytes before this line, 8 hex digits>
+#include "engine/io/SettingsStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/io/ReadFile.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kHeader = "tristack-settings 1\n";
+
+std::uint32_t Crc32(std::string_view data) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char ch : data) crc = table[(crc ^ ch) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += '=';
+  for (unsigned char c : text) {
+    if (c > 0x20 && c < 0x7F && c != '%') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;  // lower case is never written, so it marks damage
+}
+
+std::optional<std::string> Unescape(std::string_view token) {
+  if (token.empty() || token[0] != '=') return std::nullopt;
+  std::string out;
+  out.reserve(token.size());
+  for (size_t i = 1; i < token.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(token[i]);
+    if (c == '%') {
+      if (i + 2 >= token.size()) return std::nullopt;
+      int hi = HexDigit(token[i + 1]), lo = HexDigit(token[i + 2]);
+      if (hi < 0 || lo < 0) return std::nullopt;
+      out += static_cast<char>(hi * 16 + lo);
+      i += 2;
+    } else if (c > 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> SplitSpaces(std::string_view line) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    size_t space = line.find(' ', start);
+    parts.push_back(line.substr(start, space - start));
+    if (space == std::string_view::npos) break;
+    start = space + 1;
+  }
+  return parts;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::string ErrnoText() {
+  return std::strerror(errno);
+}
+
+}  // namespace
+
+SettingsStore SettingsStore::InFolder(const std::filesystem::path& dataFolder) {
+  return SettingsStore(dataFolder / kFileName);
+}
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (auto* s = std::get_if<std::string>(&it->second); s && *s == value) return;
+    it->second = std::string(value);
+  } else {
+    values_.emplace(std::string(key), std::string(value));
+  }
+  Touch();
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (auto* i = std::get_if<int>(&it->second); i && *i == value) return;
+    it->second = value;
+  } else {
+    values_.emplace(std::string(key), value);
+  }
+  Touch();
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    // Bitwise compare: NaN and -0 are values a caller may mean to store.
+    if (auto* f = std::get_if<float>(&it->second); f && std::memcmp(f, &value, sizeof value) == 0) {
+      return;
+    }
+    it->second = value;
+  } else {
+    values_.emplace(std::string(key), value);
+  }
+  Touch();
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+  }
+  return std::string(fallback);
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+  }
+  return fallback;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+  }
+  return fallback;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  Touch();
+}
+
+void SettingsStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  Touch();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File format
+
+std::string SettingsStore::Serialize(const std::map<std::string, Value, std::less<>>& values) {
+  std::string out(kHeader);
+  for (const auto& [key, value] : values) {
+    if (auto* s = std::get_if<std::string>(&value)) {
+      out += "s ";
+      AppendEscaped(out, key);
+      out += ' ';
+      AppendEscaped(out, *s);
+    } else if (auto* i = std::get_if<int>(&value)) {
+      out += "i ";
+      AppendEscaped(out, key);
+      out += ' ';
+      out += std::to_string(*i);
+    } else {
+      out += "f ";
+      AppendEscaped(out, key);
+      out += ' ';
+      std::array<char, 64> buf{};
+      auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::get<float>(value));
+      out.append(buf.data(), ec == std::errc() ? ptr : buf.data());
+    }
+    out += '\n';
+  }
+  std::array<char, 16> crc{};
+  std::snprintf(crc.data(), crc.size(), "%08x", Crc32(out));
+  out += "end " + std::to_string(values.size()) + " " + crc.data() + "\n";
+  return out;
+}
+
+std::optional<std::map<std::string, SettingsStore::Value, std::less<>>> SettingsStore::Parse(
+    std::string_view text) {
+  if (text.substr(0, kHeader.size()) != kHeader) return std::nullopt;
+  if (text.empty() || text.back() != '\n') return std::nullopt;
+  // The last line is the trailer; the checksum covers everything before it.
+  size_t trailerStart = text.rfind('\n', text.size() - 2);
+  if (trailerStart == std::string_view::npos || trailerStart + 1 < kHeader.size()) {
+    return std::nullopt;
+  }
+  ++trailerStart;
+  std::string_view body = text.substr(0, trailerStart);
+  std::vector<std::string_view> trailer =
+      SplitSpaces(text.substr(trailerStart, text.size() - trailerStart - 1));
+  if (trailer.size() != 3 || trailer[0] != "end" || trailer[2].size() != 8 ||
+      trailer[2].find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  auto count = ParseNumber<size_t>(trailer[1]);
+  std::uint32_t crc = 0;
+  {
+    const char* end = trailer[2].data() + trailer[2].size();
+    auto [ptr, ec] = std::from_chars(trailer[2].data(), end, crc, 16);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+  }
+  if (!count || crc != Crc32(body)) return std::nullopt;
+
+  std::map<std::string, Value, std::less<>> values;
+  std::string_view rest = body.substr(kHeader.size());
+  while (!rest.empty()) {
+    size_t nl = rest.find('\n');
+    std::string_view line = rest.substr(0, nl);
+    rest.remove_prefix(nl + 1);
+    std::vector<std::string_view> parts = SplitSpaces(line);
+    if (parts.size() != 3) return std::nullopt;
+    auto key = Unescape(parts[1]);
+    if (!key || values.count(*key)) return std::nullopt;
+    if (parts[0] == "s") {
+      auto value = Unescape(parts[2]);
+      if (!value) return std::nullopt;
+      values.emplace(std::move(*key), std::move(*value));
+    } else if (parts[0] == "i") {
+      auto value = ParseNumber<int>(parts[2]);
+      if (!value) return std::nullopt;
+      values.emplace(std::move(*key), *value);
+    } else if (parts[0] == "f") {
+      auto value = ParseNumber<float>(parts[2]);
+      if (!value) return std::nullopt;
+      values.emplace(std::move(*key), *value);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (values.size() != *count) return std::nullopt;
+  return values;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Disk
+
+void SettingsStore::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+
+  auto text = ReadFile(file_);
+  auto parsed = text ? Parse(*text) : std::nullopt;
+  if (parsed) {
+    values_ = std::move(*parsed);
+    return;
+  }
+
+  // Keep the damaged bytes for a post-mortem and start empty rather than refuse to start.
+  std::filesystem::path aside = file_;
+  aside += ".damaged";
+  for (int n = 1; std::filesystem::exists(aside, ec) && n < 100; ++n) {
+    aside = file_;
+    aside += ".damaged." + std::to_string(n);
+  }
+  std::filesystem::rename(file_, aside, ec);
+  if (ec) {
+    LogError("[Settings] damaged settings file " + file_.string() +
+             " could not be moved aside: " + ec.message() + "; starting empty");
+  } else {
+    movedAside_ = aside;
+    LogError("[Settings] damaged settings file moved to " + aside.string() + "; starting empty");
+  }
+}
+
+bool SettingsStore::Save() {
+  if (!dirty_) return true;
+  std::error_code ec;
+  std::filesystem::path folder = file_.parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+
+  std::string text = Serialize(values_);
+  std::filesystem::path temp = file_;
+  temp += ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    LogError("[Settings] save failed: cannot create " + temp.string() + ": " + ErrnoText());
+    return false;
+  }
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  std::string why = ok ? "" : ErrnoText();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = ErrnoText();
+  }
+  if (!ok) {
+    LogError("[Settings] save failed: cannot write " + temp.string() + ": " + why);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    LogError("[Settings] save failed: cannot replace " + file_.string() + ": " + ErrnoText());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable across a power cut.
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  dirty_ = false;
+  return true;
+}
+
+void SettingsStore::EndOfFrame(double realTime) {
+  if (!dirty_) return;
+  if (lastAttempt_ && realTime - *lastAttempt_ < throttle_) return;
+  lastAttempt_ = realTime;
+  Save();
+}
+
+}  // namespace engine

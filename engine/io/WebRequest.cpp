@@ -1,0 +1,47 @@
+// Reading a finished request, and form encoding.
+#include "engine/io/WebRequest.h"
+
+namespace engine {
+
+std::string WebRequest::ResponseHeader(std::string_view name) const {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  auto it = headers_.find(lower);
+  return it == headers_.end() ? std::string() : it->second;
+}
+
+float WebRequest::DownloadProgress() const {
+  if (done_) return 1.0f;
+  if (expected_ <= 0) return 0.0f;
+  float p = static_cast<float>(received_) / static_cast<float>(expected_);
+  return p < 0 ? 0.0f : (p > 1 ? 1.0f : p);
+}
+
+std::string WebForm::Encoded() const {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  auto append = [](std::string& out, std::string_view text) {
+    for (unsigned char c : text) {
+      bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '-' || c == '.' || c == '_' || c == '~';
+      if (plain) {
+        out += static_cast<char>(c);
+      } else {
+        out += '%';
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      }
+    }
+  };
+  std::string out;
+  for (const auto& [name, value] : fields_) {
+    if (!out.empty()) out += '&';
+    append(out, name);
+    out += '=';
+    append(out, value);
+  }
+  return out;
+}
+
+}  // namespace engine

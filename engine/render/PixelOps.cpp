@@ -1,0 +1,133 @@
+// Separable resampling on premultiplied floats, cropping and greying.
+#include "engine/render/PixelOps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+namespace {
+
+struct Tap {
+  int index;
+  float weight;
+};
+
+// For each destination index, the source indices and weights (summing to 1).
+std::vector<std::vector<Tap>> Weights(int srcLen, int dstLen) {
+  std::vector<std::vector<Tap>> w(dstLen);
+  const double ratio = static_cast<double>(srcLen) / dstLen;
+  for (int i = 0; i < dstLen; ++i) {
+    if (ratio > 1.0) {
+      double a = i * ratio, b = (i + 1) * ratio;
+      int first = static_cast<int>(std::floor(a));
+      int last = std::min(srcLen - 1, static_cast<int>(std::ceil(b)) - 1);
+      for (int s = first; s <= last; ++s) {
+        double cover = std::min<double>(b, s + 1) - std::max<double>(a, s);
+        if (cover > 0) w[i].push_back({s, static_cast<float>(cover / ratio)});
+      }
+    } else {
+      double c = (i + 0.5) * ratio - 0.5;
+      int s0 = static_cast<int>(std::floor(c));
+      float f = static_cast<float>(c - s0);
+      int a = std::clamp(s0, 0, srcLen - 1), b = std::clamp(s0 + 1, 0, srcLen - 1);
+      w[i].push_back({a, 1 - f});
+      w[i].push_back({b, f});
+    }
+  }
+  return w;
+}
+
+}  // namespace
+
+PixelBuffer Resample(const PixelBuffer& src, int dw, int dh) {
+  PixelBuffer out;
+  if (dw <= 0 || dh <= 0 || src.width <= 0 || src.height <= 0 ||
+      src.rgba.size() < static_cast<size_t>(src.width) * src.height * 4)
+    return out;
+  const int sw = src.width, sh = src.height;
+  std::vector<float> pre(static_cast<size_t>(sw) * sh * 4);
+  for (size_t p = 0; p < static_cast<size_t>(sw) * sh; ++p) {
+    float a = src.rgba[p * 4 + 3] / 255.f;
+    pre[p * 4 + 0] = src.rgba[p * 4 + 0] / 255.f * a;
+    pre[p * 4 + 1] = src.rgba[p * 4 + 1] / 255.f * a;
+    pre[p * 4 + 2] = src.rgba[p * 4 + 2] / 255.f * a;
+    pre[p * 4 + 3] = a;
+  }
+  const auto wx = Weights(sw, dw);
+  const auto wy = Weights(sh, dh);
+  std::vector<float> mid(static_cast<size_t>(dw) * sh * 4, 0.f);
+  for (int y = 0; y < sh; ++y)
+    for (int x = 0; x < dw; ++x)
+      for (const Tap& t : wx[x])
+        for (int c = 0; c < 4; ++c)
+          mid[(static_cast<size_t>(y) * dw + x) * 4 + c] +=
+              pre[(static_cast<size_t>(y) * sw + t.index) * 4 + c] * t.weight;
+  out.width = dw;
+  out.height = dh;
+  out.rgba.resize(static_cast<size_t>(dw) * dh * 4);
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x) {
+      float acc[4] = {0, 0, 0, 0};
+      for (const Tap& t : wy[y])
+        for (int c = 0; c < 4; ++c)
+          acc[c] += mid[(static_cast<size_t>(t.index) * dw + x) * 4 + c] * t.weight;
+      uint8_t* d = &out.rgba[(static_cast<size_t>(y) * dw + x) * 4];
+      float a = std::clamp(acc[3], 0.f, 1.f);
+      for (int c = 0; c < 3; ++c) {
+        float v = a > 0 ? acc[c] / a : 0.f;
+        d[c] = static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+      }
+      d[3] = static_cast<uint8_t>(a * 255.f + 0.5f);
+    }
+  return out;
+}
+
+PixelBuffer Crop(const PixelBuffer& src, int x, int y, int w, int h) {
+  PixelBuffer out;
+  int x0 = std::clamp(x, 0, src.width), y0 = std::clamp(y, 0, src.height);
+  int x1 = std::clamp(x + w, x0, src.width), y1 = std::clamp(y + h, y0, src.height);
+  out.width = x1 - x0;
+  out.height = y1 - y0;
+  out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+  for (int row = 0; row < out.height; ++row)
+    std::copy_n(&src.rgba[(static_cast<size_t>(y0 + row) * src.width + x0) * 4], out.width * 4,
+                &out.rgba[static_cast<size_t>(row) * out.width * 4]);
+  return out;
+}
+
+void BlendOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y) {
+  for (int sy = 0; sy < src.height; ++sy) {
+    int dy = y + sy;
+    if (dy < 0 || dy >= dst.height) continue;
+    for (int sx = 0; sx < src.width; ++sx) {
+      int dx = x + sx;
+      if (dx < 0 || dx >= dst.width) continue;
+      const uint8_t* s = &src.rgba[(static_cast<size_t>(sy) * src.width + sx) * 4];
+      uint8_t* d = &dst.rgba[(static_cast<size_t>(dy) * dst.width + dx) * 4];
+      if (s[3] == 0) continue;
+      float sa = s[3] / 255.f, da = d[3] / 255.f;
+      float oa = sa + da * (1 - sa);
+      for (int c = 0; c < 3; ++c) {
+        float v = (s[c] * sa + d[c] * da * (1 - sa)) / oa;
+        d[c] = static_cast<uint8_t>(std::min(255.f, v + 0.5f));
+      }
+      d[3] = static_cast<uint8_t>(std::min(255.f, oa * 255.f + 0.5f));
+    }
+  }
+}
+
+void Tint(PixelBuffer& buf, uint8_t r, uint8_t g, uint8_t b) {
+  const uint8_t m[3] = {r, g, b};
+  for (size_t p = 0; p + 3 < buf.rgba.size(); p += 4)
+    for (int c = 0; c < 3; ++c) buf.rgba[p + c] = static_cast<uint8_t>((buf.rgba[p + c] * m[c] + 127) / 255);
+}
+
+void MakeGrey(std::span<uint8_t> rgba) {
+  for (size_t p = 0; p + 3 < rgba.size(); p += 4) {
+    float l = 0.299f * rgba[p] + 0.587f * rgba[p + 1] + 0.114f * rgba[p + 2];
+    uint8_t v = static_cast<uint8_t>(std::min(255.f, l + 0.5f));
+    rgba[p] = rgba[p + 1] = rgba[p + 2] = v;
+  }
+}
+
+}  // namespace engine::render

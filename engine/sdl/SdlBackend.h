@@ -1,0 +1,69 @@
+// The SDL backend in one piece: window (or headless surface), pictures, text, drawing, input
+// and sound, with a small API for the main loop: poll input, render a draw list, screenshot,
+// present. No SDL type appears here.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/InputState.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextMeasurer.h"
+#include "engine/render/TextureRegistry.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextures.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine::sdl {
+
+class SdlText;
+class SdlAudio;
+
+struct BackendOptions {
+  WindowOptions window;
+  SdlTextures::Resolver pictures;  // logical path → PNG file
+  std::string fontFile;            // empty: the default font
+  bool sound = true;
+};
+
+class SdlBackend {
+ public:
+  // None when not even a headless renderer can be made (logged).
+  static std::unique_ptr<SdlBackend> Create(const BackendOptions& options);
+  ~SdlBackend();
+
+  bool headless() const { return window_->headless(); }
+  bool FellBackToHeadless() const { return window_->FellBackToHeadless(); }
+  std::string RendererName() const { return window_->RendererName(); }
+  render::Size OutputSize() const { return window_->OutputSize(); }
+
+  render::TextureRegistry& textures();
+  render::TextMeasurer& text();
+  // SDL2_mixer, or a silent sink when there is no sound device.
+  audio::AudioBackend& audio() { return *audio_; }
+
+  // Reads the pending events into `state` (after state.BeginFrame()).
+  PollResult PollInput(input::InputState& state);
+  // Clears to `background` and draws the list.
+  void Render(const render::DrawList& list, const render::Color& background);
+  const SdlRenderer::Stats& LastStats() const { return renderer_->LastStats(); }
+  // The frame just rendered, as PNG; call before Present.
+  bool Screenshot(const std::string& path) const { return window_->SaveScreenshot(path); }
+  std::optional<render::PixelBuffer> ReadPixels() const { return window_->ReadPixels(); }
+  void Present() { window_->Present(); }
+  // Frees cached pictures and texts that went unused.
+  void EndFrame();
+
+ private:
+  SdlBackend() = default;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlTextures> textures_;
+  std::unique_ptr<SdlText> text_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<audio::AudioBackend> audio_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,242 @@
+// Draw list → SDL render calls.
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/sdl/SdlText.h"
+#include "engine/sdl/SdlTextures.h"
+
+namespace engine::sdl {
+namespace {
+
+using render::DrawMode;
+using render::ToByte;
+
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+SDL_Rect PixelRect(const render::Rect& r) {
+  int x0 = Round(r.x), y0 = Round(r.y), x1 = Round(r.Right()), y1 = Round(r.Bottom());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Color ToSdl(const render::Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+SDL_BlendMode BlendFor(DrawMode mode) {
+  return mode == DrawMode::SpriteOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+void PrepareTexture(SDL_Texture* t, const SDL_Color& c, DrawMode mode) {
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, mode == DrawMode::SpriteOpaque ? 255 : c.a);
+  SDL_SetTextureBlendMode(t, BlendFor(mode));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText& text)
+    : renderer_(renderer), textures_(textures), text_(text) {}
+
+void SdlRenderer::Draw(const render::DrawList& list) {
+  stats_ = {};
+  clipOn_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const render::DrawCommand& cmd : list.Commands()) {
+    std::visit(
+        [&](const auto& c) {
+          if (!ApplyClip(c.clip)) {
+            ++stats_.skipped;
+            return;
+          }
+          using T = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<T, render::QuadCommand>) DrawQuad(c);
+          if constexpr (std::is_same_v<T, render::TextCommand>) DrawText(c);
+          if constexpr (std::is_same_v<T, render::MeshCommand>) DrawMesh(c);
+        },
+        cmd);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::ApplyClip(const std::optional<render::Rect>& clip) {
+  if (!clip) {
+    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    return true;
+  }
+  SDL_Rect r = PixelRect(*clip);
+  // SDL reads an empty clip rectangle as "no clipping": skip instead.
+  if (r.w <= 0 || r.h <= 0) return false;
+  if (!clipOn_ || !(clip_ == *clip)) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipOn_ = true;
+    clip_ = *clip;
+  }
+  return true;
+}
+
+void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
+  if (q.mode == DrawMode::HoleMask) {
+    DrawHole(q);
+    return;
+  }
+  const SDL_Color c = ToSdl(q.color);
+  if (c.a == 0 && q.mode != DrawMode::SpriteOpaque) {
+    ++stats_.skipped;
+    return;
+  }
+  const bool grey = q.mode == DrawMode::Grey;
+  std::optional<render::Rect> rect = q.AsRect();
+  const bool mirrored = q.uv.width < 0 || q.uv.height < 0;
+  if (q.texture == render::kNoTexture) {
+    SDL_SetRenderDrawBlendMode(renderer_, BlendFor(q.mode));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, q.mode == DrawMode::SpriteOpaque ? 255 : c.a);
+    if (rect) {
+      SDL_Rect r = PixelRect(*rect);
+      SDL_RenderFillRect(renderer_, &r);
+    } else {
+      SDL_Vertex v[4];
+      for (int i = 0; i < 4; ++i) v[i] = {{q.corners[i].x, q.corners[i].y}, c, {0, 0}};
+      const int idx[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+    }
+    ++stats_.fills;
+    return;
+  }
+  if (rect && !mirrored) {
+    SDL_Rect dst = PixelRect(*rect);
+    if (dst.w <= 0 || dst.h <= 0) {
+      ++stats_.skipped;
+      return;
+    }
+    if (auto src = textures_.Exact(q.texture, q.uv, dst.w, dst.h, grey)) {
+      PrepareTexture(src->texture, c, q.mode);
+      SDL_Rect s{src->x, src->y, src->w, src->h};
+      SDL_RenderCopy(renderer_, src->texture, &s, &dst);
+      ++stats_.copies;
+      return;
+    }
+  }
+  SDL_Texture* full = textures_.Full(q.texture, grey);
+  if (!full) {
+    ++stats_.skipped;
+    return;
+  }
+  // Geometry takes its colour from the vertices, not the texture's modulation.
+  PrepareTexture(full, {255, 255, 255, 255}, q.mode);
+  SDL_Color vc = c;
+  if (q.mode == DrawMode::SpriteOpaque) vc.a = 255;
+  const render::Rect& uv = q.uv;
+  const SDL_FPoint tc[4] = {{uv.x, uv.y},
+                            {uv.x + uv.width, uv.y},
+                            {uv.x + uv.width, uv.y + uv.height},
+                            {uv.x, uv.y + uv.height}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{q.corners[i].x, q.corners[i].y}, vc, tc[i]};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, full, v, 4, idx, 6);
+  ++stats_.scaled;
+}
+
+void SdlRenderer::DrawHole(const render::QuadCommand& q) {
+  const SDL_Color c = ToSdl(q.color);
+  if (c.a == 0) {
+    ++stats_.skipped;
+    return;
+  }
+  render::Rect bounds = q.AsRect().value_or([&] {
+    float l = q.corners[0].x, t = q.corners[0].y, r = l, b = t;
+    for (const auto& p : q.corners) {
+      l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+    }
+    return render::Rect{l, t, r - l, b - t};
+  }());
+  SDL_Rect area = PixelRect(bounds);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  std::vector<SDL_Rect> rects;
+  const render::HoleMask& h = q.hole;
+  auto add = [&](int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, area.x), y0 = std::max(y0, area.y);
+    x1 = std::min(x1, area.x + area.w), y1 = std::min(y1, area.y + area.h);
+    if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+  };
+  const int ax0 = area.x, ay0 = area.y, ax1 = area.x + area.w, ay1 = area.y + area.h;
+  if (h.shape == render::HoleMask::Shape::Rect) {
+    const int hx0 = Round(h.center.x - std::abs(h.halfSize.width));
+    const int hx1 = Round(h.center.x + std::abs(h.halfSize.width));
+    const int hy0 = Round(h.center.y - std::abs(h.halfSize.height));
+    const int hy1 = Round(h.center.y + std::abs(h.halfSize.height));
+    add(ax0, ay0, ax1, hy0);        // above the hole
+    add(ax0, std::max(hy1, ay0), ax1, ay1);  // below
+    add(ax0, std::max(hy0, ay0), hx0, std::min(hy1, ay1));  // left
+    add(hx1, std::max(hy0, ay0), ax1, std::min(hy1, ay1));  // right
+  } else {
+    const float r = std::abs(h.radius);
+    const int top = std::clamp(static_cast<int>(std::floor(h.center.y - r)), ay0, ay1);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(h.center.y + r)), ay0, ay1);
+    add(ax0, ay0, ax1, top);
+    for (int y = top; y < bottom; ++y) {
+      float dy = std::abs(y + 0.5f - h.center.y);
+      if (dy >= r) {
+        add(ax0, y, ax1, y + 1);
+        continue;
+      }
+      float dx = std::sqrt(r * r - dy * dy);
+      add(ax0, y, Round(h.center.x - dx), y + 1);
+      add(Round(h.center.x + dx), y, ax1, y + 1);
+    }
+    add(ax0, bottom, ax1, ay1);
+  }
+  if (!rects.empty()) SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
+  ++stats_.fills;
+}
+
+void SdlRenderer::DrawText(const render::TextCommand& t) {
+  const SDL_Color c = ToSdl(t.color);
+  if (c.a == 0) {
+    ++stats_.skipped;
+    return;
+  }
+  auto block = text_.Render(t);
+  if (!block) {
+    ++stats_.skipped;
+    return;
+  }
+  SDL_SetTextureColorMod(block->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(block->texture, c.a);
+  SDL_SetTextureBlendMode(block->texture, SDL_BLENDMODE_BLEND);
+  SDL_Rect dst{block->x, block->y, block->w, block->h};
+  SDL_RenderCopy(renderer_, block->texture, nullptr, &dst);
+  ++stats_.texts;
+}
+
+void SdlRenderer::DrawMesh(const render::MeshCommand& m) {
+  SDL_Texture* tex = nullptr;
+  if (m.texture != render::kNoTexture) {
+    tex = textures_.Full(m.texture, m.mode == DrawMode::Grey);
+    if (!tex) {
+      ++stats_.skipped;
+      return;
+    }
+    PrepareTexture(tex, {255, 255, 255, 255}, m.mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, BlendFor(m.mode));
+  }
+  std::vector<SDL_Vertex> v(m.positions.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    v[i].position = {m.positions[i].x, m.positions[i].y};
+    v[i].color = m.colors.empty() ? SDL_Color{255, 255, 255, 255} : ToSdl(m.colors[i]);
+    if (m.mode == DrawMode::SpriteOpaque) v[i].color.a = 255;
+    v[i].tex_coord = m.uvs.empty() ? SDL_FPoint{0, 0} : SDL_FPoint{m.uvs[i].x, m.uvs[i].y};
+  }
+  std::vector<int> idx(m.indices.begin(), m.indices.end());
+  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+  ++stats_.meshes;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,172 @@
+// Picture loading, upload and pre-scaled copies.
+#include "engine/sdl/SdlTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine::sdl {
+namespace {
+// Pre-scaled copies of one picture made within this many frames before we stop making them.
+constexpr int kCopyWindowFrames = 30;
+constexpr int kMaxCopiesPerWindow = 4;
+constexpr long long kMaxCopyPixels = 2048LL * 2048;
+}  // namespace
+
+SdlTextures::SdlTextures(SDL_Renderer* renderer, Resolver resolver)
+    : renderer_(renderer), resolver_(std::move(resolver)) {}
+
+SdlTextures::~SdlTextures() {
+  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+  for (Entry& e : entries_) {
+    if (e.full) SDL_DestroyTexture(e.full);
+    if (e.grey) SDL_DestroyTexture(e.grey);
+  }
+}
+
+SDL_Texture* SdlTextures::Upload(const render::PixelBuffer& px) {
+  if (px.width <= 0 || px.height <= 0) return nullptr;
+  // The targets are ARGB8888; textures in the same format blit on the fast path.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+  if (!t) {
+    LogError(std::string("[Sdl] cannot create a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::vector<uint8_t> argb(px.rgba.size());
+  SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), px.width * 4);
+  SDL_UpdateTexture(t, nullptr, argb.data(), px.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SdlTextures::Entry* SdlTextures::Find(render::TextureId id) {
+  if (id == render::kNoTexture || id > entries_.size()) return nullptr;
+  return &entries_[id - 1];
+}
+
+render::TextureId SdlTextures::Load(std::string_view logicalPath) {
+  if (auto it = byName_.find(logicalPath); it != byName_.end()) return it->second;
+  if (missing_.count(logicalPath)) return render::kNoTexture;
+  std::optional<std::string> file = resolver_ ? resolver_(logicalPath) : std::nullopt;
+  std::optional<render::PixelBuffer> px = file ? LoadPng(*file) : std::nullopt;
+  if (!px) {
+    LogWarning("[Sdl] no picture \"" + std::string(logicalPath) + "\"" +
+               (file ? " (cannot read " + *file + ")" : ""));
+    missing_.insert(std::string(logicalPath));
+    return render::kNoTexture;
+  }
+  entries_.push_back({std::string(logicalPath), std::move(*px), nullptr, nullptr, 0});
+  auto id = static_cast<render::TextureId>(entries_.size());
+  byName_.emplace(std::string(logicalPath), id);
+  return id;
+}
+
+void SdlTextures::DropTextures(Entry& e, render::TextureId id) {
+  if (e.full) SDL_DestroyTexture(e.full);
+  if (e.grey) SDL_DestroyTexture(e.grey);
+  e.full = e.grey = nullptr;
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (std::get<0>(it->first) == id) {
+      SDL_DestroyTexture(it->second.texture);
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+render::TextureId SdlTextures::Create(std::string_view name, int width, int height,
+                                      std::span<const uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+    LogError("[Sdl] picture \"" + std::string(name) + "\": pixel count does not match its size");
+    return render::kNoTexture;
+  }
+  render::PixelBuffer px{width, height, std::vector<uint8_t>(rgba.begin(), rgba.end())};
+  if (auto it = byName_.find(name); it != byName_.end()) {
+    Entry& e = entries_[it->second - 1];
+    DropTextures(e, it->second);
+    e.pixels = std::move(px);
+    return it->second;
+  }
+  missing_.erase(std::string(name));
+  entries_.push_back({std::string(name), std::move(px), nullptr, nullptr, 0});
+  auto id = static_cast<render::TextureId>(entries_.size());
+  byName_.emplace(std::string(name), id);
+  return id;
+}
+
+std::optional<render::Size> SdlTextures::SizeOf(render::TextureId id) const {
+  if (id == render::kNoTexture || id > entries_.size()) return std::nullopt;
+  const Entry& e = entries_[id - 1];
+  return render::Size{static_cast<float>(e.pixels.width), static_cast<float>(e.pixels.height)};
+}
+
+SDL_Texture* SdlTextures::Full(render::TextureId id, bool grey) {
+  Entry* e = Find(id);
+  if (!e) return nullptr;
+  if (!grey) {
+    if (!e->full) e->full = Upload(e->pixels);
+    return e->full;
+  }
+  if (!e->grey) {
+    render::PixelBuffer g = e->pixels;
+    render::MakeGrey(g.rgba);
+    e->grey = Upload(g);
+  }
+  return e->grey;
+}
+
+std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, const render::Rect& uv,
+                                                     int dw, int dh, bool grey) {
+  Entry* e = Find(id);
+  if (!e || dw <= 0 || dh <= 0) return std::nullopt;
+  const int pw = e->pixels.width, ph = e->pixels.height;
+  const int sx = static_cast<int>(std::lround(uv.x * pw));
+  const int sy = static_cast<int>(std::lround(uv.y * ph));
+  const int sw = static_cast<int>(std::lround((uv.x + uv.width) * pw)) - sx;
+  const int sh = static_cast<int>(std::lround((uv.y + uv.height) * ph)) - sy;
+  if (sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > pw || sy + sh > ph) return std::nullopt;
+  if (sw == dw && sh == dh) {
+    SDL_Texture* t = Full(id, grey);
+    if (!t) return std::nullopt;
+    return Source{t, sx, sy, sw, sh};
+  }
+  CopyKey key{id, sx, sy, sw, sh, dw, dh, grey};
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.lastUsed = frame_;
+    return Source{it->second.texture, 0, 0, dw, dh};
+  }
+  if (static_cast<long long>(dw) * dh > kMaxCopyPixels || e->recentCopies >= kMaxCopiesPerWindow)
+    return std::nullopt;
+  ++e->recentCopies;
+  render::PixelBuffer part = (sx == 0 && sy == 0 && sw == pw && sh == ph)
+                                 ? render::Resample(e->pixels, dw, dh)
+                                 : render::Resample(render::Crop(e->pixels, sx, sy, sw, sh), dw, dh);
+  if (grey) render::MakeGrey(part.rgba);
+  SDL_Texture* t = Upload(part);
+  if (!t) return std::nullopt;
+  copies_.emplace(key, Copy{t, frame_});
+  return Source{t, 0, 0, dw, dh};
+}
+
+void SdlTextures::EndFrame() {
+  ++frame_;
+  if (frame_ % kCopyWindowFrames == 0)
+    for (Entry& e : entries_) e.recentCopies = 0;
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine::sdl

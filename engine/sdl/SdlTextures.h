@@ -1,0 +1,84 @@
+// Pictures for the SDL renderer: PNGs found by logical path through a resolver, or pixels made
+// by code. Keeps each picture's pixels so it can hand out copies pre-scaled to the size they
+// are drawn at (the software renderer blends unscaled copies 3-4× faster) and grey copies.
+// Copies unused for a while are freed at the end of a frame.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/TextureRegistry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+class SdlTextures : public render::TextureRegistry {
+ public:
+  // Logical path → file to load, or none.
+  using Resolver = std::function<std::optional<std::string>(std::string_view)>;
+  // Frames a cached copy may go unused before it is freed.
+  static constexpr int kKeepFrames = 120;
+
+  SdlTextures(SDL_Renderer* renderer, Resolver resolver);
+  ~SdlTextures() override;
+  SdlTextures(const SdlTextures&) = delete;
+  SdlTextures& operator=(const SdlTextures&) = delete;
+
+  render::TextureId Load(std::string_view logicalPath) override;
+  render::TextureId Create(std::string_view name, int width, int height,
+                           std::span<const uint8_t> rgba) override;
+  std::optional<render::Size> SizeOf(render::TextureId id) const override;
+
+  // A texture and the pixel rectangle of it to copy.
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  // The whole picture (grey copy when asked), for scaled drawing; none for unknown ids.
+  SDL_Texture* Full(render::TextureId id, bool grey);
+  // The `uv` part of the picture at exactly dw × dh pixels: the picture itself when no scaling
+  // is needed, else a cached pre-scaled copy. None when a copy isn't worth making (a size
+  // that changes every frame, a huge size): draw Full scaled instead.
+  std::optional<Source> Exact(render::TextureId id, const render::Rect& uv, int dw, int dh,
+                              bool grey);
+
+  void EndFrame();
+  size_t CachedCopies() const { return copies_.size(); }
+
+ private:
+  struct Entry {
+    std::string name;
+    render::PixelBuffer pixels;
+    SDL_Texture* full = nullptr;
+    SDL_Texture* grey = nullptr;
+    int recentCopies = 0;  // copies made in the current window of frames
+  };
+  using CopyKey = std::tuple<render::TextureId, int, int, int, int, int, int, bool>;
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    long long lastUsed = 0;
+  };
+
+  SDL_Texture* Upload(const render::PixelBuffer& px);
+  Entry* Find(render::TextureId id);
+  void DropTextures(Entry& e, render::TextureId id);
+
+  SDL_Renderer* renderer_;
+  Resolver resolver_;
+  std::vector<Entry> entries_;  // index id - 1
+  std::map<std::string, render::TextureId, std::less<>> byName_;
+  std::set<std::string, std::less<>> missing_;
+  std::map<CopyKey, Copy> copies_;
+  long long frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,157 @@
+// Window, renderer and headless surface.
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+bool OpenHeadless(SdlWindow&, SDL_Surface*& surface, SDL_Renderer*& renderer, int w, int h) {
+  surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    LogError(std::string("[Sdl] cannot create the headless surface: ") + SDL_GetError());
+    return false;
+  }
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    LogError(std::string("[Sdl] cannot create the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  const int width = o.width > 0 ? o.width : 540, height = o.height > 0 ? o.height : 960;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_InitSubSystem(SDL_INIT_EVENTS);
+  if (!o.headless) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+      LogWarning(std::string("[Sdl] no display (") + SDL_GetError() + "): running headless");
+      w->fellBack_ = true;
+    } else if (const char* d = SDL_GetCurrentVideoDriver();
+               d && (SDL_strcmp(d, "offscreen") == 0 || SDL_strcmp(d, "dummy") == 0)) {
+      // SDL found no screen and fell back to a driver that shows nothing.
+      LogWarning(std::string("[Sdl] no display (video driver \"") + d + "\"): running headless");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+      w->fellBack_ = true;
+    } else {
+      w->videoInit_ = true;
+      w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+      if (!w->window_) {
+        LogWarning(std::string("[Sdl] cannot open a window (") + SDL_GetError() +
+                   "): running headless");
+        w->fellBack_ = true;
+      } else {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
+        if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!w->renderer_) {
+          LogError(std::string("[Sdl] no renderer for the window: ") + SDL_GetError());
+          SDL_DestroyWindow(w->window_);
+          w->window_ = nullptr;
+          w->fellBack_ = true;
+        }
+      }
+    }
+  }
+  if (!w->window_ && !OpenHeadless(*w, w->surface_, w->renderer_, width, height)) return nullptr;
+  SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+  LogInfo("[Sdl] " + std::string(w->headless() ? "headless " : "window ") +
+          std::to_string(width) + "x" + std::to_string(height) + ", renderer " +
+          w->RendererName());
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+render::Size SdlWindow::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::string SdlWindow::RendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
+void SdlWindow::Clear(const render::Color& c) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, render::ToByte(c.r), render::ToByte(c.g), render::ToByte(c.b),
+                         render::ToByte(c.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+
+std::optional<render::PixelBuffer> SdlWindow::ReadPixels() const {
+  render::Size size = OutputSize();
+  render::PixelBuffer px;
+  px.width = static_cast<int>(size.width);
+  px.height = static_cast<int>(size.height);
+  if (px.width <= 0 || px.height <= 0) return std::nullopt;
+  px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(),
+                           px.width * 4) != 0) {
+    LogError(std::string("[Sdl] cannot read the frame: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  for (size_t p = 3; p < px.rgba.size(); p += 4) px.rgba[p] = 255;  // the frame is opaque
+  return px;
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& path) const {
+  auto px = ReadPixels();
+  return px && SavePng(*px, path);
+}
+
+std::optional<render::PixelBuffer> LoadPng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  render::PixelBuffer px;
+  px.width = rgba->w;
+  px.height = rgba->h;
+  px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < px.height; ++y)
+    SDL_memcpy(&px.rgba[static_cast<size_t>(y) * px.width * 4],
+               static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+               static_cast<size_t>(px.width) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return px;
+}
+
+bool SavePng(const render::PixelBuffer& px, const std::string& path) {
+  if (px.width <= 0 || px.height <= 0) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(px.rgba.data()), px.width, px.height, 32, px.width * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) LogError("[Sdl] cannot write " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,74 @@
+// The component registry, and the name lookup that Component::Invoke(name) goes through.
+#include "engine/template/ComponentRegistry.h"
+
+#include "engine/base/Log.h"
+#include "engine/template/Prototype.h"
+
+namespace engine {
+
+namespace {
+void DefaultRectApplier(Object& o, const TemplateRect& r) {
+  if (r.pos || r.posZ) {
+    Vector3 p = o.localPosition();
+    if (r.pos) p = Vector3(r.pos->x, r.pos->y, p.z);
+    if (r.posZ) p.z = *r.posZ;
+    o.SetLocalPosition(p);
+  }
+  if (r.scale) o.SetLocalScale(*r.scale);
+  if (r.rotation) o.SetLocalEulerAngles(*r.rotation);
+}
+}  // namespace
+
+ComponentRegistry::ComponentRegistry() : rectApplier_(DefaultRectApplier) {
+  SetMethodLookup([](Component& c, std::string_view name) -> std::function<void()> {
+    const ComponentType* type = ComponentRegistry::Instance().TypeOf(c);
+    const MethodInfo* m = type ? type->FindMethod(name) : nullptr;
+    if (!m || !m->params.empty()) return nullptr;
+    Ref<Component> target(&c);
+    auto invoke = m->invoke;
+    return [target, invoke] {
+      if (Component* t = target.Get()) invoke(*t, {});
+    };
+  });
+}
+
+ComponentRegistry& ComponentRegistry::Instance() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+const ComponentType* ComponentRegistry::TypeOf(const Component& c) const { return Find(std::type_index(typeid(c))); }
+
+std::vector<const ComponentType*> ComponentRegistry::All() const {
+  std::vector<const ComponentType*> out;
+  for (auto& t : types_) out.push_back(t.get());
+  return out;
+}
+
+ComponentType& ComponentRegistry::Register(std::string name, std::type_index type,
+                                           std::function<Component*(Object&)> add,
+                                           std::function<bool(const Component&)> isInstance) {
+  if (auto it = byName_.find(name); it != byName_.end()) {
+    LogError("[Template] The component name '" + name + "' is registered twice; the first stays");
+    // A throw-away entry keeps the second registration's chained calls harmless.
+    discarded_.push_back(std::make_unique<ComponentType>(name, type, std::move(add), std::move(isInstance)));
+    return *discarded_.back();
+  }
+  types_.push_back(std::make_unique<ComponentType>(name, type, std::move(add), std::move(isInstance)));
+  ComponentType* t = types_.back().get();
+  byName_[t->name()] = t;
+  byType_.emplace(type, t);
+  return *t;
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+// The registry of component types, and ENGINE_COMPONENT, which declares a type once beside
+// its definition:
+//
+//   ENGINE_COMPONENT(EvaluateDialog, "EvaluateDialog")
+//       .field("StarGroup", &EvaluateDialog::starGroup)
+//       .method("OnRateClick", &EvaluateDialog::OnRateClick);
+//
+// Field types are those FieldTraits knows (FieldTraits.h; other layers add their own by
+// specialising it). Methods may take parameters; templates bind them, Component::Invoke calls
+// those without parameters by name, and ComponentType::Call calls any with checked arguments.
+// The registration must sit in a .cpp that the program links (put it beside the type's own
+// method definitions).
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/template/ComponentType.h"
+#include "engine/template/FieldTraits.h"
+
+namespace engine {
+
+struct TemplateRect;
+
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& Instance();
+
+  const ComponentType* Find(std::string_view name) const;
+  // The registered type of `c`'s dynamic type (not of its bases); nullptr when unregistered.
+  const ComponentType* TypeOf(const Component& c) const;
+  const ComponentType* Find(std::type_index type) const;
+  std::vector<const ComponentType*> All() const;
+
+  // A second registration of a name is refused with an error line (and returns the first).
+  ComponentType& Register(std::string name, std::type_index type, std::function<Component*(Object&)> add,
+                          std::function<bool(const Component&)> isInstance);
+
+  // How a node's "rect" reaches its object; the UI model installs its own. The default sets
+  // the local position, scale and rotation.
+  using RectApplier = std::function<void(Object&, const TemplateRect&)>;
+  void SetRectApplier(RectApplier applier) { rectApplier_ = std::move(applier); }
+  const RectApplier& rectApplier() const { return rectApplier_; }
+
+ private:
+  ComponentRegistry();
+  std::vector<std::unique_ptr<ComponentType>> types_;
+  std::vector<std::unique_ptr<ComponentType>> discarded_;
+  std::unordered_map<std::string, ComponentType*> byName_;
+  std::unordered_map<std::type_index, ComponentType*> byType_;
+  RectApplier rectApplier_;
+};
+
+namespace detail {
+
+template <typename P>
+using ArgType = std::remove_cvref_t<P>;
+
+template <typename T, typename C, typename R, typename... P, size_t... I>
+void CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> args, std::index_sequence<I...>) {
+  T& self = static_cast<T&>(c);
+  (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
+}
+template <typename T, typename C, typename R, typename... P, size_t... I>
+void CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std::any> args, std::index_sequence<I...>) {
+  const T& self = static_cast<const T&>(c);
+  (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
+}
+
+}  // namespace detail
+
+template <typename T>
+class ComponentRegistration {
+  static_assert(std::is_base_of_v<Component, T>, "ENGINE_COMPONENT: the type must derive from engine::Component");
+
+ public:
+  explicit ComponentRegistration(std::string name)
+      : type_(&ComponentRegistry::Instance().Register(
+            std::move(name), typeid(T), [](Object& o) -> Component* { return o.AddComponent<T>(); },
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {}
+
+  // A field templates may set: `member` of T or of one of its bases.
+  template <typename C, typename F>
+  ComponentRegistration& field(std::string name, F C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "field: the member must belong to the type or a base");
+    FieldInfo f;
+    f.name = name;
+    f.typeName = FieldTraits<F>::Name();
+    f.prepare = [member](const QPlugin::Data::Json::JTokenPtr& value,
+                         PrepareContext& ctx) -> std::optional<PropApplier> {
+      auto apply = FieldTraits<F>::Prepare(value, ctx);
+      if (!apply) return std::nullopt;
+      return PropApplier([member, apply = std::move(*apply)](Component& c, InstanceContext& ictx) {
+        apply(static_cast<T&>(c).*member, ictx);
+      });
+    };
+    type_->AddField(std::move(f));
+    return *this;
+  }
+
+  // A method templates may bind and code may call by name.
+  template <typename C, typename R, typename... P>
+  ComponentRegistration& method(std::string name, R (C::*fn)(P...)) {
+    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{}, std::type_index(typeid(detail::ArgType<P>))...);
+  }
+  template <typename C, typename R, typename... P>
+  ComponentRegistration& method(std::string name, R (C::*fn)(P...) const) {
+    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{}, std::type_index(typeid(detail::ArgType<P>))...);
+  }
+
+  // Inherits the fields and methods registered for base type B (looked up when used, so
+  // the order of registrations doesn't matter).
+  template <typename B>
+  ComponentRegistration& base() {
+    static_assert(std::is_base_of_v<B, T>, "base: not a base of the type");
+    type_->AddBase(typeid(B));
+    return *this;
+  }
+
+  const ComponentType& type() const { return *type_; }
+
+ private:
+  template <typename C, typename Fn, size_t... I, typename... Ti>
+  ComponentRegistration& AddMethod(std::string name, Fn fn, std::index_sequence<I...> seq, Ti... types) {
+    static_assert(std::is_base_of_v<C, T>, "method: the method must belong to the type or a base");
+    MethodInfo m;
+    m.name = std::move(name);
+    m.params = {types...};
+    m.invoke = [fn, seq](Component& c, std::span<const std::any> args) { detail::CallWithAnys<T>(fn, c, args, seq); };
+    type_->AddMethod(std::move(m));
+    return *this;
+  }
+
+  ComponentType* type_;
+};
+
+}  // namespace engine
+
+#define ENGINE_DETAIL_CAT2(a, b) a##b
+#define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
+#define ENGINE_COMPONENT(Type, Name)                                                           \
+  [[maybe_unused]] static ::engine::ComponentRegistration<Type> ENGINE_DETAIL_CAT(engineComponentRegistration_, \
+                                                                                 __LINE__) =   \
+      ::engine::ComponentRegistration<Type>(Name)

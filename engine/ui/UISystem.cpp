@@ -1,0 +1,595 @@
+// The UI model's frame work: layout, drawing, hit test and pointer routing.
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/NullTextureRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+// ============================================================================================
+// Registry of UI systems by world
+// ============================================================================================
+
+namespace {
+std::vector<std::pair<const World*, UISystem*>>& Systems() {
+  static std::vector<std::pair<const World*, UISystem*>> systems;
+  return systems;
+}
+}  // namespace
+
+UISystem* UISystem::Of(const World& world) {
+  for (auto& [w, s] : Systems())
+    if (w == &world) return s;
+  return nullptr;
+}
+
+render::TextMeasurer& TextMeasurerFor(World& world) {
+  if (UISystem* ui = UISystem::Of(world)) return ui->measurer();
+  static render::FixedTextMeasurer fixed;
+  return fixed;
+}
+
+UISystem::UISystem(World& world, UISystemOptions options)
+    : world_(world), options_(std::move(options)) {
+  Systems().emplace_back(&world_, this);
+  hooks_.push_back(world_.AddFrameHook(FramePhase::Input, [this] { ProcessInput(); }));
+  hooks_.push_back(world_.AddFrameHook(FramePhase::Layout, [this] { Layout(); }));
+  hooks_.push_back(world_.AddFrameHook(FramePhase::Draw, [this] { Draw(); }));
+}
+
+UISystem::~UISystem() {
+  std::erase_if(Systems(), [this](const auto& e) { return e.second == this; });
+}
+
+render::TextMeasurer& UISystem::measurer() {
+  if (options_.measurer) return *options_.measurer;
+  if (!fallbackMeasurer_) fallbackMeasurer_ = std::make_unique<render::FixedTextMeasurer>();
+  return *fallbackMeasurer_;
+}
+
+void UISystem::SetTextures(render::TextureRegistry* t) {
+  options_.textures = t;
+  sprites_.reset();
+}
+
+SpriteStore& UISystem::sprites() {
+  if (!sprites_) {
+    if (!options_.textures) {
+      // No picture store: sprites resolve to none rather than crash.
+      static render::NullTextureRegistry none;
+      sprites_ = std::make_unique<SpriteStore>(none, options_.readAtlas);
+    } else {
+      sprites_ = std::make_unique<SpriteStore>(*options_.textures, options_.readAtlas);
+    }
+  }
+  return *sprites_;
+}
+
+// ============================================================================================
+// Collecting the drawn tree
+// ============================================================================================
+
+namespace {
+
+struct Element {
+  Graphic* graphic;
+  Canvas* canvas;       // nearest canvas
+  int batch;
+  std::optional<Rect> clip;  // screen pixels, origin bottom-left
+  bool hittable;        // under a raycaster and not under a group letting hits through
+};
+
+struct Batch {
+  Canvas* canvas = nullptr;     // a root or sorting-overriding canvas
+  Renderer* renderer = nullptr; // or a renderer outside the canvases
+  bool overlay = false;
+  int layer = 0;
+  int order = 0;
+  int seq = 0;
+  std::vector<int> elements;
+};
+
+bool HasRaycaster(const Object& o) {
+  for (size_t i = 0; i < o.componentCount(); ++i) {
+    auto* r = dynamic_cast<GraphicRaycaster*>(o.GetComponentAt(i));
+    if (r && r->enabled()) return true;
+  }
+  return false;
+}
+
+template <typename T>
+T* EnabledComponent(const Object& o) {
+  for (size_t i = 0; i < o.componentCount(); ++i) {
+    auto* c = dynamic_cast<T*>(o.GetComponentAt(i));
+    if (c && c->enabled()) return c;
+  }
+  return nullptr;
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  float x0 = std::max(a->xMin(), b.xMin()), y0 = std::max(a->yMin(), b.yMin());
+  float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+  if (x1 < x0) x1 = x0;
+  if (y1 < y0) y1 = y0;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+struct UISystem::Collected {
+  std::vector<Element> elements;
+  std::vector<Batch> batches;
+  std::vector<int> order;  // batch indices in drawing order
+};
+
+void UISystem::Collect(Collected& out) {
+  struct Walker {
+    Collected& out;
+    int seq = 0;
+    void Visit(Object* o, int batch, std::optional<Rect> clip, bool hittable, bool blocked) {
+      if (!o->activeInHierarchy()) return;
+      if (Canvas* canvas = EnabledComponent<Canvas>(*o)) {
+        bool root = batch < 0;
+        if (root || canvas->overrideSorting) {
+          Batch b;
+          b.canvas = canvas;
+          Canvas* rootCanvas = canvas->rootCanvas();
+          b.overlay = rootCanvas->renderMode == RenderMode::ScreenSpaceOverlay ||
+                      (rootCanvas->renderMode == RenderMode::ScreenSpaceCamera &&
+                       !rootCanvas->worldCamera.Get());
+          b.layer = canvas->renderLayer();
+          b.order = canvas->renderOrder();
+          b.seq = seq++;
+          out.batches.push_back(std::move(b));
+          batch = static_cast<int>(out.batches.size()) - 1;
+          if (root) clip.reset();
+        }
+        if (HasRaycaster(*o)) hittable = true;
+      } else if (batch < 0) {
+        for (size_t i = 0; i < o->componentCount(); ++i) {
+          auto* r = dynamic_cast<Renderer*>(o->GetComponentAt(i));
+          if (!r || !r->enabled()) continue;
+          Batch b;
+          b.renderer = r;
+          b.layer = r->sortingLayerID();
+          b.order = r->sortingOrder;
+          b.seq = seq++;
+          out.batches.push_back(std::move(b));
+        }
+      }
+      if (CanvasGroup* g = EnabledComponent<CanvasGroup>(*o)) {
+        if (!g->blocksRaycasts) blocked = true;
+        if (g->ignoreParentGroups && g->blocksRaycasts) blocked = false;
+      }
+      if (batch >= 0) {
+        if (Graphic* gr = EnabledComponent<Graphic>(*o)) {
+          auto* mask = EnabledComponent<Mask>(*o);
+          bool drawn = !mask || mask->showMaskGraphic;
+          if (drawn || gr->raycastTarget) {
+            out.elements.push_back({gr, Canvas::Of(*o), batch, clip, hittable && !blocked});
+            if (!drawn) out.elements.back().graphic = gr;  // hit-only: marked by canvasRendererAlpha below
+            out.batches[batch].elements.push_back(static_cast<int>(out.elements.size()) - 1);
+          }
+        }
+        if (RectMask2D* m = EnabledComponent<RectMask2D>(*o)) clip = Intersect(clip, m->ScreenRect());
+      }
+      for (Object* child : o->children()) Visit(child, batch, clip, hittable, blocked);
+    }
+  };
+  Walker w{out};
+  for (Object* root : world_.RootObjects()) w.Visit(root, -1, std::nullopt, false, false);
+  out.order.resize(out.batches.size());
+  for (size_t i = 0; i < out.order.size(); ++i) out.order[i] = static_cast<int>(i);
+  std::stable_sort(out.order.begin(), out.order.end(), [&](int a, int b) {
+    const Batch& x = out.batches[a];
+    const Batch& y = out.batches[b];
+    if (x.overlay != y.overlay) return !x.overlay;
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    return x.seq < y.seq;
+  });
+}
+
+// ============================================================================================
+// Layout
+// ============================================================================================
+
+void UISystem::Layout() {
+  const Screen& screen = world_.screen();
+  float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  struct Walker {
+    float w, h;
+    void Visit(Object* o, bool underRect, bool underCanvas) {
+      if (!o->activeInHierarchy()) return;
+      if (!underCanvas) {
+        if (Canvas* c = EnabledComponent<Canvas>(*o)) {
+          CanvasScaler* scaler = EnabledComponent<CanvasScaler>(*o);
+          c->scaleFactor = scaler ? scaler->ScaleFactorFor(w, h) : 1.0f;
+          c->FitToScreen(w, h);
+          underCanvas = true;
+        }
+      }
+      auto* rt = o->GetComponent<RectTransform>();
+      if (rt && !underRect) rt->Sync();  // syncs the whole rect subtree
+      bool nowUnder = underRect || rt != nullptr;
+      for (Object* child : o->children()) Visit(child, nowUnder, underCanvas);
+      for (size_t i = 0; i < o->componentCount(); ++i)
+        if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i)); g && g->enabled()) g->Rebuild();
+    }
+  };
+  Walker walker{w, h};
+  for (Object* root : world_.RootObjects()) walker.Visit(root, false, false);
+  laidOutFrame_ = world_.time().frameCount;
+}
+
+// ============================================================================================
+// Drawing
+// ============================================================================================
+
+namespace {
+
+render::Rect ToDrawRect(const Rect& r, float screenH) {
+  return {r.x, screenH - r.yMax(), r.width, r.height};
+}
+
+render::Color ToDrawColor(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// Screen bounds (origin bottom-left) of a rectangle's world corners.
+Rect ScreenBounds(const Canvas& canvas, const std::array<Vector3, 4>& corners) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (auto& c : corners) {
+    Vector2 s = canvas.WorldToScreen(c);
+    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y);
+    x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawElement(const Element& e, render::DrawList& dl, float screenH) {
+  Graphic& g = *e.graphic;
+  Object& o = g.object();
+  auto* mask = o.GetComponent<Mask>();
+  if (mask && mask->enabled() && !mask->showMaskGraphic) return;
+  float alpha = CanvasGroup::GroupAlpha(o) * g.canvasRendererAlpha;
+  if (alpha <= 0) return;
+  const Canvas& canvas = *e.canvas;
+  auto* rt = o.GetComponent<RectTransform>();
+  if (!rt) return;
+
+  if (auto* text = dynamic_cast<Text*>(&g)) {
+    if (text->text().empty()) return;
+    render::TextCommand cmd = text->MakeCommand();
+    Rect box = ScreenBounds(canvas, rt->GetWorldCorners());
+    Rect local = rt->rect();
+    float scale = local.height > 0 ? box.height / local.height
+                                   : (local.width > 0 ? box.width / local.width : 1.0f);
+    cmd.box = ToDrawRect(box, screenH);
+    cmd.fontSize *= scale;
+    cmd.outlineWidth *= scale;
+    cmd.color.a *= alpha;
+    cmd.outlineColor.a *= alpha;
+    if (e.clip) cmd.clip = ToDrawRect(*e.clip, screenH);
+    dl.AddText(std::move(cmd));
+    return;
+  }
+
+  const Material& mat = g.materialForRendering();
+  const VertexHelper& vh = g.vertices();
+  if (vh.currentVertCount() == 0) return;
+  std::optional<render::Rect> clip;
+  if (e.clip) clip = ToDrawRect(*e.clip, screenH);
+
+  auto toDraw = [&](Vector3 local) {
+    Vector2 s = canvas.WorldToScreen(o.TransformPoint(local));
+    return render::Point{s.x, screenH - s.y};
+  };
+
+  if (mat.mode() == render::DrawMode::HoleMask) {
+    // The hole's centre is given in the canvas's own units; carry it and its size over.
+    render::HoleMask hole = mat.Hole();
+    Canvas* root = canvas.rootCanvas();
+    Vector2 c = root->WorldToScreen(root->object().TransformPoint({hole.center.x, hole.center.y, 0}));
+    float unit = root->PixelScale();
+    hole.center = {c.x, screenH - c.y};
+    hole.halfSize = {hole.halfSize.width * unit, hole.halfSize.height * unit};
+    hole.radius *= unit;
+    Rect bounds = ScreenBounds(canvas, rt->GetWorldCorners());
+    render::QuadCommand q;
+    render::Rect r = ToDrawRect(bounds, screenH);
+    q.corners = {render::Point{r.x, r.y}, render::Point{r.Right(), r.y},
+                 render::Point{r.Right(), r.Bottom()}, render::Point{r.x, r.Bottom()}};
+    q.color = ToDrawColor(g.color(), alpha);
+    q.mode = render::DrawMode::HoleMask;
+    q.hole = hole;
+    q.clip = clip;
+    dl.AddQuad(q);
+    return;
+  }
+
+  render::TextureId tex = mat.mainTexture() != render::kNoTexture ? mat.mainTexture() : g.mainTexture();
+  const auto& v = vh.vertices();
+  const auto& idx = vh.indices();
+  bool quad = v.size() == 4 && idx.size() == 6 && idx[0] == 0 && idx[1] == 1 && idx[2] == 2 &&
+              idx[3] == 2 && idx[4] == 3 && idx[5] == 0 && v[0].color == v[1].color &&
+              v[1].color == v[2].color && v[2].color == v[3].color &&
+              v[0].uv0.x == v[1].uv0.x && v[1].uv0.y == v[2].uv0.y && v[2].uv0.x == v[3].uv0.x &&
+              v[3].uv0.y == v[0].uv0.y;
+  if (quad) {
+    render::QuadCommand q;
+    q.corners = {toDraw(v[1].position), toDraw(v[2].position), toDraw(v[3].position),
+                 toDraw(v[0].position)};
+    float u0 = v[0].uv0.x, v0 = v[0].uv0.y, u1 = v[2].uv0.x, v1 = v[2].uv0.y;
+    q.uv = {u0, 1 - v1, u1 - u0, v1 - v0};
+    q.color = ToDrawColor(v[0].color, alpha);
+    q.texture = tex;
+    q.mode = mat.mode();
+    q.clip = clip;
+    dl.AddQuad(q);
+    return;
+  }
+  render::MeshCommand m;
+  m.positions.reserve(v.size());
+  for (const UIVertex& vert : v) {
+    m.positions.push_back(toDraw(vert.position));
+    m.uvs.push_back({vert.uv0.x, 1 - vert.uv0.y});
+    m.colors.push_back(ToDrawColor(vert.color, alpha));
+  }
+  m.indices = idx;
+  m.texture = tex;
+  m.mode = mat.mode();
+  m.clip = clip;
+  dl.AddMesh(std::move(m));
+}
+
+}  // namespace
+
+const render::DrawList& UISystem::Draw() {
+  if (laidOutFrame_ != world_.time().frameCount || laidOutFrame_ < 0) Layout();
+  drawList_.Clear();
+  Collected c;
+  Collect(c);
+  float screenH = static_cast<float>(world_.screen().height());
+  Camera* main = world_.mainCamera();
+  for (int bi : c.order) {
+    Batch& b = c.batches[bi];
+    if (b.renderer) {
+      if (main && b.renderer->isActiveAndEnabled()) b.renderer->DrawTo(drawList_, *main, screenH);
+      continue;
+    }
+    for (int ei : b.elements) DrawElement(c.elements[ei], drawList_, screenH);
+  }
+  if (presenter_) presenter_(drawList_);
+  return drawList_;
+}
+
+// ============================================================================================
+// Hit test
+// ============================================================================================
+
+namespace {
+
+bool PassesFilters(Object& o, Vector2 p, const Camera* cam) {
+  for (Object* a = &o; a; a = a->parent()) {
+    for (size_t i = 0; i < a->componentCount(); ++i) {
+      Component* c = a->GetComponentAt(i);
+      auto* f = dynamic_cast<ICanvasRaycastFilter*>(c);
+      if (f && c->isActiveAndEnabled() && !f->IsRaycastLocationValid(p, cam)) return false;
+    }
+    auto* g = a->GetComponent<CanvasGroup>();
+    if (g && g->enabled() && g->ignoreParentGroups) {
+      // Filters above a group that ignores its parents still apply: masks clip regardless.
+    }
+  }
+  return true;
+}
+
+bool ContainsScreenPoint(const Canvas& canvas, const Object& o, const RectTransform& rt, Vector2 p) {
+  Vector3 world = canvas.ScreenToWorld(p);
+  Vector3 local = o.InverseTransformPoint(world);
+  Rect r = rt.rect();
+  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+}  // namespace
+
+std::vector<RaycastResult> UISystem::RaycastAll(Vector2 p) {
+  Collected c;
+  Collect(c);
+  std::vector<RaycastResult> hits;
+  int depth = static_cast<int>(c.elements.size());
+  for (auto it = c.order.rbegin(); it != c.order.rend(); ++it) {
+    Batch& b = c.batches[*it];
+    for (auto e = b.elements.rbegin(); e != b.elements.rend(); ++e, --depth) {
+      Element& el = c.elements[*e];
+      Graphic& g = *el.graphic;
+      if (!el.hittable || !g.raycastTarget || !g.isActiveAndEnabled()) continue;
+      Object& o = g.object();
+      auto* rt = o.GetComponent<RectTransform>();
+      if (!rt) continue;
+      if (el.clip) {
+        const Rect& k = *el.clip;
+        if (p.x < k.xMin() || p.x > k.xMax() || p.y < k.yMin() || p.y > k.yMax()) continue;
+      }
+      if (!ContainsScreenPoint(*el.canvas, o, *rt, p)) continue;
+      if (!PassesFilters(o, p, el.canvas->renderCamera())) continue;
+      hits.push_back({&o, &g, b.layer, b.order, depth, p});
+    }
+  }
+  return hits;
+}
+
+Object* UISystem::HitTest(Vector2 p) {
+  auto hits = RaycastAll(p);
+  return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+std::optional<Vector2> UISystem::ScreenPointOf(const Object& o) {
+  Canvas* canvas = Canvas::Of(o);
+  if (auto* rt = o.GetComponent<RectTransform>(); rt && canvas) {
+    auto corners = rt->GetWorldCorners();
+    Vector2 a = canvas->WorldToScreen(corners[0]), b = canvas->WorldToScreen(corners[2]);
+    return (a + b) * 0.5f;
+  }
+  if (canvas) return canvas->WorldToScreen(o.position());
+  if (Camera* cam = world_.mainCamera()) {
+    Vector3 s = cam->WorldToScreenPoint(o.position());
+    return Vector2{s.x, s.y};
+  }
+  return std::nullopt;
+}
+
+// ============================================================================================
+// Pointer routing
+// ============================================================================================
+
+EventSystem* UISystem::eventSystem() const {
+  for (auto& r : eventSystems_)
+    if (auto* es = dynamic_cast<EventSystem*>(r.Get()); es && es->isActiveAndEnabled()) return es;
+  return nullptr;
+}
+
+void UISystem::RegisterEventSystem(EventSystem* es) {
+  UnregisterEventSystem(es);
+  eventSystems_.push_back(es);
+}
+
+void UISystem::UnregisterEventSystem(EventSystem* es) {
+  std::erase_if(eventSystems_, [es](const Ref<Component>& r) { return r.Get() == es || !r; });
+}
+
+void UISystem::ProcessInput() {
+  input::InputState* in = options_.input;
+  if (!in) return;
+  float screenH = static_cast<float>(world_.screen().height());
+  render::Point px = in->pointerPixel();
+  Vector2 p{px.x, screenH - px.y};
+  RoutePointer(p, in->GetMouseButtonDown(0), in->GetMouseButtonUp(0), in->GetMouseButton(0));
+  // Submit keys go to the selected object.
+  if (EventSystem* es = eventSystem()) {
+    using input::KeyCode;
+    bool submit = in->GetKeyDown(KeyCode::Return) || in->GetKeyDown(KeyCode::KeypadEnter) ||
+                  in->GetKeyDown(KeyCode::JoystickButton0);
+    if (submit && es->sendNavigationEvents) {
+      if (Object* sel = es->currentSelectedGameObject()) {
+        BaseEventData data(es);
+        ExecuteEvents::Execute<ISubmitHandler>(sel, [&](ISubmitHandler& h) { h.OnSubmit(data); });
+      }
+    }
+  }
+}
+
+void UISystem::InjectPointer(Vector2 p, bool down, bool up) {
+  if (laidOutFrame_ < 0) Layout();
+  RoutePointer(p, down, up, down && !up);
+}
+
+void UISystem::Hover(Object* hit) {
+  // Objects under the pointer: the hit and its ancestors. Exits first (deepest first), then
+  // enters (outermost first).
+  std::vector<Ref<Object>> now;
+  for (Object* o = hit; o; o = o->parent()) now.push_back(o);
+  auto contains = [](const std::vector<Ref<Object>>& list, const Ref<Object>& r) {
+    return std::find(list.begin(), list.end(), r) != list.end();
+  };
+  auto old = hovered_;
+  for (auto& r : old) {
+    if (contains(now, r)) continue;
+    if (Object* o = r.Get())
+      ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
+  }
+  for (auto it = now.rbegin(); it != now.rend(); ++it) {
+    if (contains(old, *it)) continue;
+    if (Object* o = it->Get())
+      ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
+  }
+  hovered_ = std::move(now);
+  pointer_.pointerEnter = hit;
+}
+
+void UISystem::RoutePointer(Vector2 p, bool pressed, bool released, bool held) {
+  EventSystem* es = eventSystem();
+  pointer_.eventSystem = es;
+  pointer_.delta = p - pointer_.position;
+  pointer_.position = p;
+  pointer_.pointerId = -1;
+  pointer_.used = false;
+
+  Object* hit = HitTest(p);
+  pointer_.pointerCurrentRaycast = hit;
+  Hover(hit);
+
+  if (pressed) {
+    pointer_.eligibleForClick = true;
+    pointer_.pressPosition = p;
+    pointer_.rawPointerPress = hit;
+    pointer_.dragging = false;
+    // Selection follows the press: the nearest selectable, or none.
+    if (es) {
+      Object* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(hit);
+      if (selectable != es->currentSelectedGameObject()) es->SetSelectedGameObject(selectable);
+    }
+    Object* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+    if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    pointer_.pointerPress = press;
+    pointer_.clickTime = world_.time().unscaledTime;
+    Object* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    pointer_.pointerDrag = drag;
+    if (drag)
+      ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+          drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
+  }
+
+  // Drags: begin past the threshold, then follow every move while held.
+  if ((held || released) && pointer_.pointerDrag) {
+    Object* drag = pointer_.pointerDrag.Get();
+    float threshold = es ? es->pixelDragThreshold : 10.0f;
+    if (drag && !pointer_.dragging &&
+        Vector2::Distance(p, pointer_.pressPosition) >= threshold) {
+      ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
+      pointer_.dragging = true;
+      // A drag is not a click: the press is released without one.
+      if (Object* press = pointer_.pointerPress.Get(); press && press != drag) {
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+        pointer_.pointerPress = nullptr;
+      }
+      pointer_.eligibleForClick = false;
+    }
+    if (drag && pointer_.dragging && pointer_.IsPointerMoving())
+      ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(pointer_); });
+  }
+
+  if (released) {
+    Object* press = pointer_.pointerPress.Get();
+    if (press)
+      ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+    Object* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    if (press && press == clickHandler && pointer_.eligibleForClick) {
+      ++pointer_.clickCount;
+      ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+    }
+    if (Object* drag = pointer_.pointerDrag.Get(); drag && pointer_.dragging)
+      ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+    pointer_.eligibleForClick = false;
+    pointer_.pointerPress = nullptr;
+    pointer_.rawPointerPress = nullptr;
+    pointer_.pointerDrag = nullptr;
+    pointer_.dragging = false;
+  }
+}
+
+}  // namespace engine::ui

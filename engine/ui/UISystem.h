@@ -1,0 +1,128 @@
+// The UI model's work in a World's frame, plugged into its phases:
+//   Input   pointer events (enter, exit, down, up, click, drags) routed by the hit test, and
+//           submit keys to the selected object;
+//   Layout  root canvases fitted to the screen (with their scalers), rectangles re-synced,
+//           dirty graphics rebuilt;
+//   Draw    the UI trees, sprite, mesh and particle renderers into one DrawList: renderers
+//           and camera canvases by sorting layer and order, overlay canvases on top, each
+//           canvas in hierarchy order, with clipping and group alpha; then the presenter
+//           (the window backend) gets the list.
+// Hit test: the graphics that take hits (raycastTarget, under a canvas with a
+// GraphicRaycaster on it or above it, not under a group that lets hits through, inside every
+// clip and accepted by every ICanvasRaycastFilter on the way up), topmost first.
+// One UI system per World; UISystem::Of finds it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Rect.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/InputState.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextMeasurer.h"
+#include "engine/render/TextureRegistry.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/SpriteStore.h"
+
+namespace engine {
+class World;
+class Object;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Graphic;
+class Canvas;
+class EventSystem;
+
+struct RaycastResult {
+  Object* gameObject = nullptr;
+  Graphic* graphic = nullptr;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  int depth = 0;  // drawing position, higher is on top
+  Vector2 screenPosition;
+};
+
+struct UISystemOptions {
+  render::TextureRegistry* textures = nullptr;
+  render::TextMeasurer* measurer = nullptr;
+  input::InputState* input = nullptr;
+  // Reads a text resource by logical path with its kind's extension (atlas files); empty
+  // when there is none.
+  std::function<std::optional<std::string>(std::string_view path)> readAtlas;
+};
+
+class UISystem {
+ public:
+  explicit UISystem(World& world, UISystemOptions options = {});
+  ~UISystem();
+  UISystem(const UISystem&) = delete;
+  UISystem& operator=(const UISystem&) = delete;
+
+  // The UI system of `world`, or nullptr.
+  static UISystem* Of(const World& world);
+
+  World& world() const { return world_; }
+  render::TextureRegistry* textures() const { return options_.textures; }
+  render::TextMeasurer& measurer();
+  input::InputState* input() const { return options_.input; }
+  void SetInput(input::InputState* input) { options_.input = input; }
+  void SetTextures(render::TextureRegistry* t);
+  void SetMeasurer(render::TextMeasurer* m) { options_.measurer = m; }
+  // Sprites by "Path" or "Atlas#name" (needs textures).
+  SpriteStore& sprites();
+
+  // ---- the phases (also callable directly; each is idempotent within a frame)
+  void ProcessInput();
+  void Layout();
+  const render::DrawList& Draw();
+  const render::DrawList& drawList() const { return drawList_; }
+  void SetPresenter(std::function<void(const render::DrawList&)> presenter) {
+    presenter_ = std::move(presenter);
+  }
+
+  // ---- hit test
+  std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+  // The topmost object that takes a hit at the screen point, or nullptr.
+  Object* HitTest(Vector2 screenPoint);
+  // The screen point (pixels, origin bottom-left) at the centre of an object's rectangle
+  // (or of its position when it has none); none when it is not under a canvas.
+  std::optional<Vector2> ScreenPointOf(const Object& object);
+
+  // ---- event system bookkeeping
+  EventSystem* eventSystem() const;
+  void RegisterEventSystem(EventSystem* es);
+  void UnregisterEventSystem(EventSystem* es);
+  const PointerEventData& pointer() const { return pointer_; }
+
+  // Pointer events without an input state (tests, scripts): a press and a release at a
+  // screen point, delivered at once as the input phase would.
+  void InjectPointer(Vector2 screenPoint, bool down, bool up);
+
+ private:
+  struct Collected;
+  void Collect(Collected& out);
+  void RoutePointer(Vector2 screenPoint, bool pressed, bool released, bool held);
+  void Hover(Object* hit);
+
+  World& world_;
+  UISystemOptions options_;
+  std::unique_ptr<render::TextMeasurer> fallbackMeasurer_;
+  std::unique_ptr<SpriteStore> sprites_;
+  render::DrawList drawList_;
+  std::function<void(const render::DrawList&)> presenter_;
+  std::vector<Ref<Component>> eventSystems_;
+  PointerEventData pointer_;
+  std::vector<Ref<Object>> hovered_;
+  std::vector<Subscription> hooks_;
+  int64_t laidOutFrame_ = -1;
+};
+
+}  // namespace engine::ui

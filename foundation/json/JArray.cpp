@@ -1,0 +1,153 @@
+// JArray: bounds-checked element access, key indexes parsed as decimal integers, and the
+// list operations that compare with Equals.
+#include "foundation/json/JArray.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "foundation/json/JsonReader.h"
+#include "foundation/json/TreeOps.h"
+
+namespace QPlugin::Data::Json {
+
+JArray::~JArray() {
+  std::vector<JTokenPtr> pending;
+  ReleaseChildren(pending);
+  if (!pending.empty()) ReleaseDeep(pending);
+}
+
+void JArray::ReleaseChildren(std::vector<JTokenPtr>& out) {
+  for (auto& v : list_) {
+    JToken* t = v.get();
+    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) && v.use_count() == 1 &&
+        static_cast<JCollection*>(t)->Size() != 0) {
+      out.push_back(std::move(v));
+    }
+  }
+}
+
+JArrayPtr JArray::Parse(std::string_view json) {
+  JTokenPtr root = JsonReader::Read(json);
+  if (!root || root->Form() != JForm::Array) return nullptr;
+  return std::static_pointer_cast<JArray>(std::shared_ptr<JToken>(std::move(root)));
+}
+
+JArrayPtr JArray::OptParse(std::string_view json) {
+  return OptParse(json, std::make_shared<JArray>());
+}
+
+JArrayPtr JArray::OptParse(std::string_view json, JArrayPtr def) {
+  try {
+    JArrayPtr a = Parse(json);
+    return a ? a : def;
+  } catch (const std::exception&) {
+    return def;
+  }
+}
+
+void JArray::CheckIndex(long long index, bool allowEnd) const {
+  long long count = static_cast<long long>(list_.size());
+  if (index < 0 || index > count || (index == count && !allowEnd)) {
+    throw JIndexOutOfRangeException::Make(index, count, Name());
+  }
+}
+
+JTokenPtr JArray::At(int index) const {
+  CheckIndex(index, false);
+  return list_[static_cast<size_t>(index)];
+}
+
+void JArray::Set(int index, JTokenPtr value) {
+  CheckIndex(index, false);
+  if (!value) value = std::make_shared<JNull>();
+  list_[static_cast<size_t>(index)] = std::move(value);
+}
+
+namespace {
+// A key used as an index: a decimal integer, optionally signed, nothing else.
+bool KeyToIndex(std::string_view key, int& index) {
+  const char* b = key.data();
+  const char* e = b + key.size();
+  if (b != e && *b == '+') ++b;
+  auto r = std::from_chars(b, e, index);
+  return r.ec == std::errc() && r.ptr == e && b != e;
+}
+}  // namespace
+
+JTokenPtr JArray::At(std::string_view key) const {
+  int index = 0;
+  if (!KeyToIndex(key, index)) Fail("Get[string]");
+  return At(index);
+}
+
+void JArray::Set(std::string_view key, JTokenPtr value) {
+  int index = 0;
+  if (!KeyToIndex(key, index)) Fail("Set[string]");
+  Set(index, std::move(value));
+}
+
+void JArray::Add(JTokenPtr value) {
+  if (!value) value = std::make_shared<JNull>();
+  list_.push_back(std::move(value));
+}
+
+void JArray::Insert(int index, JTokenPtr value) {
+  CheckIndex(index, true);
+  if (!value) value = std::make_shared<JNull>();
+  list_.insert(list_.begin() + index, std::move(value));
+}
+
+int JArray::IndexOf(const JTokenPtr& value) const {
+  for (size_t i = 0; i < list_.size(); ++i) {
+    if (list_[i] == value) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool JArray::Remove(const JTokenPtr& value) {
+  int i = IndexOf(value);
+  if (i < 0) return false;
+  RemoveAt(i);
+  return true;
+}
+
+void JArray::RemoveAt(int index) {
+  CheckIndex(index, false);
+  JTokenPtr removed = std::move(list_[static_cast<size_t>(index)]);
+  list_.erase(list_.begin() + index);
+}
+
+void JArray::Clear() {
+  std::vector<JTokenPtr> old;
+  old.swap(list_);
+  std::vector<JTokenPtr> pending;
+  for (auto& v : old) {
+    JToken* t = v.get();
+    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) && v.use_count() == 1) {
+      pending.push_back(std::move(v));
+    }
+  }
+  old.clear();
+  ReleaseDeep(pending);
+}
+
+void JArray::CopyTo(std::span<JTokenPtr> target, int start) const {
+  if (start < 0 || static_cast<size_t>(start) > target.size() ||
+      target.size() - static_cast<size_t>(start) < list_.size()) {
+    throw std::out_of_range("JArray::CopyTo: the target is too small");
+  }
+  for (size_t i = 0; i < list_.size(); ++i) target[static_cast<size_t>(start) + i] = list_[i];
+}
+
+JTokenPtr JArray::Copy() const { return TreeOps::CopyTree(*this); }
+
+JArrayPtr JArray::Merge(const JArrayPtr& other) {
+  if (other) TreeOps::MergeArray(*this, *other);
+  return AsArray();
+}
+
+JArrayPtr JArray::AsArray() const {
+  return std::static_pointer_cast<JArray>(std::shared_ptr<JToken>(SharedThis()));
+}
+
+}  // namespace QPlugin::Data::Json

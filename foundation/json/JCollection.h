@@ -1,0 +1,67 @@
+// JCollection: the abstract base of JObject and JArray: an ordered sequence of tokens that can
+// be enumerated, and the dotted path lookup Get("a.b.0").
+//
+// Containers release deep trees without recursion (see ReleaseChildren), so a tree nested a
+// million levels by code is freed safely.
+#pragma once
+
+#include <iterator>
+#include <vector>
+
+#include "foundation/json/JToken.h"
+
+namespace QPlugin::Data::Json {
+
+class JCollection : public JToken {
+ public:
+  // Enumeration of the tokens in order (object members' values, array elements).
+  virtual size_t Size() const = 0;
+  virtual const JTokenPtr& TokenAt(size_t i) const = 0;
+
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = JTokenPtr;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const JTokenPtr*;
+    using reference = const JTokenPtr&;
+    Iterator() = default;
+    Iterator(const JCollection* c, size_t i) : c_(c), i_(i) {}
+    reference operator*() const { return c_->TokenAt(i_); }
+    pointer operator->() const { return &c_->TokenAt(i_); }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator t = *this;
+      ++i_;
+      return t;
+    }
+    bool operator==(const Iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const JCollection* c_ = nullptr;
+    size_t i_ = 0;
+  };
+  Iterator begin() const { return Iterator(this, 0); }
+  Iterator end() const { return Iterator(this, Size()); }
+
+  JCollectionPtr AsCollection() const override;
+  JCollectionPtr GetCollection() const override { return AsCollection(); }
+  JCollectionPtr OptCollection(JCollectionPtr) const override { return AsCollection(); }
+  using JToken::OptCollection;
+
+  JTokenPtr Get(std::string_view path) const override;
+
+  // Moves the children that only this container holds and that are containers themselves into
+  // `out`, so a caller can free a deep tree with a loop instead of recursion.
+  virtual void ReleaseChildren(std::vector<JTokenPtr>& out) = 0;
+
+ protected:
+  JCollection(JType type, JForm form) : JToken(type, form) {}
+  // Frees what ReleaseChildren hands over, iteratively; called by the destructors.
+  static void ReleaseDeep(std::vector<JTokenPtr>& pending);
+};
+
+}  // namespace QPlugin::Data::Json

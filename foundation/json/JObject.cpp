@@ -1,0 +1,187 @@
+// JObject: insertion-ordered members, linear search for small objects and an open-addressing
+// index of member positions once an object grows past kIndexThreshold members.
+#include "foundation/json/JObject.h"
+
+#include <functional>
+
+#include "foundation/json/JNone.h"
+#include "foundation/json/JNull.h"
+#include "foundation/json/JsonReader.h"
+#include "foundation/json/TreeOps.h"
+
+namespace QPlugin::Data::Json {
+
+namespace {
+size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+}  // namespace
+
+JObject::~JObject() {
+  std::vector<JTokenPtr> pending;
+  ReleaseChildren(pending);
+  if (!pending.empty()) ReleaseDeep(pending);
+}
+
+void JObject::ReleaseChildren(std::vector<JTokenPtr>& out) {
+  for (auto& m : members_) {
+    JToken* t = m.value.get();
+    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) && m.value.use_count() == 1 &&
+        static_cast<JCollection*>(t)->Size() != 0) {
+      out.push_back(std::move(m.value));
+    }
+  }
+}
+
+// ---- parsing -------------------------------------------------------------------------------
+
+JObjectPtr JObject::Parse(std::string_view json) {
+  JTokenPtr root = JsonReader::Read(json);
+  if (!root || root->Form() != JForm::Object) return nullptr;
+  return std::static_pointer_cast<JObject>(std::shared_ptr<JToken>(std::move(root)));
+}
+
+JObjectPtr JObject::OptParse(std::string_view json) {
+  return OptParse(json, std::make_shared<JObject>());
+}
+
+JObjectPtr JObject::OptParse(std::string_view json, JObjectPtr def) {
+  try {
+    JObjectPtr o = Parse(json);
+    return o ? o : def;
+  } catch (const std::exception&) {
+    return def;
+  }
+}
+
+// ---- lookup --------------------------------------------------------------------------------
+
+long JObject::FindIndex(std::string_view key) const {
+  if (index_.empty()) {
+    for (size_t i = 0; i < members_.size(); ++i) {
+      if (members_[i].key == key) return static_cast<long>(i);
+    }
+    return -1;
+  }
+  size_t mask = index_.size() - 1;
+  for (size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+    uint32_t v = index_[slot];
+    if (v == 0) return -1;
+    if (members_[v - 1].key == key) return static_cast<long>(v - 1);
+  }
+}
+
+JToken* JObject::Find(std::string_view key) const {
+  long i = FindIndex(key);
+  return i < 0 ? nullptr : members_[static_cast<size_t>(i)].value.get();
+}
+
+JTokenPtr JObject::At(std::string_view key) const {
+  long i = FindIndex(key);
+  if (i < 0) return std::make_shared<JNone>(std::string(key));
+  return members_[static_cast<size_t>(i)].value;
+}
+
+JTokenPtr JObject::At(int index) const { return At(std::string_view(std::to_string(index))); }
+
+std::vector<std::string> JObject::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(members_.size());
+  for (const auto& m : members_) keys.push_back(m.key);
+  return keys;
+}
+
+// ---- changes -------------------------------------------------------------------------------
+
+void JObject::Set(std::string_view key, JTokenPtr value) {
+  if (!value) value = std::make_shared<JNull>();
+  Store(std::string(key), std::move(value), FindIndex(key));
+}
+
+void JObject::Set(int index, JTokenPtr value) {
+  Set(std::string_view(std::to_string(index)), std::move(value));
+}
+
+void JObject::SetParsed(std::string&& key, JTokenPtr&& value) {
+  long at = FindIndex(key);
+  Store(std::move(key), std::move(value), at);
+}
+
+void JObject::Store(std::string key, JTokenPtr value, long at) {
+  value->SetName(key);
+  if (at >= 0) {
+    members_[static_cast<size_t>(at)].value = std::move(value);
+    return;
+  }
+  members_.push_back(Member{std::move(key), std::move(value)});
+  IndexInsert(members_.size() - 1);
+}
+
+void JObject::IndexInsert(size_t pos) {
+  if (members_.size() <= kIndexThreshold) return;
+  // Keep the table at most half full.
+  if (index_.size() < members_.size() * 2) {
+    RebuildIndex();
+    return;
+  }
+  size_t mask = index_.size() - 1;
+  size_t slot = HashKey(members_[pos].key) & mask;
+  while (index_[slot] != 0) slot = (slot + 1) & mask;
+  index_[slot] = static_cast<uint32_t>(pos + 1);
+}
+
+void JObject::RebuildIndex() {
+  index_.clear();
+  if (members_.size() <= kIndexThreshold) {
+    index_.shrink_to_fit();
+    return;
+  }
+  size_t cap = 16;
+  while (cap < members_.size() * 4) cap *= 2;
+  index_.assign(cap, 0);
+  size_t mask = cap - 1;
+  for (size_t i = 0; i < members_.size(); ++i) {
+    size_t slot = HashKey(members_[i].key) & mask;
+    while (index_[slot] != 0) slot = (slot + 1) & mask;
+    index_[slot] = static_cast<uint32_t>(i + 1);
+  }
+}
+
+bool JObject::Remove(std::string_view key) {
+  long i = FindIndex(key);
+  if (i < 0) return false;
+  JTokenPtr removed = std::move(members_[static_cast<size_t>(i)].value);
+  members_.erase(members_.begin() + i);
+  RebuildIndex();
+  return true;
+}
+
+void JObject::Clear() {
+  std::vector<Member> old;
+  old.swap(members_);
+  index_.clear();
+  // Released through the destructor path of a temporary so deep trees do not recurse.
+  std::vector<JTokenPtr> pending;
+  for (auto& m : old) {
+    JToken* t = m.value.get();
+    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) &&
+        m.value.use_count() == 1) {
+      pending.push_back(std::move(m.value));
+    }
+  }
+  old.clear();
+  ReleaseDeep(pending);
+}
+
+// ---- copy and merge ----------------------------------------------------------------------------
+
+JTokenPtr JObject::Copy() const { return TreeOps::CopyTree(*this); }
+
+JObjectPtr JObject::Merge(const JObjectPtr& other) {
+  if (other) TreeOps::MergeObject(*this, *other);
+  return AsObject();
+}
+
+JObjectPtr JObject::AsObject() const {
+  return std::static_pointer_cast<JObject>(std::shared_ptr<JToken>(SharedThis()));
+}
+
+}  // namespace QPlugin::Data::Json

@@ -1,0 +1,22 @@
+// The JSON document model in one include: tokens, reader, writer and the conversion helpers.
+#pragma once
+
+#include "foundation/json/ExtensionMethods.h"
+#include "foundation/json/IToJson.h"
+#include "foundation/json/JArray.h"
+#include "foundation/json/JBool.h"
+#include "foundation/json/JCollection.h"
+#include "foundation/json/JDouble.h"
+#include "foundation/json/JFloat.h"
+#include "foundation/json/JInt.h"
+#include "foundation/json/JLong.h"
+#include "foundation/json/JNone.h"
+#include "foundation/json/JNull.h"
+#include "foundation/json/JObject.h"
+#include "foundation/json/JString.h"
+#include "foundation/json/JToken.h"
+#include "foundation/json/JType.h"
+#include "foundation/json/JsonException.h"
+#include "foundation/json/JsonIgnoreAttribute.h"
+#include "foundation/json/JsonReader.h"
+#include "foundation/json/JsonWriter.h"

@@ -1,0 +1,152 @@
+// Drawing a draw list with the software renderer, checked pixel by pixel.
+#include "engine/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "HeadlessTarget.h"
+
+namespace engine::sdl {
+namespace {
+
+using render::Color;
+using render::DrawList;
+using render::DrawMode;
+using render::HoleMask;
+using testing::HeadlessTarget;
+using testing::Pixel;
+using testing::Solid;
+
+MATCHER_P3(Rgb, r, g, b, "") {
+  return std::abs(arg[0] - r) <= 2 && std::abs(arg[1] - g) <= 2 && std::abs(arg[2] - b) <= 2;
+}
+
+TEST(SdlRenderer, FillsHonourTheClip) {
+  HeadlessTarget t(64, 64);
+  DrawList list;
+  list.PushClip({10, 10, 20, 20});
+  list.AddRect({0, 0, 64, 64}, Color{1, 0, 0, 1});
+  list.PopClip();
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(0, 0, 0));
+  EXPECT_THAT(Pixel(px, 15, 15), Rgb(255, 0, 0));
+  EXPECT_THAT(Pixel(px, 30, 30), Rgb(0, 0, 0));  // right/bottom edges are outside
+}
+
+TEST(SdlRenderer, AnEmptyClipDrawsNothing) {
+  // SDL reads an empty clip rectangle as no clip at all; the renderer must skip instead.
+  HeadlessTarget t(32, 32);
+  DrawList list;
+  list.PushClip({0, 0, 10, 10});
+  list.PushClip({20, 20, 5, 5});
+  list.AddRect({0, 0, 32, 32}, Color{1, 1, 1, 1});
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 22, 22), Rgb(0, 0, 0));
+  EXPECT_EQ(t.renderer.LastStats().skipped, 1);
+}
+
+TEST(SdlRenderer, AlphaBlendsAndZeroAlphaIsSkipped) {
+  HeadlessTarget t(16, 16);
+  DrawList list;
+  list.AddRect({0, 0, 16, 8}, Color{1, 1, 1, 0.5f});
+  list.AddRect({0, 8, 16, 8}, Color{1, 1, 1, 0});
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 4, 4), Rgb(128, 128, 128));
+  EXPECT_THAT(Pixel(px, 4, 12), Rgb(0, 0, 0));
+}
+
+TEST(SdlRenderer, DrawModesOnPictures) {
+  HeadlessTarget t(40, 10);
+  auto red = Solid(10, 10, 255, 0, 0, 255);
+  auto clear = Solid(10, 10, 0, 255, 0, 0);  // green, fully transparent
+  auto redId = t.textures.Create("red", 10, 10, red.rgba);
+  auto clearId = t.textures.Create("clear", 10, 10, clear.rgba);
+  DrawList list;
+  list.AddRect({0, 0, 10, 10}, Color{}, redId);
+  list.AddRect({10, 0, 10, 10}, Color{}, redId, {0, 0, 1, 1}, DrawMode::Grey);
+  list.AddRect({20, 0, 10, 10}, Color{}, clearId, {0, 0, 1, 1}, DrawMode::SpriteTransparent);
+  list.AddRect({30, 0, 10, 10}, Color{}, clearId, {0, 0, 1, 1}, DrawMode::SpriteOpaque);
+  auto px = t.Draw(list, {0, 0, 1, 1});
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(255, 0, 0));
+  EXPECT_THAT(Pixel(px, 15, 5), Rgb(76, 76, 76));  // luminance of red
+  EXPECT_THAT(Pixel(px, 25, 5), Rgb(0, 0, 255));   // transparent: the blue background shows
+  EXPECT_THAT(Pixel(px, 35, 5), Rgb(0, 255, 0));   // opaque: written as is
+}
+
+TEST(SdlRenderer, ColourMultipliesPictures) {
+  HeadlessTarget t(10, 10);
+  auto white = Solid(10, 10, 255, 255, 255, 255);
+  auto id = t.textures.Create("white", 10, 10, white.rgba);
+  DrawList list;
+  list.AddRect({0, 0, 10, 10}, Color::FromHex(0x8A8A8A), id);
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(0x8A, 0x8A, 0x8A));
+}
+
+TEST(SdlRenderer, HoleMasksLeaveTheHoleClear) {
+  HeadlessTarget t(100, 100);
+  DrawList list;
+  list.AddHoleMask({0, 0, 100, 100}, Color{0, 0, 0, 1},
+                   HoleMask{HoleMask::Shape::Rect, {30, 30}, {10, 5}, 0});
+  list.AddHoleMask({0, 0, 100, 100}, Color{0, 0, 0, 1},
+                   HoleMask{HoleMask::Shape::Circle, {70, 70}, {}, 15});
+  // Two masks: each darkens the other's hole, so draw them over white in two frames.
+  DrawList rectOnly, circleOnly;
+  rectOnly.AddHoleMask({0, 0, 100, 100}, Color{0, 0, 0, 1},
+                       HoleMask{HoleMask::Shape::Rect, {30, 30}, {10, 5}, 0});
+  circleOnly.AddHoleMask({0, 0, 100, 100}, Color{0, 0, 0, 1},
+                         HoleMask{HoleMask::Shape::Circle, {70, 70}, {}, 15});
+  auto r = t.Draw(rectOnly, {1, 1, 1, 1});
+  EXPECT_THAT(Pixel(r, 30, 30), Rgb(255, 255, 255));
+  EXPECT_THAT(Pixel(r, 21, 26), Rgb(255, 255, 255));
+  EXPECT_THAT(Pixel(r, 30, 24), Rgb(0, 0, 0));  // above the hole
+  EXPECT_THAT(Pixel(r, 45, 30), Rgb(0, 0, 0));  // right of it
+  EXPECT_THAT(Pixel(r, 90, 90), Rgb(0, 0, 0));
+  auto c = t.Draw(circleOnly, {1, 1, 1, 1});
+  EXPECT_THAT(Pixel(c, 70, 70), Rgb(255, 255, 255));
+  EXPECT_THAT(Pixel(c, 80, 78), Rgb(255, 255, 255));  // inside (distance 12.8)
+  EXPECT_THAT(Pixel(c, 83, 83), Rgb(0, 0, 0));        // outside (distance 18.4)
+  EXPECT_THAT(Pixel(c, 10, 10), Rgb(0, 0, 0));
+  auto both = t.Draw(list, {1, 1, 1, 1});
+  EXPECT_THAT(Pixel(both, 30, 30), Rgb(0, 0, 0));
+}
+
+TEST(SdlRenderer, MeshesUseVertexColours) {
+  HeadlessTarget t(20, 20);
+  DrawList list;
+  render::MeshCommand m;
+  m.positions = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+  m.colors = {Color{0, 1, 0, 1}, Color{0, 1, 0, 1}, Color{0, 1, 0, 1}, Color{0, 1, 0, 1}};
+  m.indices = {0, 1, 2, 0, 2, 3};
+  list.AddMesh(m);
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 10, 10), Rgb(0, 255, 0));
+  EXPECT_EQ(t.renderer.LastStats().meshes, 1);
+}
+
+TEST(SdlRenderer, RotatedQuadsDrawThroughGeometry) {
+  HeadlessTarget t(40, 40);
+  auto blue = Solid(4, 4, 0, 0, 255, 255);
+  auto id = t.textures.Create("blue", 4, 4, blue.rgba);
+  DrawList list;
+  render::QuadCommand q;
+  q.corners = {render::Point{20, 0}, render::Point{40, 20}, render::Point{20, 40},
+               render::Point{0, 20}};
+  q.texture = id;
+  list.AddQuad(q);
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 20, 20), Rgb(0, 0, 255));
+  EXPECT_THAT(Pixel(px, 2, 2), Rgb(0, 0, 0));
+  EXPECT_EQ(t.renderer.LastStats().scaled, 1);
+}
+
+TEST(SdlRenderer, UnknownTexturesAreSkipped) {
+  HeadlessTarget t(10, 10);
+  DrawList list;
+  list.AddRect({0, 0, 10, 10}, Color{}, 77);
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(0, 0, 0));
+  EXPECT_EQ(t.renderer.LastStats().skipped, 1);
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,101 @@
+// Picture loading and the pre-scaled copies.
+#include "engine/sdl/SdlTextures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "HeadlessTarget.h"
+#include "engine/base/Log.h"
+#include "engine/render/PixelOps.h"
+
+namespace engine::sdl {
+namespace {
+
+using testing::HeadlessTarget;
+using testing::Solid;
+
+TEST(SdlTextures, PreScaledCopiesAreMadeOnceAndFreedWhenUnused) {
+  HeadlessTarget t(8, 8);
+  auto px = Solid(120, 110, 200, 100, 50, 255);
+  auto id = t.textures.Create("tile", 120, 110, px.rgba);
+  auto a = t.textures.Exact(id, {0, 0, 1, 1}, 60, 55, false);
+  auto b = t.textures.Exact(id, {0, 0, 1, 1}, 60, 55, false);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->texture, b->texture);
+  EXPECT_EQ(t.textures.CachedCopies(), 1u);
+  // Drawn at its own size: the picture itself, no copy.
+  auto same = t.textures.Exact(id, {0, 0, 1, 1}, 120, 110, false);
+  ASSERT_TRUE(same);
+  EXPECT_EQ(same->texture, t.textures.Full(id, false));
+  EXPECT_EQ(t.textures.CachedCopies(), 1u);
+  for (int i = 0; i <= SdlTextures::kKeepFrames; ++i) t.textures.EndFrame();
+  EXPECT_EQ(t.textures.CachedCopies(), 0u);
+}
+
+TEST(SdlTextures, ASizeChangingEveryFrameStopsMakingCopies) {
+  HeadlessTarget t(8, 8);
+  auto px = Solid(64, 64, 1, 2, 3, 255);
+  auto id = t.textures.Create("grow", 64, 64, px.rgba);
+  int made = 0;
+  for (int size = 10; size < 30; ++size)
+    if (t.textures.Exact(id, {0, 0, 1, 1}, size, size, false)) ++made;
+  EXPECT_LT(made, 20);
+  EXPECT_GT(made, 0);
+}
+
+TEST(SdlTextures, AtlasPartsMapToPixelRectangles) {
+  HeadlessTarget t(8, 8);
+  auto px = Solid(100, 50, 0, 0, 0, 255);
+  auto id = t.textures.Create("atlas", 100, 50, px.rgba);
+  auto part = t.textures.Exact(id, {0.5f, 0, 0.5f, 1}, 50, 50, false);
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->x, 50);
+  EXPECT_EQ(part->w, 50);
+  EXPECT_FALSE(t.textures.Exact(id, {0.8f, 0, 0.5f, 1}, 50, 50, false));  // past the edge
+}
+
+TEST(SdlTextures, LoadsPngsByLogicalPathAndReportsMissingOnce) {
+  auto dir = std::filesystem::temp_directory_path() / "tristack-sdl-textures";
+  std::filesystem::create_directories(dir / "UI");
+  ASSERT_TRUE(SavePng(Solid(7, 3, 9, 9, 9, 255), (dir / "UI" / "dot.png").string()));
+  HeadlessTarget t(8, 8, [dir](std::string_view p) -> std::optional<std::string> {
+    auto f = dir / (std::string(p) + ".png");
+    if (!std::filesystem::exists(f)) return std::nullopt;
+    return f.string();
+  });
+  auto id = t.textures.Load("UI/dot");
+  ASSERT_NE(id, render::kNoTexture);
+  EXPECT_EQ(t.textures.Load("UI/dot"), id);
+  EXPECT_EQ(t.textures.SizeOf(id), (render::Size{7, 3}));
+  LogCapture log;
+  EXPECT_EQ(t.textures.Load("UI/none"), render::kNoTexture);
+  EXPECT_EQ(t.textures.Load("UI/none"), render::kNoTexture);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SdlTextures, CreateAgainReplacesPixelsUnderTheSameId) {
+  HeadlessTarget t(4, 4);
+  auto a = Solid(2, 2, 255, 0, 0, 255);
+  auto b = Solid(3, 3, 0, 255, 0, 255);
+  auto id = t.textures.Create("x", 2, 2, a.rgba);
+  EXPECT_EQ(t.textures.Create("x", 3, 3, b.rgba), id);
+  EXPECT_EQ(t.textures.SizeOf(id), (render::Size{3, 3}));
+  LogCapture log;
+  EXPECT_EQ(t.textures.Create("bad", 3, 3, a.rgba), render::kNoTexture);
+}
+
+TEST(SdlPng, SaveAndLoadRoundTrip) {
+  auto path = (std::filesystem::temp_directory_path() / "tristack-roundtrip.png").string();
+  render::PixelBuffer p{2, 1, {10, 20, 30, 255, 40, 50, 60, 128}};
+  ASSERT_TRUE(SavePng(p, path));
+  auto back = LoadPng(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->rgba, p.rgba);
+  EXPECT_FALSE(LoadPng(path + ".missing"));
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace engine::sdl
