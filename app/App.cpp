@@ -10,6 +10,7 @@
 #include "app/TestPage.h"
 #include "engine/audio/SoundService.h"
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/sdl/SdlBackend.h"
@@ -81,7 +82,8 @@ int RunApp(const AppOptions& o) {
   std::string screenshot = o.screenshot;
   if (headless) {
     if (!frames) frames = kHeadlessDefaultFrames;
-    if (screenshot.empty()) screenshot = (std::filesystem::path(dataDir) / "screenshot.png").string();
+    if (screenshot.empty())
+      screenshot = (std::filesystem::path(dataDir) / "screenshot.png").string();
     std::cout << "tristack: " << (backend->FellBackToHeadless() ? "no display found, " : "")
               << "running headless for " << *frames << " frames; the last one goes to "
               << screenshot << std::endl;
@@ -103,28 +105,50 @@ int RunApp(const AppOptions& o) {
   engine::render::DrawList list;
   const engine::render::Color clear{0, 0, 0, 1};
 
-  const std::optional<double> step = o.fixedStep ? o.fixedStep : headless ? std::optional<double>(kHeadlessDefaultStep) : std::nullopt;
-  auto last = std::chrono::steady_clock::now();
-  double gameTime = 0;
-  bool screenshotOk = true;
-  for (int frame = 0;; ++frame) {
-    auto now = std::chrono::steady_clock::now();
-    double dt = step ? *step : std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
-    last = now;
-    gameTime += dt;
+  const engine::render::Size startSize = backend->OutputSize();
+  engine::World world({.seed = o.seed,
+                       .screenWidth = static_cast<int>(startSize.width),
+                       .screenHeight = static_cast<int>(startSize.height),
+                       .resourcesDir = resources});
 
+  // The backends plug into the World's frame: input first, drawing in the Draw phase.
+  int frame = 0;
+  engine::sdl::PollResult events;
+  engine::Subscription inputHook = world.AddFrameHook(engine::FramePhase::Input, [&] {
     input.BeginFrame();
-    engine::sdl::PollResult events = backend->PollInput(input);
+    events = backend->PollInput(input);
     if (script) script->Apply(frame, input);
     const engine::render::Size size = backend->OutputSize();
     input.SetScreenSize(size);
-
-    page.Update(input, size);
+    world.screen().SetSize(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (events.focusLost) world.SetFocused(false);
+    if (events.focusGained) world.SetFocused(true);
+    if (events.minimized) world.SetPaused(true);
+    if (events.restored) world.SetPaused(false);
+    if (events.quit) world.Quit();
+  });
+  engine::Subscription updateHook = world.AddFrameHook(
+      engine::FramePhase::Update, [&] { page.Update(input, backend->OutputSize()); });
+  engine::Subscription drawHook = world.AddFrameHook(engine::FramePhase::Draw, [&] {
     list.Clear();
-    page.Build(list, size);
+    page.Build(list, backend->OutputSize());
     backend->Render(list, clear);
+  });
 
-    const bool lastFrame = events.quit || (frames && frame + 1 >= *frames);
+  const std::optional<double> step = o.fixedStep ? o.fixedStep
+                                     : headless  ? std::optional<double>(kHeadlessDefaultStep)
+                                                 : std::nullopt;
+  auto last = std::chrono::steady_clock::now();
+  bool screenshotOk = true;
+  for (;; ++frame) {
+    auto now = std::chrono::steady_clock::now();
+    double dt = step
+                    ? *step
+                    : std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
+    last = now;
+    world.RunFrame(dt);
+
+    const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames);
     if (lastFrame && !screenshot.empty()) {
       screenshotOk = backend->Screenshot(screenshot);
       if (screenshotOk) engine::LogInfo("[App] screenshot written to " + screenshot);
@@ -135,11 +159,13 @@ int RunApp(const AppOptions& o) {
     if (!headless) {
       // Software presenting doesn't wait for the display: keep to about 60 frames a second.
       double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-      if (spent < 1.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
+      if (spent < 1.0 / 60)
+        std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
     }
   }
+  if (!world.application().quitRequested) world.Quit();
   engine::LogInfo("[App] " + std::to_string(page.clicks()) + " clicks, " +
-                  std::to_string(gameTime) + " s of game time");
+                  std::to_string(world.time().time) + " s of game time");
   return screenshotOk ? 0 : 1;
 }
 

@@ -45,14 +45,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" ||
-               a == "--data-dir" || a == "--streaming-assets" || a == "--seed" ||
-               a == "--script" || a == "--size") {
+    } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" || a == "--data-dir" ||
+               a == "--streaming-assets" || a == "--seed" || a == "--script" || a == "--size") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--frames") {
         auto n = Number<int>(*v);
-        if (!n || *n < 1) return fail("--frames needs a whole number of at least 1, not '" + *v + "'");
+        if (!n || *n < 1)
+          return fail("--frames needs a whole number of at least 1, not '" + *v + "'");
         o.frames = *n;
       } else if (a == "--fixed-step") {
         auto s = Number<double>(*v);
@@ -92,7 +92,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 
 std::string DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tristack";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tristack";
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return std::string(h) + "/.local/share/tristack";
   return "tristack-data";
 }
 

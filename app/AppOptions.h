@@ -17,8 +17,8 @@ struct AppOptions {
   std::string streamingAssets;      // extra resources folder searched first
   uint64_t seed = 0;
   bool seedGiven = false;
-  std::string script;               // input script
-  int width = 540;                  // window (or headless target) size
+  std::string script;  // input script
+  int width = 540;     // window (or headless target) size
   int height = 960;
   bool help = false;
 };

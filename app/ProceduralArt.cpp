@@ -21,19 +21,22 @@ PixelBuffer Blank(int w, int h) {
   return PixelBuffer{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
 }
 
-// Paints `color` over the buffer with coverage from a distance function.
+// Paints `color` over the buffer ("over" with straight alpha) with coverage from a distance
+// function.
 template <typename Dist>
 void Paint(PixelBuffer& px, Color color, Dist dist) {
-  PixelBuffer layer = Blank(px.width, px.height);
+  const float cr = color.r * 255, cg = color.g * 255, cb = color.b * 255;
   for (int y = 0; y < px.height; ++y)
     for (int x = 0; x < px.width; ++x) {
-      float cover = std::clamp(0.5f - dist(x + 0.5f, y + 0.5f), 0.f, 1.f);
-      if (cover <= 0) continue;
-      uint8_t* d = &layer.rgba[(static_cast<size_t>(y) * px.width + x) * 4];
-      d[0] = ToByte(color.r), d[1] = ToByte(color.g), d[2] = ToByte(color.b);
-      d[3] = ToByte(color.a * cover);
+      float sa = color.a * std::clamp(0.5f - dist(x + 0.5f, y + 0.5f), 0.f, 1.f);
+      if (sa <= 0) continue;
+      uint8_t* d = &px.rgba[(static_cast<size_t>(y) * px.width + x) * 4];
+      float da = d[3] / 255.f, oa = sa + da * (1 - sa);
+      d[0] = static_cast<uint8_t>((cr * sa + d[0] * da * (1 - sa)) / oa + 0.5f);
+      d[1] = static_cast<uint8_t>((cg * sa + d[1] * da * (1 - sa)) / oa + 0.5f);
+      d[2] = static_cast<uint8_t>((cb * sa + d[2] * da * (1 - sa)) / oa + 0.5f);
+      d[3] = static_cast<uint8_t>(oa * 255 + 0.5f);
     }
-  engine::render::BlendOver(px, layer, 0, 0);
 }
 
 }  // namespace

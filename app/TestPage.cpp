@@ -45,7 +45,8 @@ TestPage::TestPage(engine::render::TextureRegistry& textures, engine::audio::Sou
     : sound_(sound) {
   background_ = Make(textures, "TestPage/background",
                      VerticalGradient(8, 256, Color::FromHex(0x8ED1FC), Color::FromHex(0xD6F0FF)));
-  panel_ = Make(textures, "TestPage/panel", RoundedRect(900, 1000, 28, Color::FromHex(0xFFFFFF)));
+  // Half the drawn size: quick to make, and the renderer pre-scales it anyway.
+  panel_ = Make(textures, "TestPage/panel", RoundedRect(450, 500, 14, Color::FromHex(0xFFFFFF)));
   button_ = Make(textures, "TestPage/button",
                  ButtonFace(420, 162, 40, 12, Color::FromHex(0x4CB944), Color::FromHex(0x2E8B2A)));
   const uint32_t inks[5] = {0xE4572E, 0x4CB944, 0xFF9F1C, 0x3A86FF, 0x8E44AD};
@@ -55,7 +56,9 @@ TestPage::TestPage(engine::render::TextureRegistry& textures, engine::audio::Sou
     tiles_[i] = Make(textures, names[i], Tile(120, 110, 10, i, Color::FromHex(inks[i])));
 }
 
-Rect TestPage::ButtonRect(Size screen) const { return Fit(screen)(330, 1460, 420, 162); }
+Rect TestPage::ButtonRect(Size screen) const {
+  return Fit(screen)(330, 1460, 420, 162);
+}
 
 void TestPage::Click() {
   ++clicks_;
@@ -140,14 +143,16 @@ void TestPage::Build(engine::render::DrawList& list, Size screen) const {
     const float ca = std::cos(a), sa = std::sin(a);
     const Point local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     for (int i = 0; i < 4; ++i)
-      q.corners[i] = {m.x + local[i].x * ca - local[i].y * sa, m.y + local[i].x * sa + local[i].y * ca};
+      q.corners[i] = {m.x + local[i].x * ca - local[i].y * sa,
+                      m.y + local[i].x * sa + local[i].y * ca};
     q.texture = tiles_[3];
     list.AddQuad(q);
   }
 
   // A strip of tiles wider than its box: clipped to the panel's inside.
   list.PushClip(f(150, 1150, 780, 130));
-  for (int i = 0; i < 8; ++i) list.AddRect(f(100 + i * 125.f, 1160, 120, 110), Color{}, tiles_[i % 5]);
+  for (int i = 0; i < 8; ++i)
+    list.AddRect(f(100 + i * 125.f, 1160, 120, 110), Color{}, tiles_[i % 5]);
   list.PopClip();
 
   // The button: pressed, it sinks onto its edge.
@@ -160,9 +165,9 @@ void TestPage::Build(engine::render::DrawList& list, Size screen) const {
   label.outlineWidth = 3 * f.scale;
   list.AddText(std::move(label));
 
-  list.AddText(text("Clicks: " + std::to_string(clicks_) + " · 点击 " + std::to_string(clicks_) +
-                        " 次",
-                    f(0, 1660, 1080, 80), 44, kNavy, TextAnchor::MiddleCenter));
+  list.AddText(
+      text("Clicks: " + std::to_string(clicks_) + " · 点击 " + std::to_string(clicks_) + " 次",
+           f(0, 1660, 1080, 80), 44, kNavy, TextAnchor::MiddleCenter));
 }
 
 }  // namespace app

@@ -25,7 +25,9 @@ class CapturingAudioBackend : public AudioBackend {
   void PauseMusic() override { calls_.push_back({AudioCall::Kind::Pause, {}, 0, false}); }
   void ResumeMusic() override { calls_.push_back({AudioCall::Kind::Resume, {}, 0, false}); }
   void StopMusic() override { calls_.push_back({AudioCall::Kind::Stop, {}, 0, false}); }
-  void SetMusicVolume(float v) override { calls_.push_back({AudioCall::Kind::MusicVolume, {}, v, false}); }
+  void SetMusicVolume(float v) override {
+    calls_.push_back({AudioCall::Kind::MusicVolume, {}, v, false});
+  }
   void StopEffects() override { calls_.push_back({AudioCall::Kind::StopEffects, {}, 0, false}); }
 
   void MarkUnplayable(const std::string& file) { unplayable_.insert(file); }

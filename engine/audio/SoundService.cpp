@@ -8,7 +8,9 @@
 
 namespace engine::audio {
 namespace {
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
+float Clamp01(float v) {
+  return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
+}
 }  // namespace
 
 SoundService::SoundService(AudioBackend& backend, Resolver resolver)

@@ -25,7 +25,6 @@ class World;
 class Component {
  public:
   virtual ~Component();
-  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   Object& object() const { return *object_; }
@@ -83,6 +82,9 @@ class Component {
 
  protected:
   Component() = default;
+  // Copies what a clone keeps (the enabled flag), never the identity or lifecycle state, so
+  // components with copyable fields can be cloned by instantiating a live object.
+  Component(const Component& other) : enabled_(other.enabled_) {}
 
  private:
   friend class Object;

@@ -25,6 +25,18 @@ class Event {
     std::function<void(Component&, Args...)> call;
   };
 
+  Event() = default;
+  // Copies keep the template bindings but not the listeners added in code: those were made
+  // for the original (a cloned button must not call its original's handlers).
+  Event(const Event& o) : bindings_(o.bindings_) {}
+  Event& operator=(const Event& o) {
+    bindings_ = o.bindings_;
+    listeners_.clear();
+    return *this;
+  }
+  Event(Event&&) = default;
+  Event& operator=(Event&&) = default;
+
   int AddListener(Listener fn) {
     int id = nextId_++;
     listeners_.push_back({id, std::move(fn)});
@@ -36,6 +48,14 @@ class Event {
   void RemoveAllListeners() { listeners_.clear(); }  // bindings stay, as in templates
   void AddBinding(Binding b) { bindings_.push_back(std::move(b)); }
   const std::vector<Binding>& bindings() const { return bindings_; }
+  // After a clone: bindings to parts of the original point at the clone's (`map` gives the
+  // clone of a Component*, or nullptr). Listeners added in code are not copied by clones.
+  template <typename Map>
+  void RemapBindings(const Map& map) {
+    for (auto& b : bindings_)
+      if (Component* c = b.target.Get())
+        if (void* n = map(c)) b.target = static_cast<Component*>(n);
+  }
   size_t listenerCount() const { return listeners_.size(); }
 
   void Invoke(Args... args) const {

@@ -15,11 +15,8 @@ class Component;
 
 template <typename T>
 class Ref {
-  static_assert(std::is_same_v<std::remove_const_t<T>, Object> ||
-                    std::is_base_of_v<Component, std::remove_const_t<T>>,
-                "Ref<T> holds an engine::Object or a Component type");
-
  public:
+  // T may be incomplete where a Ref<T> is declared; it must be complete where it is read.
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: `Ref<T> r = nullptr;` reads naturally
   Ref(T* target) {        // NOLINT: a live pointer converts implicitly
@@ -30,6 +27,9 @@ class Ref {
 
   // The target, or nullptr once it has been destroyed.
   T* Get() const {
+    static_assert(std::disjunction_v<std::is_same<std::remove_const_t<T>, Object>,
+                                     std::is_base_of<Component, std::remove_const_t<T>>>,
+                  "Ref<T> holds an engine::Object or a Component type");
     void* p = HandleTable::Instance().Get(id_);
     if constexpr (std::is_same_v<std::remove_const_t<T>, Object>) {
       return static_cast<T*>(p);

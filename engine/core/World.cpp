@@ -49,6 +49,8 @@ World::World(WorldOptions options)
       screen_(options.screenWidth, options.screenHeight),
       language_(options.language == SystemLanguage::Unknown ? SystemLanguageFromEnvironment() : options.language),
       resourcesDir_(std::move(options.resourcesDir)),
+      dataDir_(std::move(options.dataDir)),
+      streamingAssetsDir_(std::move(options.streamingAssetsDir)),
       tasks_(std::make_unique<TaskScheduler>(*this)),
       timers_(std::make_unique<TimerQueue>(*this)) {
   time_.fixedDeltaTime = options.fixedDeltaTime > 0 ? options.fixedDeltaTime : 0.02f;

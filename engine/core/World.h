@@ -60,7 +60,11 @@ struct WorldOptions {
   SystemLanguage language = SystemLanguage::Unknown;
   // Built-in resources folder (scenes are read from "<resourcesDir>/<name>.scene.json" by the
   // default scene loader that the template library installs).
-  std::string resourcesDir;
+  std::string resourcesDir{};
+  // Writable data folder (settings, downloads) and streaming-assets folder; empty: the
+  // user's data folder and "<resourcesDir>/StreamingAssets" (see EngineIo).
+  std::string dataDir{};
+  std::string streamingAssetsDir{};
 };
 
 // Builds a scene's objects (in the new, active scene), or is empty when the scene doesn't
@@ -172,6 +176,8 @@ class World {
   template <typename T>
   T& Extension();  // the existing one, else a default-constructed T(World&) or T()
   void SetResourcesDir(std::string dir) { resourcesDir_ = std::move(dir); }
+  const std::string& dataDir() const { return dataDir_; }
+  const std::string& streamingAssetsDir() const { return streamingAssetsDir_; }
 
  private:
   friend class Object;
@@ -210,6 +216,8 @@ class World {
   Screen screen_;
   SystemLanguage language_;
   std::string resourcesDir_;
+  std::string dataDir_;
+  std::string streamingAssetsDir_;
   bool inFrame_ = false;
   FramePhase phase_ = FramePhase::Destroy;
   double fixedAccumulator_ = 0;

@@ -8,8 +8,12 @@ const InputState*& Input::Installed() {
   return installed;
 }
 
-Input::Scope::Scope(const InputState& state) : previous_(Installed()) { Installed() = &state; }
-Input::Scope::~Scope() { Installed() = previous_; }
+Input::Scope::Scope(const InputState& state) : previous_(Installed()) {
+  Installed() = &state;
+}
+Input::Scope::~Scope() {
+  Installed() = previous_;
+}
 
 const InputState& Input::Current() {
   static const InputState empty;

@@ -11,10 +11,18 @@ bool InputState::Valid(KeyCode key) {
   return k > 0 && k < kKeyCodeLimit;
 }
 
-bool InputState::GetKeyDown(KeyCode key) const { return Valid(key) && down_.test(static_cast<int>(key)); }
-bool InputState::GetKey(KeyCode key) const { return Valid(key) && held_.test(static_cast<int>(key)); }
-bool InputState::GetKeyUp(KeyCode key) const { return Valid(key) && up_.test(static_cast<int>(key)); }
-bool InputState::anyKey() const { return held_.any(); }
+bool InputState::GetKeyDown(KeyCode key) const {
+  return Valid(key) && down_.test(static_cast<int>(key));
+}
+bool InputState::GetKey(KeyCode key) const {
+  return Valid(key) && held_.test(static_cast<int>(key));
+}
+bool InputState::GetKeyUp(KeyCode key) const {
+  return Valid(key) && up_.test(static_cast<int>(key));
+}
+bool InputState::anyKey() const {
+  return held_.any();
+}
 
 float InputState::GetAxis(std::string_view name) const {
   if (name == "Mouse X") return pointerDelta_.x * 0.1f;
@@ -23,7 +31,9 @@ float InputState::GetAxis(std::string_view name) const {
   return it == axes_.end() ? 0.f : it->second;
 }
 
-Point InputState::mousePosition() const { return ToScreenPoint(pointer_); }
+Point InputState::mousePosition() const {
+  return ToScreenPoint(pointer_);
+}
 
 bool InputState::GetMouseButtonDown(int b) const {
   return b >= 0 && b < kMouseButtons && GetKeyDown(KeyCode{static_cast<int>(KeyCode::Mouse0) + b});
@@ -127,6 +137,8 @@ void InputState::ReleaseAll() {
   for (auto& [name, v] : axes_) v = 0;
 }
 
-Point InputState::ToScreenPoint(Point p) const { return {p.x, screen_.height - p.y}; }
+Point InputState::ToScreenPoint(Point p) const {
+  return {p.x, screen_.height - p.y};
+}
 
 }  // namespace engine::input

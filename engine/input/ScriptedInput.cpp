@@ -87,7 +87,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
       if (!needArgs(1, action == "key" ? 2 : 1))
         return fail(lineNo, std::string(action) + " takes a key name");
       auto key = KeyCodeFromName(w[2]);
-      if (!key || *key == KeyCode::None) return fail(lineNo, "unknown key '" + std::string(w[2]) + "'");
+      if (!key || *key == KeyCode::None)
+        return fail(lineNo, "unknown key '" + std::string(w[2]) + "'");
       e.key = *key;
       e.kind = action == "release" ? ScriptEvent::Kind::KeyRelease : ScriptEvent::Kind::KeyPress;
       script.events_.push_back(e);
@@ -169,6 +170,8 @@ void ScriptedInput::Apply(int frame, InputState& state) const {
   }
 }
 
-int ScriptedInput::LastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+int ScriptedInput::LastFrame() const {
+  return events_.empty() ? -1 : events_.back().frame;
+}
 
 }  // namespace engine::input

@@ -12,14 +12,22 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+Vector2 Flat(Vector3 v) {
+  return {v.x, v.y};
+}
+float Cross(Vector2 a, Vector2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+float Dot(Vector2 a, Vector2 b) {
+  return a.x * b.x + a.y * b.y;
+}
 Vector2 Normalized(Vector2 v) {
   const float m = v.magnitude();
   return m > 1e-12f ? v / m : Vector2{};
 }
-Vector2 Left(Vector2 d) { return {-d.y, d.x}; }
+Vector2 Left(Vector2 d) {
+  return {-d.y, d.x};
+}
 
 // Mesh writing with the line's width and colour ramps.
 class Builder {

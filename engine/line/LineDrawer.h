@@ -30,8 +30,8 @@ enum class LineCap {
 struct LineMesh {
   std::vector<Vector3> vertices;
   std::vector<Color> colors;
-  std::vector<Vector2> uvs;         // u: distance along the line 0..1; v: 0 left, 1 right
-  std::vector<uint32_t> indices;    // triangles, three per triangle
+  std::vector<Vector2> uvs;       // u: distance along the line 0..1; v: 0 left, 1 right
+  std::vector<uint32_t> indices;  // triangles, three per triangle
   size_t triangleCount() const { return indices.size() / 3; }
 };
 

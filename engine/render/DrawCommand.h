@@ -31,8 +31,8 @@ struct HoleMask {
   enum class Shape : uint8_t { Rect = 0, Circle = 1 };
   Shape shape = Shape::Rect;
   Point center;
-  Size halfSize;    // Rect: half width and half height
-  float radius = 0; // Circle
+  Size halfSize;     // Rect: half width and half height
+  float radius = 0;  // Circle
   friend bool operator==(const HoleMask&, const HoleMask&) = default;
 };
 
@@ -66,23 +66,23 @@ enum class TextAnchor : uint8_t {
 };
 
 struct TextCommand {
-  std::string text;   // UTF-8; "\n" breaks a line
-  std::string font;   // empty: the default font
+  std::string text;  // UTF-8; "\n" breaks a line
+  std::string font;  // empty: the default font
   float fontSize = 44;
   Color color;
   Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;  // pixels; 0: no outline
   Rect box;
   TextAnchor anchor = TextAnchor::UpperLeft;
-  bool wrap = true;        // break lines that are wider than the box
-  float lineSpacing = 1;   // multiple of the font's line height
+  bool wrap = true;       // break lines that are wider than the box
+  float lineSpacing = 1;  // multiple of the font's line height
   std::optional<Rect> clip;
 };
 
 struct MeshCommand {
   std::vector<Point> positions;
-  std::vector<Point> uvs;      // one per position, or empty (0, 0)
-  std::vector<Color> colors;   // one per position, or empty (white)
+  std::vector<Point> uvs;         // one per position, or empty (0, 0)
+  std::vector<Color> colors;      // one per position, or empty (white)
   std::vector<uint32_t> indices;  // three per triangle
   TextureId texture = kNoTexture;
   DrawMode mode = DrawMode::Default;

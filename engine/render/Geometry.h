@@ -53,18 +53,18 @@ struct Color {
   }
   // 0xRRGGBB, as the palette writes colours.
   static Color FromHex(uint32_t rgb, float alpha = 1) {
-    return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f,
-            alpha};
+    return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, alpha};
   }
   Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-// 0..1 float to a byte, rounded and clamped.
+// 0..1 float to a byte, rounded and clamped; NaN reads as 0.
 inline uint8_t ToByte(float v) {
-  float c = std::clamp(v, 0.f, 1.f);
-  return static_cast<uint8_t>(c * 255.f + 0.5f);
+  if (!(v > 0)) return 0;
+  if (v >= 1) return 255;
+  return static_cast<uint8_t>(v * 255.f + 0.5f);
 }
 
 }  // namespace engine::render

@@ -119,7 +119,8 @@ void BlendOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y) {
 void Tint(PixelBuffer& buf, uint8_t r, uint8_t g, uint8_t b) {
   const uint8_t m[3] = {r, g, b};
   for (size_t p = 0; p + 3 < buf.rgba.size(); p += 4)
-    for (int c = 0; c < 3; ++c) buf.rgba[p + c] = static_cast<uint8_t>((buf.rgba[p + c] * m[c] + 127) / 255);
+    for (int c = 0; c < 3; ++c)
+      buf.rgba[p + c] = static_cast<uint8_t>((buf.rgba[p + c] * m[c] + 127) / 255);
 }
 
 void MakeGrey(std::span<uint8_t> rgba) {

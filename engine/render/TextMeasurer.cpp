@@ -14,6 +14,8 @@ float FixedTextMeasurer::MeasureWidth(std::string_view utf8, float fontSize, std
   return w;
 }
 
-float FixedTextMeasurer::LineHeight(float fontSize, std::string_view) { return fontSize * 1.25f; }
+float FixedTextMeasurer::LineHeight(float fontSize, std::string_view) {
+  return fontSize * 1.25f;
+}
 
 }  // namespace engine::render

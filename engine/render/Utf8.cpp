@@ -29,12 +29,12 @@ char32_t NextCodePoint(std::string_view s, size_t& pos) {
 }
 
 bool IsWideBreakable(char32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // CJK radicals, kana, ideographs
-         (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul syllables
-         (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-         (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms
-         (cp >= 0x1F300 && cp <= 0x1FAFF) || // emoji
-         (cp >= 0x20000 && cp <= 0x2FFFF);   // ideograph extensions
+  return (cp >= 0x2E80 && cp <= 0x9FFF) ||    // CJK radicals, kana, ideographs
+         (cp >= 0xAC00 && cp <= 0xD7AF) ||    // Hangul syllables
+         (cp >= 0xF900 && cp <= 0xFAFF) ||    // compatibility ideographs
+         (cp >= 0xFF00 && cp <= 0xFFEF) ||    // full-width forms
+         (cp >= 0x1F300 && cp <= 0x1FAFF) ||  // emoji
+         (cp >= 0x20000 && cp <= 0x2FFFF);    // ideograph extensions
 }
 
 }  // namespace engine::render

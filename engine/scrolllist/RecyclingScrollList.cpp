@@ -58,7 +58,9 @@ float RecyclingScrollList::cellLength() const {
   return layout_.axis == ScrollAxis::Vertical ? layout_.cellHeight : layout_.cellWidth;
 }
 
-float RecyclingScrollList::pitch() const { return cellLength() + layout_.spacing; }
+float RecyclingScrollList::pitch() const {
+  return cellLength() + layout_.spacing;
+}
 
 float RecyclingScrollList::viewportLength() const {
   return layout_.axis == ScrollAxis::Vertical ? layout_.viewportHeight : layout_.viewportWidth;

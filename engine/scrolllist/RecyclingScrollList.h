@@ -47,11 +47,11 @@ class RecyclingScrollList {
  public:
   using CellId = int;
   struct Callbacks {
-    std::function<void(CellId)> create;              // make a new cell object for id `cell`
-    std::function<void(CellId, int index)> update;   // the cell now shows item `index`
-    std::function<void(CellId)> recycle;             // the cell left the view: park it
+    std::function<void(CellId)> create;             // make a new cell object for id `cell`
+    std::function<void(CellId, int index)> update;  // the cell now shows item `index`
+    std::function<void(CellId)> recycle;            // the cell left the view: park it
     std::function<void(CellId, const CellPlacement&)> place;  // put it here (every refresh)
-    std::function<void(float offset)> scrolled;      // the offset changed
+    std::function<void(float offset)> scrolled;               // the offset changed
   };
 
   RecyclingScrollList() = default;

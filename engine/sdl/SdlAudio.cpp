@@ -74,10 +74,20 @@ bool SdlAudio::PlayMusic(const std::string& file, float volume, bool loop) {
   return Mix_PlayMusic(music_, loop ? -1 : 1) == 0;
 }
 
-void SdlAudio::PauseMusic() { Mix_PauseMusic(); }
-void SdlAudio::ResumeMusic() { Mix_ResumeMusic(); }
-void SdlAudio::StopMusic() { Mix_HaltMusic(); }
-void SdlAudio::SetMusicVolume(float volume) { Mix_VolumeMusic(MixVolume(volume)); }
-void SdlAudio::StopEffects() { Mix_HaltChannel(-1); }
+void SdlAudio::PauseMusic() {
+  Mix_PauseMusic();
+}
+void SdlAudio::ResumeMusic() {
+  Mix_ResumeMusic();
+}
+void SdlAudio::StopMusic() {
+  Mix_HaltMusic();
+}
+void SdlAudio::SetMusicVolume(float volume) {
+  Mix_VolumeMusic(MixVolume(volume));
+}
+void SdlAudio::StopEffects() {
+  Mix_HaltChannel(-1);
+}
 
 }  // namespace engine::sdl

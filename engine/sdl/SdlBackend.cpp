@@ -32,8 +32,12 @@ SdlBackend::~SdlBackend() {
   window_.reset();
 }
 
-render::TextureRegistry& SdlBackend::textures() { return *textures_; }
-render::TextMeasurer& SdlBackend::text() { return *text_; }
+render::TextureRegistry& SdlBackend::textures() {
+  return *textures_;
+}
+render::TextMeasurer& SdlBackend::text() {
+  return *text_;
+}
 
 PollResult SdlBackend::PollInput(input::InputState& state) {
   return input_->Poll(state, window_->OutputSize());

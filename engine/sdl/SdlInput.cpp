@@ -15,42 +15,75 @@ SdlInput::~SdlInput() {
 
 std::optional<KeyCode> SdlInput::MapKey(int key, int scancode) {
   switch (scancode) {
-    case SDL_SCANCODE_SELECT: return KeyCode::Return;   // TV remote centre (OK)
-    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;  // TV remote / phone back
-    case SDL_SCANCODE_AC_HOME: return KeyCode::Home;
-    case SDL_SCANCODE_MENU: return KeyCode::Menu;
-    default: break;
+    case SDL_SCANCODE_SELECT:
+      return KeyCode::Return;  // TV remote centre (OK)
+    case SDL_SCANCODE_AC_BACK:
+      return KeyCode::Escape;  // TV remote / phone back
+    case SDL_SCANCODE_AC_HOME:
+      return KeyCode::Home;
+    case SDL_SCANCODE_MENU:
+      return KeyCode::Menu;
+    default:
+      break;
   }
   switch (key) {
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_RETURN2: return KeyCode::Return;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_PAUSE: return KeyCode::Pause;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_MENU: return KeyCode::Menu;
-    case SDLK_APPLICATION: return KeyCode::Menu;
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    default: break;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_RETURN2:
+      return KeyCode::Return;
+    case SDLK_KP_ENTER:
+      return KeyCode::KeypadEnter;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_PAUSE:
+      return KeyCode::Pause;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_INSERT:
+      return KeyCode::Insert;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_MENU:
+      return KeyCode::Menu;
+    case SDLK_APPLICATION:
+      return KeyCode::Menu;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    default:
+      break;
   }
-  if (key >= SDLK_F1 && key <= SDLK_F12) return KeyCode{static_cast<int>(KeyCode::F1) + (key - SDLK_F1)};
+  if (key >= SDLK_F1 && key <= SDLK_F12)
+    return KeyCode{static_cast<int>(KeyCode::F1) + (key - SDLK_F1)};
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
     return KeyCode{static_cast<int>(KeyCode::Keypad1) + (key - SDLK_KP_1)};
   if (key == SDLK_KP_0) return KeyCode::Keypad0;
@@ -65,21 +98,36 @@ std::optional<KeyCode> SdlInput::MapKey(int key, int scancode) {
 std::vector<KeyCode> SdlInput::MapControllerButton(int button) {
   auto joy = [](int n) { return KeyCode{static_cast<int>(KeyCode::JoystickButton0) + n}; };
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return {joy(0), KeyCode::Return};
-    case SDL_CONTROLLER_BUTTON_B: return {joy(1), KeyCode::Escape};
-    case SDL_CONTROLLER_BUTTON_X: return {joy(2)};
-    case SDL_CONTROLLER_BUTTON_Y: return {joy(3)};
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return {joy(4)};
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return {joy(5)};
-    case SDL_CONTROLLER_BUTTON_BACK: return {joy(6)};
-    case SDL_CONTROLLER_BUTTON_START: return {joy(7)};
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return {joy(8)};
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return {joy(9)};
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return {KeyCode::UpArrow};
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return {KeyCode::DownArrow};
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return {KeyCode::LeftArrow};
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return {KeyCode::RightArrow};
-    default: return {};
+    case SDL_CONTROLLER_BUTTON_A:
+      return {joy(0), KeyCode::Return};
+    case SDL_CONTROLLER_BUTTON_B:
+      return {joy(1), KeyCode::Escape};
+    case SDL_CONTROLLER_BUTTON_X:
+      return {joy(2)};
+    case SDL_CONTROLLER_BUTTON_Y:
+      return {joy(3)};
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return {joy(4)};
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return {joy(5)};
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return {joy(6)};
+    case SDL_CONTROLLER_BUTTON_START:
+      return {joy(7)};
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return {joy(8)};
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return {joy(9)};
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return {KeyCode::UpArrow};
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return {KeyCode::DownArrow};
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return {KeyCode::LeftArrow};
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return {KeyCode::RightArrow};
+    default:
+      return {};
   }
 }
 
@@ -94,7 +142,10 @@ PollResult SdlInput::Poll(input::InputState& state, render::Size output) {
 void SdlInput::Handle(const SDL_Event& e, input::InputState& state, render::Size output,
                       PollResult& r) {
   auto mouseButton = [](Uint8 b) {
-    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : b - 1;
+    return b == SDL_BUTTON_LEFT     ? 0
+           : b == SDL_BUTTON_RIGHT  ? 1
+           : b == SDL_BUTTON_MIDDLE ? 2
+                                    : b - 1;
   };
   switch (e.type) {
     case SDL_QUIT:
@@ -150,7 +201,8 @@ void SdlInput::Handle(const SDL_Event& e, input::InputState& state, render::Size
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
-      if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
+      if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+        controllers_.push_back(c);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {

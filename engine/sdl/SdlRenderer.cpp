@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,23 +16,35 @@ namespace {
 using render::DrawMode;
 using render::ToByte;
 
-int Round(float v) { return static_cast<int>(std::lround(v)); }
+// Pixel coordinates far off screen are clamped, so that no float-to-int conversion overflows.
+int Round(float v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f)));
+}
+
+bool Finite(const render::Point& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 SDL_Rect PixelRect(const render::Rect& r) {
   int x0 = Round(r.x), y0 = Round(r.y), x1 = Round(r.Right()), y1 = Round(r.Bottom());
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-SDL_Color ToSdl(const render::Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(const render::Color& c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 SDL_BlendMode BlendFor(DrawMode mode) {
   return mode == DrawMode::SpriteOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-void PrepareTexture(SDL_Texture* t, const SDL_Color& c, DrawMode mode) {
+// `opaque`: the picture has no transparent pixel, so at full alpha it is copied unblended
+// (several times faster in the software renderer).
+void PrepareTexture(SDL_Texture* t, const SDL_Color& c, DrawMode mode, bool opaque = false) {
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, mode == DrawMode::SpriteOpaque ? 255 : c.a);
-  SDL_SetTextureBlendMode(t, BlendFor(mode));
+  SDL_SetTextureBlendMode(t, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : BlendFor(mode));
 }
 
 }  // namespace
@@ -83,6 +96,15 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
     DrawHole(q);
     return;
   }
+  for (const render::Point& p : q.corners)
+    if (!Finite(p)) {
+      ++stats_.skipped;
+      return;
+    }
+  if (!Finite({q.uv.x, q.uv.y}) || !Finite({q.uv.width, q.uv.height})) {
+    ++stats_.skipped;
+    return;
+  }
   const SDL_Color c = ToSdl(q.color);
   if (c.a == 0 && q.mode != DrawMode::SpriteOpaque) {
     ++stats_.skipped;
@@ -113,7 +135,7 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
       return;
     }
     if (auto src = textures_.Exact(q.texture, q.uv, dst.w, dst.h, grey)) {
-      PrepareTexture(src->texture, c, q.mode);
+      PrepareTexture(src->texture, c, q.mode, src->opaque);
       SDL_Rect s{src->x, src->y, src->w, src->h};
       SDL_RenderCopy(renderer_, src->texture, &s, &dst);
       ++stats_.copies;
@@ -123,6 +145,28 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
   SDL_Texture* full = textures_.Full(q.texture, grey);
   if (!full) {
     ++stats_.skipped;
+    return;
+  }
+  if (rect) {
+    // Axis-aligned but not worth a pre-scaled copy (a size animating, a mirror): a scaled
+    // blit, several times cheaper than triangles in the software renderer.
+    SDL_Rect dst = PixelRect(*rect);
+    const render::Size size = *textures_.SizeOf(q.texture);
+    const float u0 = std::min(q.uv.x, q.uv.x + q.uv.width);
+    const float v0 = std::min(q.uv.y, q.uv.y + q.uv.height);
+    SDL_Rect src{Round(u0 * size.width), Round(v0 * size.height),
+                 Round(std::abs(q.uv.width) * size.width),
+                 Round(std::abs(q.uv.height) * size.height)};
+    if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) {
+      ++stats_.skipped;
+      return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (q.uv.width < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (q.uv.height < 0) flip |= SDL_FLIP_VERTICAL;
+    PrepareTexture(full, c, q.mode, textures_.IsOpaque(q.texture));
+    SDL_RenderCopyEx(renderer_, full, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++stats_.scaled;
     return;
   }
   // Geometry takes its colour from the vertices, not the texture's modulation.
@@ -159,6 +203,11 @@ void SdlRenderer::DrawHole(const render::QuadCommand& q) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   std::vector<SDL_Rect> rects;
   const render::HoleMask& h = q.hole;
+  if (!Finite(h.center) || !std::isfinite(h.radius) || !std::isfinite(h.halfSize.width) ||
+      !std::isfinite(h.halfSize.height)) {
+    ++stats_.skipped;
+    return;
+  }
   auto add = [&](int x0, int y0, int x1, int y1) {
     x0 = std::max(x0, area.x), y0 = std::max(y0, area.y);
     x1 = std::min(x1, area.x + area.w), y1 = std::min(y1, area.y + area.h);
@@ -170,14 +219,14 @@ void SdlRenderer::DrawHole(const render::QuadCommand& q) {
     const int hx1 = Round(h.center.x + std::abs(h.halfSize.width));
     const int hy0 = Round(h.center.y - std::abs(h.halfSize.height));
     const int hy1 = Round(h.center.y + std::abs(h.halfSize.height));
-    add(ax0, ay0, ax1, hy0);        // above the hole
-    add(ax0, std::max(hy1, ay0), ax1, ay1);  // below
+    add(ax0, ay0, ax1, hy0);                                // above the hole
+    add(ax0, std::max(hy1, ay0), ax1, ay1);                 // below
     add(ax0, std::max(hy0, ay0), hx0, std::min(hy1, ay1));  // left
     add(hx1, std::max(hy0, ay0), ax1, std::min(hy1, ay1));  // right
   } else {
-    const float r = std::abs(h.radius);
-    const int top = std::clamp(static_cast<int>(std::floor(h.center.y - r)), ay0, ay1);
-    const int bottom = std::clamp(static_cast<int>(std::ceil(h.center.y + r)), ay0, ay1);
+    const float r = std::min(std::abs(h.radius), 1e7f);
+    const int top = std::clamp(Round(std::floor(h.center.y - r)), ay0, ay1);
+    const int bottom = std::clamp(Round(std::ceil(h.center.y + r)), ay0, ay1);
     add(ax0, ay0, ax1, top);
     for (int y = top; y < bottom; ++y) {
       float dy = std::abs(y + 0.5f - h.center.y);
@@ -215,6 +264,16 @@ void SdlRenderer::DrawText(const render::TextCommand& t) {
 }
 
 void SdlRenderer::DrawMesh(const render::MeshCommand& m) {
+  for (const render::Point& p : m.positions)
+    if (!Finite(p)) {
+      ++stats_.skipped;
+      return;
+    }
+  for (const render::Point& p : m.uvs)
+    if (!Finite(p)) {
+      ++stats_.skipped;
+      return;
+    }
   SDL_Texture* tex = nullptr;
   if (m.texture != render::kNoTexture) {
     tex = textures_.Full(m.texture, m.mode == DrawMode::Grey);

@@ -16,12 +16,12 @@ class SdlText;
 class SdlRenderer {
  public:
   struct Stats {
-    int copies = 0;     // unscaled texture copies (pre-scaled or 1:1)
-    int scaled = 0;     // scaled or transformed texture draws (geometry)
-    int fills = 0;      // plain colour shapes
+    int copies = 0;  // unscaled texture copies (pre-scaled or 1:1)
+    int scaled = 0;  // scaled or transformed texture draws (geometry)
+    int fills = 0;   // plain colour shapes
     int texts = 0;
     int meshes = 0;
-    int skipped = 0;    // clipped away, invisible or unknown textures
+    int skipped = 0;  // clipped away, invisible or unknown textures
   };
 
   SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText& text);

@@ -5,7 +5,11 @@
 
 namespace engine::sdl {
 
-SdlSystem::SdlSystem() { SDL_SetMainReady(); }
-SdlSystem::~SdlSystem() { SDL_Quit(); }
+SdlSystem::SdlSystem() {
+  SDL_SetMainReady();
+}
+SdlSystem::~SdlSystem() {
+  SDL_Quit();
+}
 
 }  // namespace engine::sdl

@@ -15,6 +15,13 @@ namespace engine::sdl {
 namespace {
 
 constexpr size_t kMaxBlocks = 1024;
+constexpr size_t kMaxFonts = 48;
+constexpr int kMaxBlockSide = 8192;
+
+int SafeRound(float v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f)));
+}
 
 int PixelSize(float fontSize) {
   if (!std::isfinite(fontSize)) return 1;
@@ -68,6 +75,12 @@ TTF_Font* SdlText::Font(int size, int outline) {
   auto key = std::make_pair(size, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   if (!ttfInit_) return nullptr;
+  if (fonts_.size() >= kMaxFonts) {
+    // Sizes animated through many values: start over (rendered blocks stay valid).
+    for (auto& [k, font] : fonts_)
+      if (font) TTF_CloseFont(font);
+    fonts_.clear();
+  }
   TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), size);
   if (f && outline > 0) TTF_SetFontOutline(f, outline);
   fonts_[key] = f;
@@ -109,7 +122,8 @@ SdlText::Cached SdlText::Build(const render::TextCommand& t, int size, int outli
   c.offsetX = minX - static_cast<float>(outline);
   TTF_Font* fill = Font(size, 0);
   TTF_Font* edge = outline > 0 ? Font(size, outline) : nullptr;
-  const SDL_Color fg{render::ToByte(t.color.r), render::ToByte(t.color.g), render::ToByte(t.color.b), 255};
+  const SDL_Color fg{render::ToByte(t.color.r), render::ToByte(t.color.g),
+                     render::ToByte(t.color.b), 255};
   const SDL_Color oc{render::ToByte(t.outlineColor.r), render::ToByte(t.outlineColor.g),
                      render::ToByte(t.outlineColor.b), 255};
   struct Piece {
@@ -120,8 +134,8 @@ SdlText::Cached SdlText::Build(const render::TextCommand& t, int size, int outli
   int w = 0, h = 0;
   for (const auto& line : layout.lines) {
     if (line.text.empty()) continue;
-    int lx = static_cast<int>(std::lround(line.origin.x - minX));
-    int ly = static_cast<int>(std::lround(line.origin.y));
+    int lx = SafeRound(line.origin.x - minX);
+    int ly = SafeRound(line.origin.y);
     if (edge) {
       if (auto px = ToPixels(TTF_RenderUTF8_Blended(edge, line.text.c_str(), oc))) {
         ScaleAlpha(*px, t.outlineColor.a);
@@ -137,6 +151,11 @@ SdlText::Cached SdlText::Build(const render::TextCommand& t, int size, int outli
     }
   }
   if (w <= 0 || h <= 0) return c;
+  if (w > kMaxBlockSide || h > kMaxBlockSide) {
+    LogWarning("[Sdl] text too large to draw (" + std::to_string(w) + "x" + std::to_string(h) +
+               ")");
+    return c;
+  }
   render::PixelBuffer block{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
   for (const Piece& p : pieces) render::BlendOver(block, p.px, p.x, p.y);
   SDL_Texture* tex =
@@ -156,7 +175,8 @@ SdlText::Cached SdlText::Build(const render::TextCommand& t, int size, int outli
 std::optional<SdlText::Block> SdlText::Render(const render::TextCommand& t) {
   if (!hasFont_ || t.text.empty()) return std::nullopt;
   const int size = PixelSize(t.fontSize);
-  const int outline = t.outlineWidth > 0 ? std::clamp(static_cast<int>(std::lround(t.outlineWidth)), 1, 32) : 0;
+  const int outline =
+      t.outlineWidth > 0 ? std::clamp(static_cast<int>(std::lround(t.outlineWidth)), 1, 32) : 0;
   std::string key = t.text;
   key += '\x1f';
   key += t.font;
@@ -185,8 +205,7 @@ std::optional<SdlText::Block> SdlText::Render(const render::TextCommand& t) {
   const float colFrac = (a % 3) * 0.5f, rowFrac = (a / 3) * 0.5f;
   float left = t.box.x + (t.box.width - c.layoutWidth) * colFrac + c.offsetX;
   float top = t.box.y + (t.box.height - c.blockHeight) * rowFrac - static_cast<float>(c.outline);
-  return Block{c.texture, static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-               c.w, c.h};
+  return Block{c.texture, SafeRound(left), SafeRound(top), c.w, c.h};
 }
 
 void SdlText::EndFrame() {

@@ -15,6 +15,12 @@ namespace {
 constexpr int kCopyWindowFrames = 30;
 constexpr int kMaxCopiesPerWindow = 4;
 constexpr long long kMaxCopyPixels = 2048LL * 2048;
+
+bool AllOpaque(const render::PixelBuffer& px) {
+  for (size_t p = 3; p < px.rgba.size(); p += 4)
+    if (px.rgba[p] != 255) return false;
+  return true;
+}
 }  // namespace
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, Resolver resolver)
@@ -31,8 +37,8 @@ SdlTextures::~SdlTextures() {
 SDL_Texture* SdlTextures::Upload(const render::PixelBuffer& px) {
   if (px.width <= 0 || px.height <= 0) return nullptr;
   // The targets are ARGB8888; textures in the same format blit on the fast path.
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     px.width, px.height);
   if (!t) {
     LogError(std::string("[Sdl] cannot create a texture: ") + SDL_GetError());
     return nullptr;
@@ -61,7 +67,8 @@ render::TextureId SdlTextures::Load(std::string_view logicalPath) {
     missing_.insert(std::string(logicalPath));
     return render::kNoTexture;
   }
-  entries_.push_back({std::string(logicalPath), std::move(*px), nullptr, nullptr, 0});
+  const bool opaque = AllOpaque(*px);
+  entries_.push_back({std::string(logicalPath), std::move(*px), nullptr, nullptr, 0, opaque});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(logicalPath), id);
   return id;
@@ -91,11 +98,13 @@ render::TextureId SdlTextures::Create(std::string_view name, int width, int heig
   if (auto it = byName_.find(name); it != byName_.end()) {
     Entry& e = entries_[it->second - 1];
     DropTextures(e, it->second);
+    e.opaque = AllOpaque(px);
     e.pixels = std::move(px);
     return it->second;
   }
   missing_.erase(std::string(name));
-  entries_.push_back({std::string(name), std::move(px), nullptr, nullptr, 0});
+  const bool opaque = AllOpaque(px);
+  entries_.push_back({std::string(name), std::move(px), nullptr, nullptr, 0, opaque});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(name), id);
   return id;
@@ -123,9 +132,13 @@ SDL_Texture* SdlTextures::Full(render::TextureId id, bool grey) {
 }
 
 std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, const render::Rect& uv,
-                                                     int dw, int dh, bool grey) {
+                                                      int dw, int dh, bool grey) {
   Entry* e = Find(id);
   if (!e || dw <= 0 || dh <= 0) return std::nullopt;
+  if (!std::isfinite(uv.x) || !std::isfinite(uv.y) || !std::isfinite(uv.width) ||
+      !std::isfinite(uv.height) || std::abs(uv.x) > 64 || std::abs(uv.y) > 64 ||
+      std::abs(uv.width) > 64 || std::abs(uv.height) > 64)
+    return std::nullopt;
   const int pw = e->pixels.width, ph = e->pixels.height;
   const int sx = static_cast<int>(std::lround(uv.x * pw));
   const int sy = static_cast<int>(std::lround(uv.y * ph));
@@ -135,24 +148,29 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
   if (sw == dw && sh == dh) {
     SDL_Texture* t = Full(id, grey);
     if (!t) return std::nullopt;
-    return Source{t, sx, sy, sw, sh};
+    return Source{t, sx, sy, sw, sh, e->opaque};
   }
   CopyKey key{id, sx, sy, sw, sh, dw, dh, grey};
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return Source{it->second.texture, 0, 0, dw, dh};
+    return Source{it->second.texture, 0, 0, dw, dh, e->opaque};
   }
   if (static_cast<long long>(dw) * dh > kMaxCopyPixels || e->recentCopies >= kMaxCopiesPerWindow)
     return std::nullopt;
   ++e->recentCopies;
-  render::PixelBuffer part = (sx == 0 && sy == 0 && sw == pw && sh == ph)
-                                 ? render::Resample(e->pixels, dw, dh)
-                                 : render::Resample(render::Crop(e->pixels, sx, sy, sw, sh), dw, dh);
+  render::PixelBuffer part =
+      (sx == 0 && sy == 0 && sw == pw && sh == ph)
+          ? render::Resample(e->pixels, dw, dh)
+          : render::Resample(render::Crop(e->pixels, sx, sy, sw, sh), dw, dh);
   if (grey) render::MakeGrey(part.rgba);
   SDL_Texture* t = Upload(part);
   if (!t) return std::nullopt;
   copies_.emplace(key, Copy{t, frame_});
-  return Source{t, 0, 0, dw, dh};
+  return Source{t, 0, 0, dw, dh, e->opaque};
+}
+
+bool SdlTextures::IsOpaque(render::TextureId id) const {
+  return id != render::kNoTexture && id <= entries_.size() && entries_[id - 1].opaque;
 }
 
 void SdlTextures::EndFrame() {

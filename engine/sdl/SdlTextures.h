@@ -42,6 +42,7 @@ class SdlTextures : public render::TextureRegistry {
   struct Source {
     SDL_Texture* texture = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
+    bool opaque = false;  // every pixel fully opaque: may be copied without blending
   };
   // The whole picture (grey copy when asked), for scaled drawing; none for unknown ids.
   SDL_Texture* Full(render::TextureId id, bool grey);
@@ -50,6 +51,9 @@ class SdlTextures : public render::TextureRegistry {
   // that changes every frame, a huge size): draw Full scaled instead.
   std::optional<Source> Exact(render::TextureId id, const render::Rect& uv, int dw, int dh,
                               bool grey);
+
+  // Every pixel of the picture is fully opaque.
+  bool IsOpaque(render::TextureId id) const;
 
   void EndFrame();
   size_t CachedCopies() const { return copies_.size(); }
@@ -61,6 +65,7 @@ class SdlTextures : public render::TextureRegistry {
     SDL_Texture* full = nullptr;
     SDL_Texture* grey = nullptr;
     int recentCopies = 0;  // copies made in the current window of frames
+    bool opaque = false;
   };
   using CopyKey = std::tuple<render::TextureId, int, int, int, int, int, int, bool>;
   struct Copy {

@@ -44,8 +44,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
       w->fellBack_ = true;
     } else {
       w->videoInit_ = true;
-      w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+      w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, SDL_WINDOW_RESIZABLE);
       if (!w->window_) {
         LogWarning(std::string("[Sdl] cannot open a window (") + SDL_GetError() +
                    "): running headless");
@@ -65,9 +65,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o) {
   }
   if (!w->window_ && !OpenHeadless(*w, w->surface_, w->renderer_, width, height)) return nullptr;
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
-  LogInfo("[Sdl] " + std::string(w->headless() ? "headless " : "window ") +
-          std::to_string(width) + "x" + std::to_string(height) + ", renderer " +
-          w->RendererName());
+  LogInfo("[Sdl] " + std::string(w->headless() ? "headless " : "window ") + std::to_string(width) +
+          "x" + std::to_string(height) + ", renderer " + w->RendererName());
   return w;
 }
 
@@ -98,7 +97,9 @@ void SdlWindow::Clear(const render::Color& c) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() {
+  SDL_RenderPresent(renderer_);
+}
 
 std::optional<render::PixelBuffer> SdlWindow::ReadPixels() const {
   render::Size size = OutputSize();
@@ -144,9 +145,9 @@ std::optional<render::PixelBuffer> LoadPng(const std::string& path) {
 
 bool SavePng(const render::PixelBuffer& px, const std::string& path) {
   if (px.width <= 0 || px.height <= 0) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(px.rgba.data()), px.width, px.height, 32, px.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.rgba.data()), px.width, px.height,
+                                         32, px.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
   bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   if (!ok) LogError("[Sdl] cannot write " + path + ": " + IMG_GetError());

@@ -17,7 +17,7 @@ struct SDL_Surface;
 namespace engine::sdl {
 
 struct WindowOptions {
-  int width = 540;   // portrait by default
+  int width = 540;  // portrait by default
   int height = 960;
   bool headless = false;
   bool vsync = true;

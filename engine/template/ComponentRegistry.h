@@ -71,11 +71,13 @@ using ArgType = std::remove_cvref_t<P>;
 template <typename T, typename C, typename R, typename... P, size_t... I>
 void CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> args, std::index_sequence<I...>) {
   T& self = static_cast<T&>(c);
+  (void)args;
   (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
 }
 template <typename T, typename C, typename R, typename... P, size_t... I>
 void CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std::any> args, std::index_sequence<I...>) {
   const T& self = static_cast<const T&>(c);
+  (void)args;
   (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
 }
 
@@ -89,7 +91,12 @@ class ComponentRegistration {
   explicit ComponentRegistration(std::string name)
       : type_(&ComponentRegistry::Instance().Register(
             std::move(name), typeid(T), [](Object& o) -> Component* { return o.AddComponent<T>(); },
-            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {}
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
+    if constexpr (std::is_copy_constructible_v<T>)
+      type_->SetCloner([](const Component& c) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(c));
+      });
+  }
 
   // A field templates may set: `member` of T or of one of its bases.
   template <typename C, typename F>
@@ -105,6 +112,9 @@ class ComponentRegistration {
       return PropApplier([member, apply = std::move(*apply)](Component& c, InstanceContext& ictx) {
         apply(static_cast<T&>(c).*member, ictx);
       });
+    };
+    f.remap = [member](Component& c, const CloneMap& map) {
+      RemapField<F>(static_cast<T&>(c).*member, map);
     };
     type_->AddField(std::move(f));
     return *this;

@@ -38,6 +38,22 @@ const FieldInfo* ComponentType::FindField(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<const FieldInfo*> ComponentType::AllFields() const {
+  std::vector<const FieldInfo*> out;
+  for (auto& f : fields_) out.push_back(&f);
+  for (auto base : bases_)
+    if (const ComponentType* b = ComponentRegistry::Instance().Find(base))
+      for (const FieldInfo* f : b->AllFields())
+        if (!FindFieldOwn(f->name)) out.push_back(f);
+  return out;
+}
+
+const FieldInfo* ComponentType::FindFieldOwn(std::string_view name) const {
+  for (auto& f : fields_)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
 const MethodInfo* ComponentType::FindMethod(std::string_view name) const {
   for (auto& m : methods_)
     if (m.name == name) return &m;

@@ -24,12 +24,16 @@ class InstanceContext;
 
 // A prepared prop: applied to each new instance's component.
 using PropApplier = std::function<void(Component&, InstanceContext&)>;
+// Maps an object or component of an original subtree to its clone (nullptr: not inside).
+using CloneMap = std::function<void*(const void*)>;
 
 struct FieldInfo {
   std::string name;
   std::string typeName;  // for messages
   // Checks and converts a template value once; none (after ctx.Error) when it doesn't fit.
   std::function<std::optional<PropApplier>(const QPlugin::Data::Json::JTokenPtr&, PrepareContext&)> prepare;
+  // Points references of a clone that led into the original subtree at the clone's own.
+  std::function<void(Component&, const CloneMap&)> remap;
 };
 
 struct MethodInfo {
@@ -50,6 +54,10 @@ class ComponentType {
   const std::string& name() const { return name_; }
   std::type_index type() const { return type_; }
   Component* Add(Object& object) const { return add_(object); }
+  // A copy of `c` (a component of this type) with its field values, or nullptr when the type
+  // can't be copied.
+  std::unique_ptr<Component> Clone(const Component& c) const { return clone_ ? clone_(c) : nullptr; }
+  void SetCloner(std::function<std::unique_ptr<Component>(const Component&)> clone) { clone_ = std::move(clone); }
   // True when `c` is of this type or derives from it.
   bool IsInstance(const Component& c) const { return isInstance_(c); }
 
@@ -57,6 +65,8 @@ class ComponentType {
   const FieldInfo* FindField(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
   const std::vector<FieldInfo>& fields() const { return fields_; }
+  // Every field, own and inherited.
+  std::vector<const FieldInfo*> AllFields() const;
   const std::vector<MethodInfo>& methods() const { return methods_; }
 
   // Calls method `name` of `target` with `args` checked against its parameters (exact types;
@@ -70,10 +80,12 @@ class ComponentType {
   void AddBase(std::type_index base) { bases_.push_back(base); }
 
  private:
+  const FieldInfo* FindFieldOwn(std::string_view name) const;
   std::string name_;
   std::type_index type_;
   std::function<Component*(Object&)> add_;
   std::function<bool(const Component&)> isInstance_;
+  std::function<std::unique_ptr<Component>(const Component&)> clone_;
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
   std::vector<std::type_index> bases_;

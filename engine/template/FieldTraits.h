@@ -5,6 +5,9 @@
 // Prepare checks the value once (ctx.Error and none when it doesn't fit) and returns what sets
 // the field of each new instance. Other layers add types by specialising FieldTraits.
 //
+// A trait may also have `static void Remap(F&, const CloneMap&)` for values that refer to
+// objects, so that clones of a live object refer to their own parts.
+//
 // Known here: bool, integers, enums (as integers), float, double, std::string, Vector2/3
 // ([x, y(, z)]), Color ([r, g, b(, a)] in 0..1 or "#RRGGBB(AA)"), Rect ([x, y, w, h]),
 // Ref<Object> ({"$node": path}), Ref<Component type> ({"$comp": path, "type": name}),
@@ -67,6 +70,12 @@ std::optional<PreparedBinding> PrepareBinding(const JTokenPtr& v, const std::vec
                                               PrepareContext& ctx);
 Component* FindBindingTarget(const PreparedBinding& b, InstanceContext& ctx);
 }  // namespace detail
+
+// Remaps references of a field after cloning (no-op for types without Remap).
+template <typename F>
+void RemapField(F& value, const CloneMap& map) {
+  if constexpr (requires { FieldTraits<F>::Remap(value, map); }) FieldTraits<F>::Remap(value, map);
+}
 
 template <>
 struct FieldTraits<bool> {
@@ -183,6 +192,10 @@ struct FieldTraits<Ref<Object>> {
     if (!node) return std::nullopt;
     return FieldSetter<Ref<Object>>([n = *node](Ref<Object>& f, InstanceContext& ictx) { f = ictx.NodeObject(n); });
   }
+  static void Remap(Ref<Object>& f, const CloneMap& map) {
+    if (Object* o = f.Get())
+      if (void* c = map(o)) f = static_cast<Object*>(c);
+  }
 };
 
 template <typename T>
@@ -202,6 +215,10 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       }
       f = t;
     });
+  }
+  static void Remap(Ref<T>& f, const CloneMap& map) {
+    if (T* t = f.Get())
+      if (void* c = map(static_cast<Component*>(t))) f = static_cast<T*>(static_cast<Component*>(c));
   }
 };
 
@@ -224,6 +241,9 @@ struct FieldTraits<std::vector<E>> {
       f.resize(items.size());
       for (size_t i = 0; i < items.size(); ++i) items[i](f[i], ictx);
     });
+  }
+  static void Remap(std::vector<E>& f, const CloneMap& map) {
+    for (auto& e : f) RemapField<E>(e, map);
   }
 };
 
@@ -263,6 +283,7 @@ struct FieldTraits<Event<Args...>> {
       }
     });
   }
+  static void Remap(Event<Args...>& ev, const CloneMap& map) { ev.RemapBindings(map); }
 };
 
 }  // namespace engine

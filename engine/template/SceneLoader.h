@@ -14,8 +14,8 @@ namespace engine {
 // The JSON text of scene `name`, or none when there is no such scene.
 using SceneSource = std::function<std::optional<std::string>(std::string_view name)>;
 
-// Makes World::LoadScene build scenes from templates; `source` defaults to reading
-// "<resourcesDir>/<name>.scene.json".
+// Makes World::LoadScene build scenes from templates; `source` defaults to a loaded asset
+// bundle holding the scene, else the built-in "<resourcesDir>/<name>.scene.json".
 void InstallTemplateScenes(World& world, SceneSource source = {});
 
 }  // namespace engine

@@ -1,12 +1,22 @@
 // The test harness World.
 #include "engine/testing/World.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "engine/template/SceneLoader.h"
 
 namespace engine::testing {
 
 namespace {
-WorldOptions ToWorldOptions(const Options& o) {
+std::string MakeTempDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tristack-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return (std::filesystem::temp_directory_path() / "tristack-test").string();
+  return pattern;
+}
+
+WorldOptions ToWorldOptions(const Options& o, const std::string& tempDataDir) {
   WorldOptions w;
   w.seed = o.seed;
   w.screenWidth = o.screenWidth;
@@ -14,6 +24,8 @@ WorldOptions ToWorldOptions(const Options& o) {
   w.fixedDeltaTime = o.fixedDeltaTime;
   w.language = o.language;
   w.resourcesDir = o.resourcesDir;
+  w.dataDir = o.dataDir.empty() ? tempDataDir : o.dataDir;
+  w.streamingAssetsDir = o.streamingAssetsDir;
 #ifdef TRISTACK_RESOURCES_DIR
   if (w.resourcesDir.empty()) w.resourcesDir = TRISTACK_RESOURCES_DIR;
 #endif
@@ -21,8 +33,17 @@ WorldOptions ToWorldOptions(const Options& o) {
 }
 }  // namespace
 
+namespace detail {
+TempFolder::~TempFolder() {
+  if (path.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+}  // namespace detail
+
 World::World(Options options)
-    : engine::World(ToWorldOptions(options)),
+    : detail::TempFolder(options.dataDir.empty() ? MakeTempDataDir() : std::string()),
+      engine::World(ToWorldOptions(options, detail::TempFolder::path)),
       options_(std::move(options)),
       log_(options_.captureLog ? std::make_unique<LogCapture>() : nullptr) {
   InstallTemplateScenes(*this);

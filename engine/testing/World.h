@@ -25,14 +25,31 @@ struct Options {
   int screenHeight = 1920;
   float fixedDeltaTime = 0.02f;
   SystemLanguage language = SystemLanguage::English;
-  std::string resourcesDir;  // empty: the repository's resources folder when known
+  std::string resourcesDir{};  // empty: the repository's resources folder when known
+  std::string dataDir{};       // empty: a fresh temporary folder, removed with the World
+  std::string streamingAssetsDir{};
   bool captureLog = true;
 };
 
-class World : public engine::World {
+namespace detail {
+// A temporary data folder, removed after the World it serves has shut down (bases are
+// destroyed in reverse order, so it is declared first).
+struct TempFolder {
+  explicit TempFolder(std::string p) : path(std::move(p)) {}
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string path;
+};
+}  // namespace detail
+
+class World : private detail::TempFolder, public engine::World {
  public:
   explicit World(Options options = {});
   ~World();
+
+  // The data folder in use (the temporary one unless options.dataDir was given).
+  const std::string& dataFolder() const { return dataDir(); }
 
   // One frame of `seconds` (default: options.frameSeconds) on the injected clock.
   void Step(double seconds = -1);

@@ -80,9 +80,8 @@ float EvaluateEase(Ease ease, float t, const EaseParams& params) {
       return Shape(form, t, [power](float x) { return Power(x, power); });
     }
     case 5:
-      return Shape(form, t, [](float x) {
-        return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (x - 1.0f));
-      });
+      return Shape(form, t,
+                   [](float x) { return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (x - 1.0f)); });
     case 6:
       return Shape(form, t, [](float x) { return 1.0f - std::sqrt(1.0f - x * x); });
     case 7: {

@@ -11,7 +11,9 @@ namespace {
 constexpr double kSnap = 1e-5;
 }  // namespace
 
-Sequence::Sequence(TweenManager& manager) : Tween(manager) { ease = Ease::Linear; }
+Sequence::Sequence(TweenManager& manager) : Tween(manager) {
+  ease = Ease::Linear;
+}
 
 bool Sequence::CanAdd(Tween* tween) const {
   if (IsStarted() || IsKilled()) return false;
@@ -42,9 +44,13 @@ bool Sequence::Append(Tween* tween) {
   return true;
 }
 
-bool Sequence::Join(Tween* tween) { return Place(lastPlaced_, tween); }
+bool Sequence::Join(Tween* tween) {
+  return Place(lastPlaced_, tween);
+}
 
-bool Sequence::Insert(float at, Tween* tween) { return Place(at, tween); }
+bool Sequence::Insert(float at, Tween* tween) {
+  return Place(at, tween);
+}
 
 bool Sequence::AppendInterval(float seconds) {
   if (!CanAdd(nullptr)) return false;

@@ -12,8 +12,7 @@ namespace engine {
 ShakeTweener::ShakeTweener(TweenManager& manager, std::function<Vec()> getter,
                            std::function<void(const Vec&)> setter, float seconds,
                            ShakeSettings settings)
-    : Tween(manager), getter_(std::move(getter)), setter_(std::move(setter)),
-      settings_(settings) {
+    : Tween(manager), getter_(std::move(getter)), setter_(std::move(setter)), settings_(settings) {
   duration = seconds;
   ease = Ease::Linear;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/TweenDriver.h"
 
 namespace engine::tweens {
 
@@ -18,14 +19,13 @@ uint64_t Pack(HandleTable::Id id) {
 }
 
 TweenManager* ManagerFor(const Object* object, const char* what) {
-  TweenManager* m = TweenManager::Default();
-  if (m == nullptr) {
-    LogWarning(std::string("[Tween] ") + what + " ignored: no tween manager is installed");
-    return nullptr;
-  }
   if (object == nullptr) {
     LogWarning(std::string("[Tween] ") + what + " ignored: no object");
     return nullptr;
+  }
+  TweenManager* m = TweenDriver::DefaultOrAuto();
+  if (m == nullptr) {
+    LogWarning(std::string("[Tween] ") + what + " ignored: no tween manager and no world");
   }
   return m;
 }
@@ -37,15 +37,16 @@ TweenHandle Vec3Tween(Object* object, const char* what, Vector3 to, float durati
   TweenManager* m = ManagerFor(object, what);
   if (m == nullptr) return {};
   Ref<Object> ref(object);
-  return m->To<Vector3>(
-              [ref, get]() -> Vector3 {
-                Object* o = ref.Get();
-                return o ? get(*o) : Vector3{};
-              },
-              [ref, set](const Vector3& v) {
-                if (Object* o = ref.Get()) set(*o, v);
-              },
-              to, duration)
+  return m
+      ->To<Vector3>(
+          [ref, get]() -> Vector3 {
+            Object* o = ref.Get();
+            return o ? get(*o) : Vector3{};
+          },
+          [ref, set](const Vector3& v) {
+            if (Object* o = ref.Get()) set(*o, v);
+          },
+          to, duration)
       .SetTarget(TargetId(object), [ref] { return static_cast<bool>(ref); });
 }
 
@@ -55,15 +56,16 @@ TweenHandle FloatTween(Object* object, const char* what, float to, float duratio
   TweenManager* m = ManagerFor(object, what);
   if (m == nullptr) return {};
   Ref<Object> ref(object);
-  return m->To<float>(
-              [ref, get]() -> float {
-                Object* o = ref.Get();
-                return o ? get(*o) : 0.0f;
-              },
-              [ref, set](const float& v) {
-                if (Object* o = ref.Get()) set(*o, v);
-              },
-              to, duration)
+  return m
+      ->To<float>(
+          [ref, get]() -> float {
+            Object* o = ref.Get();
+            return o ? get(*o) : 0.0f;
+          },
+          [ref, set](const float& v) {
+            if (Object* o = ref.Get()) set(*o, v);
+          },
+          to, duration)
       .SetTarget(TargetId(object), [ref] { return static_cast<bool>(ref); });
 }
 
@@ -74,8 +76,7 @@ float ShortWay(float from, float to) {
   return from + d;
 }
 
-TweenHandle RotateTween(Object* object, const char* what, Vector3 to, float duration,
-                        bool local) {
+TweenHandle RotateTween(Object* object, const char* what, Vector3 to, float duration, bool local) {
   TweenHandle h = Vec3Tween(
       object, what, to, duration,
       [local](const Object& o) { return local ? o.localEulerAngles() : o.eulerAngles(); },
@@ -96,7 +97,9 @@ TweenHandle RotateTween(Object* object, const char* what, Vector3 to, float dura
 
 }  // namespace
 
-uint64_t TargetId(const Object* object) { return object ? Pack(object->HandleId()) : 0; }
+uint64_t TargetId(const Object* object) {
+  return object ? Pack(object->HandleId()) : 0;
+}
 // Components and objects share one handle table, so their ids never collide.
 uint64_t TargetId(const Component* component) {
   return component ? Pack(component->HandleId()) : 0;
@@ -108,15 +111,15 @@ TweenHandle LocalMove(Object* object, Vector3 to, float duration) {
       [](Object& o, const Vector3& v) { o.SetLocalPosition(v); });
 }
 
-#define AXIS_MOVE(NAME, AXIS, GET, SET)                                                      \
-  TweenHandle NAME(Object* object, float to, float duration) {                               \
-    return FloatTween(                                                                       \
-        object, #NAME, to, duration, [](const Object& o) { return o.GET().AXIS; },           \
-        [](Object& o, const float& v) {                                                      \
-          Vector3 p = o.GET();                                                               \
-          p.AXIS = v;                                                                        \
-          o.SET(p);                                                                          \
-        });                                                                                  \
+#define AXIS_MOVE(NAME, AXIS, GET, SET)                                            \
+  TweenHandle NAME(Object* object, float to, float duration) {                     \
+    return FloatTween(                                                             \
+        object, #NAME, to, duration, [](const Object& o) { return o.GET().AXIS; }, \
+        [](Object& o, const float& v) {                                            \
+          Vector3 p = o.GET();                                                     \
+          p.AXIS = v;                                                              \
+          o.SET(p);                                                                \
+        });                                                                        \
   }
 AXIS_MOVE(LocalMoveX, x, localPosition, SetLocalPosition)
 AXIS_MOVE(LocalMoveY, y, localPosition, SetLocalPosition)
@@ -160,22 +163,23 @@ TweenHandle ShakePosition(Object* object, float duration, float strength, int vi
   s.vibrato = vibrato;
   s.randomness = randomness;
   s.fadeOut = fadeOut;
-  return m->Shake(
-              [ref]() -> ShakeTweener::Vec {
-                const Object* o = ref.Get();
-                if (!o) return {0, 0, 0};
-                const Vector3 p = o->localPosition();
-                return {p.x, p.y, p.z};
-              },
-              [ref](const ShakeTweener::Vec& v) {
-                if (Object* o = ref.Get()) o->SetLocalPosition({v[0], v[1], v[2]});
-              },
-              duration, s)
+  return m
+      ->Shake(
+          [ref]() -> ShakeTweener::Vec {
+            const Object* o = ref.Get();
+            if (!o) return {0, 0, 0};
+            const Vector3 p = o->localPosition();
+            return {p.x, p.y, p.z};
+          },
+          [ref](const ShakeTweener::Vec& v) {
+            if (Object* o = ref.Get()) o->SetLocalPosition({v[0], v[1], v[2]});
+          },
+          duration, s)
       .SetTarget(TargetId(object), [ref] { return static_cast<bool>(ref); });
 }
 
 TweenHandle Value(float from, float to, float duration, std::function<void(float)> onStep) {
-  TweenManager* m = TweenManager::Default();
+  TweenManager* m = TweenDriver::DefaultOrAuto();
   if (m == nullptr) {
     LogWarning("[Tween] Value ignored: no tween manager is installed");
     return {};
@@ -188,7 +192,7 @@ TweenHandle Value(float from, float to, float duration, std::function<void(float
 }
 
 TweenHandle Value(int from, int to, float duration, std::function<void(int)> onStep) {
-  TweenManager* m = TweenManager::Default();
+  TweenManager* m = TweenDriver::DefaultOrAuto();
   if (m == nullptr) {
     LogWarning("[Tween] Value ignored: no tween manager is installed");
     return {};
@@ -201,7 +205,7 @@ TweenHandle Value(int from, int to, float duration, std::function<void(int)> onS
 }
 
 SequenceHandle NewSequence() {
-  TweenManager* m = TweenManager::Default();
+  TweenManager* m = TweenDriver::DefaultOrAuto();
   if (m == nullptr) {
     LogWarning("[Tween] NewSequence ignored: no tween manager is installed");
     return {};

@@ -1,7 +1,8 @@
 // Shortcut tweens of an object's placement, on the default tween manager (WorldTweens). Each
 // tween has the object as its target: it ends silently when the object is destroyed, and
 // KillTweens/CompleteTweens on the object reach it. They return an invalid handle (and log)
-// when there is no object or no default manager.
+// when there is no object. With no default manager, one is made for World::Current() (see
+// TweenDriver).
 #pragma once
 
 #include <functional>
@@ -38,8 +39,8 @@ TweenHandle LocalRotate(Object* object, Vector3 eulerTo, float duration);
 TweenHandle Rotate(Object* object, Vector3 worldEulerTo, float duration);
 
 // ---- shake of the local position (back at its start when done)
-TweenHandle ShakePosition(Object* object, float duration, float strength = 1.0f,
-                          int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+TweenHandle ShakePosition(Object* object, float duration, float strength = 1.0f, int vibrato = 10,
+                          float randomness = 90.0f, bool fadeOut = true);
 
 // ---- plain values with a step callback (no target unless one is set)
 TweenHandle Value(float from, float to, float duration, std::function<void(float)> onStep);

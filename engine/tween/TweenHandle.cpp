@@ -20,10 +20,10 @@ bool TweenHandle::IsActive() const {
   return t != nullptr && !t->IsKilled();
 }
 
-#define TWEEN_HANDLE_SET(body)         \
+#define TWEEN_HANDLE_SET(body)                 \
   if (Tween* t = Get(); t && !t->IsKilled()) { \
-    body;                              \
-  }                                    \
+    body;                                      \
+  }                                            \
   return *this
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
@@ -44,12 +44,18 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
     t->loopType = type;
   });
 }
-TweenHandle& TweenHandle::SetUpdate(bool realTime) { TWEEN_HANDLE_SET(t->realTime = realTime); }
+TweenHandle& TweenHandle::SetUpdate(bool realTime) {
+  TWEEN_HANDLE_SET(t->realTime = realTime);
+}
 TweenHandle& TweenHandle::SetTarget(uint64_t target, std::function<bool()> alive) {
   TWEEN_HANDLE_SET(t->target = target; t->alive = std::move(alive));
 }
-TweenHandle& TweenHandle::SetAutoKill(bool autoKill) { TWEEN_HANDLE_SET(t->autoKill = autoKill); }
-TweenHandle& TweenHandle::SetRelative(bool relative) { TWEEN_HANDLE_SET(t->SetRelative(relative)); }
+TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
+  TWEEN_HANDLE_SET(t->autoKill = autoKill);
+}
+TweenHandle& TweenHandle::SetRelative(bool relative) {
+  TWEEN_HANDLE_SET(t->SetRelative(relative));
+}
 TweenHandle& TweenHandle::From(bool relative) {
   TWEEN_HANDLE_SET(if (!t->MakeFrom(relative)) {
     LogWarning("[Tween] From() ignored: only a tween of a value that has not started can be one");

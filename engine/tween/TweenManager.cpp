@@ -21,8 +21,12 @@ TweenManager::~TweenManager() {
   life_.reset();  // handles read as invalid from here on
 }
 
-TweenManager* TweenManager::Default() { return g_default; }
-void TweenManager::SetDefault(TweenManager* manager) { g_default = manager; }
+TweenManager* TweenManager::Default() {
+  return g_default;
+}
+void TweenManager::SetDefault(TweenManager* manager) {
+  g_default = manager;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Creation
@@ -47,9 +51,8 @@ TweenHandle TweenManager::Adopt(std::unique_ptr<Tween> tween) {
 TweenHandle TweenManager::Shake(std::function<ShakeTweener::Vec()> getter,
                                 std::function<void(const ShakeTweener::Vec&)> setter,
                                 float duration, ShakeSettings settings) {
-  return Adopt(
-      std::make_unique<ShakeTweener>(*this, std::move(getter), std::move(setter), duration,
-                                     settings));
+  return Adopt(std::make_unique<ShakeTweener>(*this, std::move(getter), std::move(setter), duration,
+                                              settings));
 }
 
 SequenceHandle TweenManager::CreateSequence() {

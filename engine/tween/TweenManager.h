@@ -37,8 +37,8 @@ class TweenManager {
   template <typename T>
   TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T end,
                  float duration) {
-    return Adopt(std::make_unique<Tweener<T>>(*this, std::move(getter), std::move(setter), end,
-                                              duration));
+    return Adopt(
+        std::make_unique<Tweener<T>>(*this, std::move(getter), std::move(setter), end, duration));
   }
   TweenHandle Shake(std::function<ShakeTweener::Vec()> getter,
                     std::function<void(const ShakeTweener::Vec&)> setter, float duration,

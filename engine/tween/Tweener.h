@@ -46,7 +46,10 @@ class Tweener final : public Tween {
   using Setter = std::function<void(const T&)>;
 
   Tweener(TweenManager& manager, Getter getter, Setter setter, T end, float seconds)
-      : Tween(manager), getter_(std::move(getter)), setter_(std::move(setter)), end_(end),
+      : Tween(manager),
+        getter_(std::move(getter)),
+        setter_(std::move(setter)),
+        end_(end),
         endParam_(end) {
     duration = seconds;
   }

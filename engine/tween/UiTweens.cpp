@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenDriver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -17,14 +18,13 @@ namespace engine::tweens {
 namespace {
 
 TweenManager* ManagerFor(const Component* c, const char* what) {
-  TweenManager* m = TweenManager::Default();
-  if (m == nullptr) {
-    LogWarning(std::string("[Tween] ") + what + " ignored: no tween manager is installed");
-    return nullptr;
-  }
   if (c == nullptr) {
     LogWarning(std::string("[Tween] ") + what + " ignored: no component");
     return nullptr;
+  }
+  TweenManager* m = TweenDriver::DefaultOrAuto();
+  if (m == nullptr) {
+    LogWarning(std::string("[Tween] ") + what + " ignored: no tween manager and no world");
   }
   return m;
 }
@@ -35,15 +35,16 @@ TweenHandle On(C* c, const char* what, T to, float duration, Get get, Set set) {
   TweenManager* m = ManagerFor(c, what);
   if (m == nullptr) return {};
   Ref<C> ref(c);
-  return m->To<T>(
-              [ref, get]() -> T {
-                C* p = ref.Get();
-                return p ? get(*p) : T{};
-              },
-              [ref, set](const T& v) {
-                if (C* p = ref.Get()) set(*p, v);
-              },
-              to, duration)
+  return m
+      ->To<T>(
+          [ref, get]() -> T {
+            C* p = ref.Get();
+            return p ? get(*p) : T{};
+          },
+          [ref, set](const T& v) {
+            if (C* p = ref.Get()) set(*p, v);
+          },
+          to, duration)
       .SetTarget(TargetId(c), [ref] { return static_cast<bool>(ref); });
 }
 
@@ -80,8 +81,8 @@ TweenHandle SizeDelta(ui::RectTransform* rect, Vector2 to, float duration) {
       [](ui::RectTransform& r, const Vector2& v) { r.SetSizeDelta(v); });
 }
 
-TweenHandle ShakeAnchorPos(ui::RectTransform* rect, float duration, float strength,
-                           int vibrato, float randomness, bool fadeOut) {
+TweenHandle ShakeAnchorPos(ui::RectTransform* rect, float duration, float strength, int vibrato,
+                           float randomness, bool fadeOut) {
   TweenManager* m = ManagerFor(rect, "ShakeAnchorPos");
   if (m == nullptr) return {};
   Ref<ui::RectTransform> ref(rect);
@@ -90,17 +91,18 @@ TweenHandle ShakeAnchorPos(ui::RectTransform* rect, float duration, float streng
   s.vibrato = vibrato;
   s.randomness = randomness;
   s.fadeOut = fadeOut;
-  return m->Shake(
-              [ref]() -> ShakeTweener::Vec {
-                const ui::RectTransform* r = ref.Get();
-                if (!r) return {0, 0, 0};
-                const Vector2 p = r->anchoredPosition();
-                return {p.x, p.y, 0.0f};
-              },
-              [ref](const ShakeTweener::Vec& v) {
-                if (ui::RectTransform* r = ref.Get()) r->SetAnchoredPosition({v[0], v[1]});
-              },
-              duration, s)
+  return m
+      ->Shake(
+          [ref]() -> ShakeTweener::Vec {
+            const ui::RectTransform* r = ref.Get();
+            if (!r) return {0, 0, 0};
+            const Vector2 p = r->anchoredPosition();
+            return {p.x, p.y, 0.0f};
+          },
+          [ref](const ShakeTweener::Vec& v) {
+            if (ui::RectTransform* r = ref.Get()) r->SetAnchoredPosition({v[0], v[1]});
+          },
+          duration, s)
       .SetTarget(TargetId(rect), [ref] { return static_cast<bool>(ref); });
 }
 

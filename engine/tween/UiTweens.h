@@ -3,7 +3,7 @@
 // colour and alpha of a graphic and the fill of an image. Each has the component as its
 // target (KillTweens/CompleteTweens on the component reach it) and ends silently when the
 // component is destroyed. They return an invalid handle (and log) when there is no component
-// or no default manager.
+// (see TweenDriver for where the manager comes from).
 #pragma once
 
 #include "engine/core/Color.h"

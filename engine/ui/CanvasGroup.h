@@ -21,6 +21,7 @@ class CanvasGroup : public UIBehaviour {
   static bool GroupsBlockRaycasts(const Object& o);
 
  private:
+  friend struct ComponentTypes;
   float alpha_ = 1;
 };
 

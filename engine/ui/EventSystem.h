@@ -4,6 +4,7 @@
 // whether the pointer is over the UI.
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIBehaviour.h"

@@ -74,6 +74,7 @@ class Graphic : public UIBehaviour {
   virtual void OnPopulateMesh(VertexHelper& vh);
 
  private:
+  friend struct ComponentTypes;
   Color color_ = Color::white();
   MaterialPtr material_;
   VertexHelper vh_;

@@ -40,6 +40,7 @@ class Image : public Graphic {
   void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
+  friend struct ComponentTypes;
   // Picture coordinates (bottom-left origin) of the sprite: u0, v0, u1, v1.
   void UvBounds(float& u0, float& v0, float& u1, float& v1) const;
   void PopulateRadial(VertexHelper& vh, Rect r, float u0, float v0, float u1, float v1);

@@ -3,6 +3,7 @@
 // reused from frame to frame by the event system.
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 

@@ -24,6 +24,7 @@ class RawImage : public Graphic {
   void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
+  friend struct ComponentTypes;
   render::TextureId texture_ = render::kNoTexture;
   Rect uvRect_{0, 0, 1, 1};
 };

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Rect.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"

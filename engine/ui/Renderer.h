@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Mesh.h"
 
 namespace engine::ui {
 

@@ -57,6 +57,7 @@ class Text : public Graphic {
   void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
+  friend struct ComponentTypes;
   void Relayout();
   std::string text_;
   FontPtr font_;

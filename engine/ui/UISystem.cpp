@@ -23,17 +23,20 @@ namespace engine::ui {
 // Registry of UI systems by world
 // ============================================================================================
 
-namespace {
-std::vector<std::pair<const World*, UISystem*>>& Systems() {
-  static std::vector<std::pair<const World*, UISystem*>> systems;
-  return systems;
-}
-}  // namespace
+UISystem* UISystem::Of(const World& world) { return world.FindExtension<UISystem>(); }
 
-UISystem* UISystem::Of(const World& world) {
-  for (auto& [w, s] : Systems())
-    if (w == &world) return s;
-  return nullptr;
+UISystem& UISystem::Ensure(World& world) {
+  if (UISystem* ui = Of(world)) return *ui;
+  return world.EmplaceExtension<UISystem>(world, UISystemOptions{});
+}
+
+UISystem& UISystem::Install(World& world, UISystemOptions options) {
+  if (UISystem* ui = Of(world)) {
+    ui->options_ = std::move(options);
+    ui->sprites_.reset();
+    return *ui;
+  }
+  return world.EmplaceExtension<UISystem>(world, std::move(options));
 }
 
 render::TextMeasurer& TextMeasurerFor(World& world) {
@@ -44,15 +47,13 @@ render::TextMeasurer& TextMeasurerFor(World& world) {
 
 UISystem::UISystem(World& world, UISystemOptions options)
     : world_(world), options_(std::move(options)) {
-  Systems().emplace_back(&world_, this);
+  RegisterComponents();
   hooks_.push_back(world_.AddFrameHook(FramePhase::Input, [this] { ProcessInput(); }));
   hooks_.push_back(world_.AddFrameHook(FramePhase::Layout, [this] { Layout(); }));
   hooks_.push_back(world_.AddFrameHook(FramePhase::Draw, [this] { Draw(); }));
 }
 
-UISystem::~UISystem() {
-  std::erase_if(Systems(), [this](const auto& e) { return e.second == this; });
-}
+UISystem::~UISystem() = default;
 
 render::TextMeasurer& UISystem::measurer() {
   if (options_.measurer) return *options_.measurer;

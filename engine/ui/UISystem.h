@@ -10,7 +10,7 @@
 // Hit test: the graphics that take hits (raycastTarget, under a canvas with a
 // GraphicRaycaster on it or above it, not under a group that lets hits through, inside every
 // clip and accepted by every ICanvasRaycastFilter on the way up), topmost first.
-// One UI system per World; UISystem::Of finds it.
+// One UI system per World, attached to it as an extension: Install makes it, Of finds it.
 #pragma once
 
 #include <functional>
@@ -59,6 +59,10 @@ struct UISystemOptions {
   std::function<std::optional<std::string>(std::string_view path)> readAtlas;
 };
 
+// Registers the UI model's component types with the template registry (once; the UI
+// system's constructor calls it).
+void RegisterComponents();
+
 class UISystem {
  public:
   explicit UISystem(World& world, UISystemOptions options = {});
@@ -66,6 +70,10 @@ class UISystem {
   UISystem(const UISystem&) = delete;
   UISystem& operator=(const UISystem&) = delete;
 
+  // Attaches the UI system to `world` (or updates the one there) and returns it.
+  static UISystem& Install(World& world, UISystemOptions options = {});
+  // The UI system of `world`, made with default options when it has none.
+  static UISystem& Ensure(World& world);
   // The UI system of `world`, or nullptr.
   static UISystem* Of(const World& world);
 

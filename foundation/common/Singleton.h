@@ -11,18 +11,25 @@ class Singleton : public engine::Component {
  public:
   static T* Ins() { return _instance; }
 
-  void Awake() override { _instance = static_cast<T*>(this); }
-  void OnDestroy() override {
-    if (_instance == static_cast<T*>(this)) _instance = nullptr;
+  void Awake() override {
+    _instance = static_cast<T*>(this);
+    _base = this;
   }
+  void OnDestroy() override { ClearIfThis(); }
 
  protected:
   Singleton() = default;
   // Also cleared here so that a world torn down without destroy calls leaves no dangling slot.
-  ~Singleton() override {
-    if (_instance == static_cast<T*>(this)) _instance = nullptr;
-  }
+  ~Singleton() override { ClearIfThis(); }
 
  private:
+  // Compared as the base: in the destructor the derived part is already gone.
+  void ClearIfThis() {
+    if (_base == this) {
+      _instance = nullptr;
+      _base = nullptr;
+    }
+  }
   static inline T* _instance = nullptr;
+  static inline Singleton* _base = nullptr;
 };

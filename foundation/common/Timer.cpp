@@ -52,6 +52,11 @@ Timer* Timer::Ins() {
   }
   engine::World* world = engine::World::Current();
   if (!world) throw std::logic_error("UI::Timer: no world");
+  // Back in a world that already has its timer (another world was current meanwhile).
+  if (Timer* existing = world->FindObjectOfType<Timer>(true)) {
+    state.instance = existing;
+    return existing;
+  }
   engine::Object* go = world->CreateObject("Timer[auto]");
   world->KeepAcrossLoads(go);
   Timer* timer = go->AddComponent<Timer>();

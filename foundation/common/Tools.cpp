@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
+#include "engine/template/Instantiate.h"
+#include "engine/ui/Graphic.h"
 #include "foundation/json/Json.h"
 
 namespace {
@@ -30,16 +32,11 @@ engine::Random& WorldRandom() {
 struct Tools::PoolState {
   // Absent until the first pooled creation and dropped again by ClearPool.
   std::optional<std::map<std::string, std::vector<engine::Ref<engine::Object>>, std::less<>>> pools;
-  Cloner cloner;
 };
 
 Tools::PoolState& Tools::Pools() {
   static PoolState state;  // the pool map the design names as Tools' static state
   return state;
-}
-
-void Tools::SetCloner(Cloner cloner) {
-  Pools().cloner = std::move(cloner);
 }
 
 engine::Object* Tools::InstantiateObject(engine::Object& original, engine::Vector3 pos,
@@ -63,9 +60,11 @@ engine::Object* Tools::InstantiateObject(engine::Object& original, engine::Vecto
   } else {
     state.pools->emplace(name, std::vector<engine::Ref<engine::Object>>{});
   }
-  if (!state.cloner) throw std::logic_error("Tools::Instantiate: no object cloner plugged in");
-  engine::Object* copy = state.cloner(original, pos, rotation);
-  if (copy) copy->SetName(name);  // so that Destroy finds its pool
+  engine::Object* copy = engine::Instantiate(original);
+  if (!copy) return nullptr;
+  copy->SetName(name);  // so that Destroy finds its pool
+  copy->SetPosition(pos);
+  copy->SetRotation(rotation);
   return copy;
 }
 
@@ -172,6 +171,21 @@ std::vector<int>& Tools::Shuffle(std::vector<int>& list, engine::Random& random)
 std::vector<int>& Tools::Shuffle(std::vector<int>& list) {
   if (list.size() < 2) return list;
   return Shuffle(list, WorldRandom());
+}
+
+void Tools::SetColor(engine::Object* transform, engine::Color c) {
+  if (!transform) return;
+  for (engine::ui::Graphic* g : transform->GetComponentsInChildren<engine::ui::Graphic>(false))
+    g->SetColor(c);
+}
+
+void Tools::SetAlphaLow(engine::Object* transform, float alpha) {
+  if (!transform) return;
+  for (engine::ui::Graphic* g : transform->GetComponentsInChildren<engine::ui::Graphic>(false)) {
+    engine::Color c = g->color();
+    c.a = alpha;
+    g->SetColor(c);
+  }
 }
 
 engine::Task Tools::LateCall(std::function<void()> func1, std::function<void()> func2, float time) {

@@ -38,11 +38,6 @@ class Tools {
     engine::Object* copy = InstantiateObject(original->object(), pos, rotation);
     return copy ? copy->GetComponent<T>() : nullptr;
   }
-  // Makes a copy of an object placed at pos/rotation (the template library plugs in its
-  // clone at start-up; tests may plug in their own).
-  using Cloner = std::function<engine::Object*(engine::Object& original, engine::Vector3 pos,
-                                               engine::Quaternion rotation)>;
-  static void SetCloner(Cloner cloner);
   static engine::Object* InstantiateObject(engine::Object& original, engine::Vector3 pos,
                                            engine::Quaternion rotation);
   static void Destroy(engine::Object* go);
@@ -72,6 +67,12 @@ class Tools {
   static std::int64_t TimeLeft(std::int64_t deadline, std::int64_t nowUnix);
   // Seconds from 2020-01-01 00:00 to the local wall-clock time of `nowUnix`.
   static std::int64_t LocalSeconds2020(std::int64_t nowUnix);
+
+  // ---- colours
+  // Every UI graphic on an active object under `transform` (itself included) gets colour `c`,
+  // or keeps its colour with the alpha set to `alpha`.
+  static void SetColor(engine::Object* transform, engine::Color c);
+  static void SetAlphaLow(engine::Object* transform, float alpha);
 
   // ---- a delayed pair of calls, as a frame task: `func1` at once, `func2` once `time` seconds
   // of frame durations are used up (the current frame counts at once). Start it on a

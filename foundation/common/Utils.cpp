@@ -9,7 +9,12 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/AnimationCurve.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
 #include "foundation/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
@@ -24,7 +29,6 @@ using QPlugin::Data::Json::JTokenPtr;
 // The join points the higher layers fill at start-up; main thread only.
 struct Joins {
   Utils::TextLoader textLoader;
-  std::function<bool()> pointerOverUI;
   engine::Ref<engine::Camera> mainCamera;
 };
 Joins& TheJoins() {
@@ -62,43 +66,63 @@ std::string Shortest(double v) {
   return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-// A custom pattern of '0' (digit always shown), '#' (digit when significant), one '.', and
-// '%' (multiplies by 100 again); other characters stand for themselves.
+// A custom pattern: '0' (a digit always shown), '#' (a digit when significant), one '.',
+// ',' between digits (thousands grouping), '%' (multiplies by 100 and shows "%"), quoted
+// literals ('..' or "..") and backslash escapes. Literals before the first placeholder lead,
+// every other literal follows the number.
 std::string Custom(double v, std::string_view pattern) {
   int intZeros = 0, minDec = 0, maxDec = 0;
-  bool point = false;
-  size_t first = std::string_view::npos, last = 0;
+  bool point = false, group = false, placeholder = false;
+  std::string prefix, suffix;
+  auto literal = [&](std::string_view text) { (placeholder ? suffix : prefix) += text; };
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
-    if (c == '0' || c == '#' || c == '.') {
-      if (first == std::string_view::npos) first = i;
-      last = i;
+    if (c == '\'' || c == '"') {
+      const size_t end = pattern.find(c, i + 1);
+      const size_t stop = end == std::string_view::npos ? pattern.size() : end;
+      literal(pattern.substr(i + 1, stop - i - 1));
+      i = stop;
+    } else if (c == '\\') {
+      if (i + 1 < pattern.size()) literal(pattern.substr(++i, 1));
+    } else if (c == '0' || c == '#') {
+      placeholder = true;
+      if (point) {
+        ++maxDec;
+        if (c == '0') minDec = maxDec;
+      } else if (c == '0') {
+        ++intZeros;
+      }
+    } else if (c == '.' && !point) {
+      placeholder = true;
+      point = true;
+    } else if (c == ',' && placeholder && !point) {
+      group = true;
+    } else if (c == '%') {
+      v *= 100;
+      literal("%");
+    } else {
+      literal(std::string_view(&pattern[i], 1));
     }
-    if (c == '.') point = true;
-    if (c == '0') (point ? minDec : intZeros) += 1;
-    if ((c == '0' || c == '#') && point) ++maxDec;
-    if (c == '%') v *= 100;
   }
-  if (first == std::string_view::npos) return std::string(pattern);
+  if (!placeholder) return prefix;
   std::string number = Fixed(std::fabs(v), maxDec);
   const bool negative = v < 0 && number.find_first_not_of("0.") != std::string::npos;
   if (maxDec > 0) {
-    size_t dot = number.find('.');
+    const size_t dot = number.find('.');
     size_t keep = number.size();
     while (keep > dot + 1 + static_cast<size_t>(minDec) && number[keep - 1] == '0') --keep;
     number.resize(keep);
     if (number.back() == '.') number.pop_back();
   }
-  std::string intPart = number.substr(0, number.find('.'));
-  const std::string rest = number.size() > intPart.size() ? number.substr(intPart.size()) : "";
+  const size_t dot = number.find('.');
+  std::string intPart = number.substr(0, dot);
+  const std::string rest = dot == std::string::npos ? "" : number.substr(dot);
   if (intPart == "0" && intZeros == 0) intPart.clear();
   while (static_cast<int>(intPart.size()) < intZeros) intPart.insert(0, "0");
-  std::string out(pattern.substr(0, first));
-  if (negative) out += '-';
-  out += intPart + rest;
-  if (out.empty() || out == "-") out += '0';
-  out += pattern.substr(last + 1);
-  return out;
+  if (group) intPart = GroupThousands(intPart);
+  std::string body = intPart + rest;
+  if (body.empty()) body = "0";
+  return prefix + (negative ? "-" : "") + body + suffix;
 }
 
 }  // namespace
@@ -135,13 +159,9 @@ void Utils::SaveJson(std::string_view key, const JTokenPtr& token) {
 
 // ---- pointer
 
-void Utils::SetPointerOverUI(std::function<bool()> probe) {
-  TheJoins().pointerOverUI = std::move(probe);
-}
-
 bool Utils::IfTouchUI() {
-  const auto& probe = TheJoins().pointerOverUI;
-  return probe ? probe() : false;
+  const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  return events && events->IsPointerOverGameObject();
 }
 
 // ---- random
@@ -244,6 +264,35 @@ std::string Utils::GetA_Z(int n) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return out;
+}
+
+// ---- counting
+
+engine::TweenHandle Utils::GradientNumber(engine::ui::Text* target, int start, int end,
+                                          float duration, std::function<std::string(int)> func) {
+  if (!target) return {};
+  if (start == -1) {
+    start = static_cast<int>(
+        QPlugin::Security::PlayerPrefsAES::ParseInteger(target->text(), INT32_MIN, INT32_MAX)
+            .value_or(0));
+  }
+  if (!func) func = [](int v) { return std::to_string(v); };
+  engine::TweenManager* manager = engine::TweenDriver::DefaultOrAuto();
+  engine::Ref<engine::ui::Text> ref(target);
+  if (!manager) {
+    engine::LogWarning("[Utils] GradientNumber without a tween facility: showing the end value");
+    target->SetText(func(end));
+    return {};
+  }
+  auto value = std::make_shared<int>(start);
+  return manager
+      ->To<int>([value] { return *value; },
+                [value, ref, func](const int& v) {
+                  *value = v;
+                  if (engine::ui::Text* text = ref.Get()) text->SetText(func(v));
+                },
+                end, duration)
+      .SetTarget(engine::tweens::TargetId(target), [ref] { return static_cast<bool>(ref); });
 }
 
 // ---- animation

@@ -2,8 +2,7 @@
 // texts, list helpers and the fly-to animation of collected items.
 //
 // GetLocalJson prefers a downloaded replacement of the resource: the resource layer plugs its
-// loader in (SetTextLoader); until it does, the built-in resources are read. IfTouchUI asks the
-// UI event system the same way (SetPointerOverUI); without one it answers no.
+// loader in (SetTextLoader); until it does, the built-in resources are read.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +16,15 @@
 #include "engine/core/Task.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenHandle.h"
 #include "foundation/json/JToken.h"
 
 namespace engine {
 class Camera;
 class Object;
+namespace ui {
+class Text;
+}
 }  // namespace engine
 
 namespace UI {
@@ -41,7 +44,7 @@ class Utils {
   static void SaveJson(std::string_view key, const QPlugin::Data::Json::JTokenPtr& token);
 
   // ---- pointer
-  static void SetPointerOverUI(std::function<bool()> probe);
+  // True when the UI event system has a UI element under the pointer; no without one.
   static bool IfTouchUI();
 
   // ---- random
@@ -77,6 +80,15 @@ class Utils {
   // the order of the others.
   template <typename T>
   static bool RemoveAny(std::vector<T>& stack, const T& element);
+
+  // ---- counting
+  // Counts the number shown in `target` from `start` to `end` over `duration` seconds with the
+  // tween facility's default easing; each step shows func(value) (decimal digits without
+  // one). A start of -1 reads the shown text as an integer (0 when it is not one). The tween
+  // ends silently when the text is destroyed.
+  static engine::TweenHandle GradientNumber(engine::ui::Text* target, int start, int end,
+                                            float duration,
+                                            std::function<std::string(int)> func = {});
 
   // ---- animation
   // Flies `item` from where it is to `target` on two curves through three points (a small

@@ -6,7 +6,7 @@ namespace QPlugin::Data::Json {
 namespace {
 
 JObjectPtr Record(const char* keyName, int key, const char* valueName, JTokenPtr value) {
-  auto o = std::make_shared<JObject>();
+  auto o = MakeToken<JObject>();
   o->Add(keyName, key);
   o->Add(valueName, std::move(value));
   return o;

@@ -58,7 +58,7 @@ struct ExtensionMethods {
       { v.y } -> std::convertible_to<int>;
     } && (!requires(const V& v) { v.z; })
   static JTokenPtr ToJson(const V& vector) {
-    auto a = std::make_shared<JArray>();
+    auto a = MakeToken<JArray>();
     a->Add(static_cast<int>(vector.x));
     a->Add(static_cast<int>(vector.y));
     return a;
@@ -72,7 +72,7 @@ struct ExtensionMethods {
       c.a;
     }
   static JTokenPtr ToJson(const C& color) {
-    auto a = std::make_shared<JArray>();
+    auto a = MakeToken<JArray>();
     a->Add(static_cast<float>(color.r));
     a->Add(static_cast<float>(color.g));
     a->Add(static_cast<float>(color.b));

@@ -11,19 +11,14 @@
 namespace QPlugin::Data::Json {
 
 JArray::~JArray() {
-  std::vector<JTokenPtr> pending;
-  ReleaseChildren(pending);
-  if (!pending.empty()) ReleaseDeep(pending);
-}
-
-void JArray::ReleaseChildren(std::vector<JTokenPtr>& out) {
-  for (auto& v : list_) {
-    JToken* t = v.get();
-    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) && v.use_count() == 1 &&
-        static_cast<JCollection*>(t)->Size() != 0) {
-      out.push_back(std::move(v));
+  if (ReleaseDepthExceeded()) {
+    for (auto& v : list_) {
+      if (OnlyHolderOfContainer(v)) DeferRelease(std::move(v));
     }
+    return;  // what is left frees without recursing
   }
+  ReleaseScope scope;
+  list_.clear();
 }
 
 JArrayPtr JArray::Parse(std::string_view json) {
@@ -33,7 +28,7 @@ JArrayPtr JArray::Parse(std::string_view json) {
 }
 
 JArrayPtr JArray::OptParse(std::string_view json) {
-  return OptParse(json, std::make_shared<JArray>());
+  return OptParse(json, MakeToken<JArray>());
 }
 
 JArrayPtr JArray::OptParse(std::string_view json, JArrayPtr def) {
@@ -48,7 +43,7 @@ JArrayPtr JArray::OptParse(std::string_view json, JArrayPtr def) {
 void JArray::CheckIndex(long long index, bool allowEnd) const {
   long long count = static_cast<long long>(list_.size());
   if (index < 0 || index > count || (index == count && !allowEnd)) {
-    throw JIndexOutOfRangeException::Make(index, count, Name());
+    throw JIndexOutOfRangeException::Make(index, count, NameView());
   }
 }
 
@@ -59,7 +54,7 @@ JTokenPtr JArray::At(int index) const {
 
 void JArray::Set(int index, JTokenPtr value) {
   CheckIndex(index, false);
-  if (!value) value = std::make_shared<JNull>();
+  if (!value) value = MakeToken<JNull>();
   list_[static_cast<size_t>(index)] = std::move(value);
 }
 
@@ -87,13 +82,13 @@ void JArray::Set(std::string_view key, JTokenPtr value) {
 }
 
 void JArray::Add(JTokenPtr value) {
-  if (!value) value = std::make_shared<JNull>();
+  if (!value) value = MakeToken<JNull>();
   list_.push_back(std::move(value));
 }
 
 void JArray::Insert(int index, JTokenPtr value) {
   CheckIndex(index, true);
-  if (!value) value = std::make_shared<JNull>();
+  if (!value) value = MakeToken<JNull>();
   list_.insert(list_.begin() + index, std::move(value));
 }
 
@@ -118,17 +113,10 @@ void JArray::RemoveAt(int index) {
 }
 
 void JArray::Clear() {
-  std::vector<JTokenPtr> old;
+  JTokenList old;
   old.swap(list_);
-  std::vector<JTokenPtr> pending;
-  for (auto& v : old) {
-    JToken* t = v.get();
-    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) && v.use_count() == 1) {
-      pending.push_back(std::move(v));
-    }
-  }
+  ReleaseScope scope;
   old.clear();
-  ReleaseDeep(pending);
 }
 
 void JArray::CopyTo(std::span<JTokenPtr> target, int start) const {

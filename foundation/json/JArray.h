@@ -15,11 +15,14 @@
 #include "foundation/json/JLong.h"
 #include "foundation/json/JNull.h"
 #include "foundation/json/JString.h"
+#include "foundation/json/TokenPool.h"
 
 namespace QPlugin::Data::Json {
 
 class JArray final : public JCollection {
  public:
+  using JTokenList = std::vector<JTokenPtr, PoolAllocator<JTokenPtr>>;
+
   JArray() : JCollection(JType::Array, JForm::Array) {}
   // Create of each item in order.
   template <std::ranges::input_range R>
@@ -36,14 +39,14 @@ class JArray final : public JCollection {
   // A new array of func(item) for each item, in order.
   template <class R, class F>
   static JArrayPtr From(const R& items, F&& func) {
-    auto a = std::make_shared<JArray>();
+    auto a = MakeToken<JArray>();
     for (const auto& item : items) a->Add(JTokenPtr(func(item)));
     return a;
   }
   // A new array of Create(item) for each item.
   template <class R>
   static JArrayPtr From(const R& items) {
-    auto a = std::make_shared<JArray>();
+    auto a = MakeToken<JArray>();
     a->AddRange(items);
     return a;
   }
@@ -100,12 +103,11 @@ class JArray final : public JCollection {
   JArrayPtr OptArray(JArrayPtr) const override { return AsArray(); }
   using JToken::OptArray;
 
-  const std::vector<JTokenPtr>& List() const { return list_; }
-  std::vector<JTokenPtr>::const_iterator begin() const { return list_.begin(); }
-  std::vector<JTokenPtr>::const_iterator end() const { return list_.end(); }
+  const JTokenList& List() const { return list_; }
+  JTokenList::const_iterator begin() const { return list_.begin(); }
+  JTokenList::const_iterator end() const { return list_.end(); }
   size_t Size() const override { return list_.size(); }
   const JTokenPtr& TokenAt(size_t i) const override { return list_[i]; }
-  void ReleaseChildren(std::vector<JTokenPtr>& out) override;
 
   // For the reader and the copier: appends a token known not to be null.
   void AddParsed(JTokenPtr&& value) { list_.push_back(std::move(value)); }
@@ -114,7 +116,7 @@ class JArray final : public JCollection {
  private:
   void CheckIndex(long long index, bool allowEnd) const;
 
-  std::vector<JTokenPtr> list_;
+  JTokenList list_;
 };
 
 // ---- JToken::Create --------------------------------------------------------------------------
@@ -123,37 +125,37 @@ template <class T>
 JTokenPtr JToken::Create(const T& value) {
   using U = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<U, std::nullptr_t> || std::is_same_v<U, std::nullopt_t>) {
-    return std::make_shared<JNull>();
+    return MakeToken<JNull>();
   } else if constexpr (std::is_same_v<U, JTokenPtr>) {
-    return value ? value : JTokenPtr(std::make_shared<JNull>());
+    return value ? value : JTokenPtr(MakeToken<JNull>());
   } else if constexpr (requires { typename U::element_type; } &&
                        std::is_convertible_v<U, std::shared_ptr<JToken>>) {
-    return value ? JTokenPtr(value) : JTokenPtr(std::make_shared<JNull>());
+    return value ? JTokenPtr(value) : JTokenPtr(MakeToken<JNull>());
   } else if constexpr (std::is_same_v<U, JPlainValue>) {
     return Create(static_cast<const JPlainValue&>(value));
   } else if constexpr (std::is_same_v<U, bool>) {
-    return std::make_shared<JBool>(value);
+    return MakeToken<JBool>(value);
   } else if constexpr (std::is_same_v<U, int32_t>) {
-    return std::make_shared<JInt>(value);
+    return MakeToken<JInt>(value);
   } else if constexpr (std::is_same_v<U, int64_t> || std::is_same_v<U, long long>) {
-    return std::make_shared<JLong>(static_cast<int64_t>(value));
+    return MakeToken<JLong>(static_cast<int64_t>(value));
   } else if constexpr (std::is_same_v<U, float>) {
-    return std::make_shared<JFloat>(value);
+    return MakeToken<JFloat>(value);
   } else if constexpr (std::is_same_v<U, double>) {
-    return std::make_shared<JDouble>(value);
+    return MakeToken<JDouble>(value);
   } else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) {
-    return std::make_shared<JString>(std::string(value));
+    return MakeToken<JString>(std::string(value));
   } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
-    if (!value) return std::make_shared<JNull>();
-    return std::make_shared<JString>(std::string(value));
+    if (!value) return MakeToken<JNull>();
+    return MakeToken<JString>(std::string(value));
   } else if constexpr (std::is_array_v<U> &&
                        std::is_same_v<std::remove_cv_t<std::remove_extent_t<U>>, char>) {
-    return std::make_shared<JString>(std::string(value));
+    return MakeToken<JString>(std::string(value));
   } else if constexpr (detail::IsOptional<U>::value) {
-    if (!value) return std::make_shared<JNull>();
+    if (!value) return MakeToken<JNull>();
     return Create(*value);
   } else if constexpr (std::ranges::input_range<const U>) {
-    return std::make_shared<JArray>(value);
+    return MakeToken<JArray>(value);
   } else {
     FailCast(JTypeNameOf(typeid(U)));
   }

@@ -18,7 +18,7 @@ class JBool final : public JValue {
   bool Equals(const JToken& other) const override;
   size_t GetHashCode() const override { return value ? 1 : 0; }
   std::string ToString() const override { return value ? "True" : "False"; }
-  JTokenPtr Copy() const override { return std::make_shared<JBool>(value); }
+  JTokenPtr Copy() const override { return MakeToken<JBool>(value); }
 
   bool value;
 };

@@ -19,7 +19,7 @@ JTokenPtr JCollection::Get(std::string_view path) const {
     if (current->Type() == JType::Object || current->Type() == JType::Array) {
       current = current->At(part);
     } else {
-      return std::make_shared<JNone>(std::string(part));
+      return MakeToken<JNone>(std::string(part));
     }
     if (dot == std::string_view::npos) break;
     start = dot + 1;
@@ -27,14 +27,37 @@ JTokenPtr JCollection::Get(std::string_view path) const {
   return current;
 }
 
-void JCollection::ReleaseDeep(std::vector<JTokenPtr>& pending) {
-  while (!pending.empty()) {
-    JTokenPtr t = std::move(pending.back());
-    pending.pop_back();
-    // Only containers reach here, and only ones nobody else holds.
-    static_cast<JCollection*>(t.get())->ReleaseChildren(pending);
-    // t dies here with no container children left, so its destructor does not recurse.
+namespace {
+// Per thread: how many container destructors are running, and the outermost one's list.
+// Trivially destructible, so it is usable by destructors that run at thread exit.
+struct ReleaseState {
+  int depth;
+  std::vector<JTokenPtr>* deferred;
+};
+thread_local ReleaseState tRelease{};
+constexpr int kMaxReleaseDepth = 128;
+}  // namespace
+
+bool JCollection::ReleaseDepthExceeded() { return tRelease.depth >= kMaxReleaseDepth; }
+
+void JCollection::DeferRelease(JTokenPtr&& t) { tRelease.deferred->push_back(std::move(t)); }
+
+JCollection::ReleaseScope::ReleaseScope() : outermost_(tRelease.depth == 0) {
+  ++tRelease.depth;
+  if (outermost_) tRelease.deferred = &deferred_;
+}
+
+JCollection::ReleaseScope::~ReleaseScope() {
+  if (outermost_) {
+    // Each release here starts again at depth 1 and may defer more.
+    while (!deferred_.empty()) {
+      JTokenPtr t = std::move(deferred_.back());
+      deferred_.pop_back();
+      t.reset();
+    }
+    tRelease.deferred = nullptr;
   }
+  --tRelease.depth;
 }
 
 }  // namespace QPlugin::Data::Json

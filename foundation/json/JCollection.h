@@ -1,7 +1,7 @@
 // JCollection: the abstract base of JObject and JArray: an ordered sequence of tokens that can
 // be enumerated, and the dotted path lookup Get("a.b.0").
 //
-// Containers release deep trees without recursion (see ReleaseChildren), so a tree nested a
+// Containers release deep trees with bounded recursion (see ReleaseScope), so a tree nested a
 // million levels by code is freed safely.
 #pragma once
 
@@ -54,14 +54,29 @@ class JCollection : public JToken {
 
   JTokenPtr Get(std::string_view path) const override;
 
-  // Moves the children that only this container holds and that are containers themselves into
-  // `out`, so a caller can free a deep tree with a loop instead of recursion.
-  virtual void ReleaseChildren(std::vector<JTokenPtr>& out) = 0;
-
  protected:
   JCollection(JType type, JForm form) : JToken(type, form) {}
-  // Frees what ReleaseChildren hands over, iteratively; called by the destructors.
-  static void ReleaseDeep(std::vector<JTokenPtr>& pending);
+  // A child that must be released through ReleaseDeep rather than by its own destructor.
+  static bool OnlyHolderOfContainer(const JTokenPtr& t) {
+    JToken* p = t.get();
+    return p && (p->Form() == JForm::Object || p->Form() == JForm::Array) && t.use_count() == 1;
+  }
+  // Destructors free their children inside a ReleaseScope. Past a fixed nesting of destructors
+  // a container hands its container children to the outermost scope instead (DeferRelease),
+  // which frees them after the stack has unwound: recursion stays bounded at any tree depth.
+  static bool ReleaseDepthExceeded();
+  static void DeferRelease(JTokenPtr&& t);
+  class ReleaseScope {
+   public:
+    ReleaseScope();
+    ~ReleaseScope();
+    ReleaseScope(const ReleaseScope&) = delete;
+    ReleaseScope& operator=(const ReleaseScope&) = delete;
+
+   private:
+    bool outermost_;
+    std::vector<JTokenPtr> deferred_;
+  };
 };
 
 }  // namespace QPlugin::Data::Json

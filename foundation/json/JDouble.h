@@ -8,7 +8,7 @@ namespace QPlugin::Data::Json {
 class JDouble final : public JNumber<double, JForm::Double> {
  public:
   explicit JDouble(double v) : JNumber(v) {}
-  JTokenPtr Copy() const override { return std::make_shared<JDouble>(value); }
+  JTokenPtr Copy() const override { return MakeToken<JDouble>(value); }
 };
 
 }  // namespace QPlugin::Data::Json

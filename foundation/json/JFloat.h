@@ -8,7 +8,7 @@ namespace QPlugin::Data::Json {
 class JFloat final : public JNumber<float, JForm::Float> {
  public:
   explicit JFloat(float v) : JNumber(v) {}
-  JTokenPtr Copy() const override { return std::make_shared<JFloat>(value); }
+  JTokenPtr Copy() const override { return MakeToken<JFloat>(value); }
 };
 
 }  // namespace QPlugin::Data::Json

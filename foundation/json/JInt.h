@@ -8,7 +8,7 @@ namespace QPlugin::Data::Json {
 class JInt final : public JNumber<int32_t, JForm::Int> {
  public:
   explicit JInt(int32_t v) : JNumber(v) {}
-  JTokenPtr Copy() const override { return std::make_shared<JInt>(value); }
+  JTokenPtr Copy() const override { return MakeToken<JInt>(value); }
 };
 
 }  // namespace QPlugin::Data::Json

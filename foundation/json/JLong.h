@@ -8,7 +8,7 @@ namespace QPlugin::Data::Json {
 class JLong final : public JNumber<int64_t, JForm::Long> {
  public:
   explicit JLong(int64_t v) : JNumber(v) {}
-  JTokenPtr Copy() const override { return std::make_shared<JLong>(value); }
+  JTokenPtr Copy() const override { return MakeToken<JLong>(value); }
 };
 
 }  // namespace QPlugin::Data::Json

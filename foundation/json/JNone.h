@@ -14,7 +14,7 @@ class JNone final : public JToken {
   bool Equals(const JToken& other) const override { return other.Form() == JForm::None; }
   size_t GetHashCode() const override { return 0; }
   std::string ToString() const override { return "null"; }
-  JTokenPtr Copy() const override { return std::make_shared<JNone>(); }
+  JTokenPtr Copy() const override { return MakeToken<JNone>(); }
 };
 
 }  // namespace QPlugin::Data::Json

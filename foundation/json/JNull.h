@@ -12,7 +12,7 @@ class JNull final : public JToken {
   bool Equals(const JToken& other) const override { return other.Form() == JForm::Null; }
   size_t GetHashCode() const override { return 0; }
   std::string ToString() const override { return "null"; }
-  JTokenPtr Copy() const override { return std::make_shared<JNull>(); }
+  JTokenPtr Copy() const override { return MakeToken<JNull>(); }
 };
 
 }  // namespace QPlugin::Data::Json

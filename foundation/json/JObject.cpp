@@ -16,19 +16,14 @@ size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key)
 }  // namespace
 
 JObject::~JObject() {
-  std::vector<JTokenPtr> pending;
-  ReleaseChildren(pending);
-  if (!pending.empty()) ReleaseDeep(pending);
-}
-
-void JObject::ReleaseChildren(std::vector<JTokenPtr>& out) {
-  for (auto& m : members_) {
-    JToken* t = m.value.get();
-    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) && m.value.use_count() == 1 &&
-        static_cast<JCollection*>(t)->Size() != 0) {
-      out.push_back(std::move(m.value));
+  if (ReleaseDepthExceeded()) {
+    for (auto& m : members_) {
+      if (OnlyHolderOfContainer(m.value)) DeferRelease(std::move(m.value));
     }
+    return;  // what is left frees without recursing
   }
+  ReleaseScope scope;
+  members_.clear();
 }
 
 // ---- parsing -------------------------------------------------------------------------------
@@ -40,7 +35,7 @@ JObjectPtr JObject::Parse(std::string_view json) {
 }
 
 JObjectPtr JObject::OptParse(std::string_view json) {
-  return OptParse(json, std::make_shared<JObject>());
+  return OptParse(json, MakeToken<JObject>());
 }
 
 JObjectPtr JObject::OptParse(std::string_view json, JObjectPtr def) {
@@ -55,15 +50,16 @@ JObjectPtr JObject::OptParse(std::string_view json, JObjectPtr def) {
 // ---- lookup --------------------------------------------------------------------------------
 
 long JObject::FindIndex(std::string_view key) const {
-  if (index_.empty()) {
+  if (!index_) {
     for (size_t i = 0; i < members_.size(); ++i) {
       if (members_[i].key == key) return static_cast<long>(i);
     }
     return -1;
   }
-  size_t mask = index_.size() - 1;
+  const auto& index = *index_;
+  size_t mask = index.size() - 1;
   for (size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-    uint32_t v = index_[slot];
+    uint32_t v = index[slot];
     if (v == 0) return -1;
     if (members_[v - 1].key == key) return static_cast<long>(v - 1);
   }
@@ -76,7 +72,7 @@ JToken* JObject::Find(std::string_view key) const {
 
 JTokenPtr JObject::At(std::string_view key) const {
   long i = FindIndex(key);
-  if (i < 0) return std::make_shared<JNone>(std::string(key));
+  if (i < 0) return MakeToken<JNone>(std::string(key));
   return members_[static_cast<size_t>(i)].value;
 }
 
@@ -85,63 +81,90 @@ JTokenPtr JObject::At(int index) const { return At(std::string_view(std::to_stri
 std::vector<std::string> JObject::Keys() const {
   std::vector<std::string> keys;
   keys.reserve(members_.size());
-  for (const auto& m : members_) keys.push_back(m.key);
+  for (const auto& m : members_) keys.push_back(m.key.str());
   return keys;
 }
 
 // ---- changes -------------------------------------------------------------------------------
 
 void JObject::Set(std::string_view key, JTokenPtr value) {
-  if (!value) value = std::make_shared<JNull>();
-  Store(std::string(key), std::move(value), FindIndex(key));
+  if (!value) value = MakeToken<JNull>();
+  Store(key, std::move(value), FindIndex(key));
 }
 
 void JObject::Set(int index, JTokenPtr value) {
   Set(std::string_view(std::to_string(index)), std::move(value));
 }
 
-void JObject::SetParsed(std::string&& key, JTokenPtr&& value) {
+void JObject::SetParsed(std::string_view key, JTokenPtr&& value) {
   long at = FindIndex(key);
-  Store(std::move(key), std::move(value), at);
+  Store(key, std::move(value), at);
 }
 
-void JObject::Store(std::string key, JTokenPtr value, long at) {
+void JObject::EndParsedMember(JTokenPtr&& value) {
+  Member& last = members_.back();
+  value->SetName(last.key);
+  long at = -1;
+  if (!index_) {
+    for (size_t i = 0; i + 1 < members_.size(); ++i) {
+      if (members_[i].key == last.key) {
+        at = static_cast<long>(i);
+        break;
+      }
+    }
+  } else {
+    at = FindIndex(last.key);  // the index does not hold the new slot yet
+  }
+  if (at >= 0) {
+    members_[static_cast<size_t>(at)].value = std::move(value);
+    members_.pop_back();
+    return;
+  }
+  last.value = std::move(value);
+  IndexInsert(members_.size() - 1);
+}
+
+void JObject::Store(std::string_view key, JTokenPtr value, long at) {
   value->SetName(key);
   if (at >= 0) {
     members_[static_cast<size_t>(at)].value = std::move(value);
     return;
   }
-  members_.push_back(Member{std::move(key), std::move(value)});
+  Member& m = members_.emplace_back();
+  m.key.Assign(key);
+  m.value = std::move(value);
   IndexInsert(members_.size() - 1);
 }
 
 void JObject::IndexInsert(size_t pos) {
   if (members_.size() <= kIndexThreshold) return;
   // Keep the table at most half full.
-  if (index_.size() < members_.size() * 2) {
+  if (!index_ || index_->size() < members_.size() * 2) {
     RebuildIndex();
     return;
   }
-  size_t mask = index_.size() - 1;
+  auto& index = *index_;
+  size_t mask = index.size() - 1;
   size_t slot = HashKey(members_[pos].key) & mask;
-  while (index_[slot] != 0) slot = (slot + 1) & mask;
-  index_[slot] = static_cast<uint32_t>(pos + 1);
+  while (index[slot] != 0) slot = (slot + 1) & mask;
+  index[slot] = static_cast<uint32_t>(pos + 1);
 }
 
 void JObject::RebuildIndex() {
-  index_.clear();
   if (members_.size() <= kIndexThreshold) {
-    index_.shrink_to_fit();
+    index_.reset();
     return;
   }
+  if (!index_) index_ = std::make_unique<std::vector<uint32_t>>();
   size_t cap = 16;
   while (cap < members_.size() * 4) cap *= 2;
-  index_.assign(cap, 0);
+  auto& index = *index_;
+  index.assign(cap, 0);
   size_t mask = cap - 1;
   for (size_t i = 0; i < members_.size(); ++i) {
     size_t slot = HashKey(members_[i].key) & mask;
-    while (index_[slot] != 0) slot = (slot + 1) & mask;
-    index_[slot] = static_cast<uint32_t>(i + 1);
+    while (index[slot] != 0) slot = (slot + 1) & mask;
+    index[slot] = static_cast<uint32_t>(i + 1);
   }
 }
 
@@ -155,20 +178,11 @@ bool JObject::Remove(std::string_view key) {
 }
 
 void JObject::Clear() {
-  std::vector<Member> old;
+  MemberList old;
   old.swap(members_);
-  index_.clear();
-  // Released through the destructor path of a temporary so deep trees do not recurse.
-  std::vector<JTokenPtr> pending;
-  for (auto& m : old) {
-    JToken* t = m.value.get();
-    if (t && (t->Form() == JForm::Object || t->Form() == JForm::Array) &&
-        m.value.use_count() == 1) {
-      pending.push_back(std::move(m.value));
-    }
-  }
+  index_.reset();
+  ReleaseScope scope;
   old.clear();
-  ReleaseDeep(pending);
 }
 
 // ---- copy and merge ----------------------------------------------------------------------------

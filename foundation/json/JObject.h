@@ -14,15 +14,17 @@
 
 #include "foundation/json/IToJson.h"
 #include "foundation/json/JCollection.h"
+#include "foundation/json/TokenPool.h"
 
 namespace QPlugin::Data::Json {
 
 class JObject final : public JCollection, public IToJson {
  public:
   struct Member {
-    std::string key;
+    JName key;
     JTokenPtr value;
   };
+  using MemberList = std::vector<Member, PoolAllocator<Member>>;
 
   JObject() : JCollection(JType::Object, JForm::Object) {}
   ~JObject() override;
@@ -47,7 +49,7 @@ class JObject final : public JCollection, public IToJson {
   // The member's token, or nullptr when missing (no JNone is made).
   JToken* Find(std::string_view key) const;
   std::vector<std::string> Keys() const;
-  const std::vector<Member>& Members() const { return members_; }
+  const MemberList& Members() const { return members_; }
 
   JObjectPtr ToJson() override { return AsObject(); }
   JTokenPtr Copy() const override;
@@ -62,7 +64,6 @@ class JObject final : public JCollection, public IToJson {
 
   size_t Size() const override { return members_.size(); }
   const JTokenPtr& TokenAt(size_t i) const override { return members_[i].value; }
-  void ReleaseChildren(std::vector<JTokenPtr>& out) override;
 
   // Enumeration yields the member tokens in order.
   class ValueIterator {
@@ -73,7 +74,7 @@ class JObject final : public JCollection, public IToJson {
     using pointer = const JTokenPtr*;
     using reference = const JTokenPtr&;
     ValueIterator() = default;
-    explicit ValueIterator(std::vector<Member>::const_iterator it) : it_(it) {}
+    explicit ValueIterator(MemberList::const_iterator it) : it_(it) {}
     reference operator*() const { return it_->value; }
     pointer operator->() const { return &it_->value; }
     ValueIterator& operator++() {
@@ -88,26 +89,32 @@ class JObject final : public JCollection, public IToJson {
     bool operator==(const ValueIterator& o) const { return it_ == o.it_; }
 
    private:
-    std::vector<Member>::const_iterator it_;
+    MemberList::const_iterator it_;
   };
   ValueIterator begin() const { return ValueIterator(members_.begin()); }
   ValueIterator end() const { return ValueIterator(members_.end()); }
 
-  // For the reader: stores a member known to be new or replaces the earlier one (repeated key).
-  void SetParsed(std::string&& key, JTokenPtr&& value);
+  // For the reader and the copier: stores a member, replacing an earlier one under the same
+  // key in place (a repeated key in a text).
+  void SetParsed(std::string_view key, JTokenPtr&& value);
+  // For the reader: appends a member slot whose key the reader fills in directly, then
+  // completes it with its value (a repeated key then replaces the earlier member's value).
+  void BeginParsedMember(std::string_view key) { members_.emplace_back().key.Assign(key); }
+  void EndParsedMember(JTokenPtr&& value);
   void Reserve(size_t n) { members_.reserve(n); }
 
  private:
   static constexpr size_t kIndexThreshold = 8;
 
   long FindIndex(std::string_view key) const;
-  void Store(std::string key, JTokenPtr value, long at);
+  void Store(std::string_view key, JTokenPtr value, long at);
   void IndexInsert(size_t pos);
   void RebuildIndex();
 
-  std::vector<Member> members_;
+  MemberList members_;
   // Open-addressing table of member positions + 1 (0 = empty); only for larger objects.
-  std::vector<uint32_t> index_;
+  // Held by pointer so small objects pay 8 bytes for it.
+  std::unique_ptr<std::vector<uint32_t>> index_;
 };
 
 }  // namespace QPlugin::Data::Json

@@ -17,30 +17,30 @@ namespace QPlugin::Data::Json {
 
 // ---- JTokenPtr ---------------------------------------------------------------------------
 
-JTokenPtr JTokenPtr::FromScalar(bool v) { return std::make_shared<JBool>(v); }
-JTokenPtr JTokenPtr::FromScalar(int32_t v) { return std::make_shared<JInt>(v); }
-JTokenPtr JTokenPtr::FromScalar(int64_t v) { return std::make_shared<JLong>(v); }
-JTokenPtr JTokenPtr::FromScalar(float v) { return std::make_shared<JFloat>(v); }
-JTokenPtr JTokenPtr::FromScalar(double v) { return std::make_shared<JDouble>(v); }
-std::shared_ptr<JToken> JTokenPtr::NullToken() { return std::make_shared<JNull>(); }
+JTokenPtr JTokenPtr::FromScalar(bool v) { return MakeToken<JBool>(v); }
+JTokenPtr JTokenPtr::FromScalar(int32_t v) { return MakeToken<JInt>(v); }
+JTokenPtr JTokenPtr::FromScalar(int64_t v) { return MakeToken<JLong>(v); }
+JTokenPtr JTokenPtr::FromScalar(float v) { return MakeToken<JFloat>(v); }
+JTokenPtr JTokenPtr::FromScalar(double v) { return MakeToken<JDouble>(v); }
+std::shared_ptr<JToken> JTokenPtr::NullToken() { return MakeToken<JNull>(); }
 
 JTokenPtr::JTokenPtr(const char* text)
-    : std::shared_ptr<JToken>(text ? std::shared_ptr<JToken>(std::make_shared<JString>(text))
+    : std::shared_ptr<JToken>(text ? std::shared_ptr<JToken>(MakeToken<JString>(text))
                                    : NullToken()) {}
 JTokenPtr::JTokenPtr(std::string_view text)
-    : std::shared_ptr<JToken>(std::make_shared<JString>(std::string(text))) {}
+    : std::shared_ptr<JToken>(MakeToken<JString>(std::string(text))) {}
 JTokenPtr::JTokenPtr(const std::string& text)
-    : std::shared_ptr<JToken>(std::make_shared<JString>(text)) {}
+    : std::shared_ptr<JToken>(MakeToken<JString>(text)) {}
 JTokenPtr::JTokenPtr(std::string&& text)
-    : std::shared_ptr<JToken>(std::make_shared<JString>(std::move(text))) {}
+    : std::shared_ptr<JToken>(MakeToken<JString>(std::move(text))) {}
 
 JTokenPtr JTokenPtr::operator[](std::string_view key) const {
-  if (!get()) return std::make_shared<JNone>(std::string(key));
+  if (!get()) return MakeToken<JNone>(std::string(key));
   return get()->At(key);
 }
 
 JTokenPtr JTokenPtr::operator[](int index) const {
-  if (!get()) return std::make_shared<JNone>(std::to_string(index));
+  if (!get()) return MakeToken<JNone>(std::to_string(index));
   return get()->At(index);
 }
 
@@ -72,7 +72,7 @@ JTokenPtr JToken::Create(const JPlainValue& value) {
       [](const auto& v) -> JTokenPtr {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, std::monostate>) {
-          return std::make_shared<JNull>();
+          return MakeToken<JNull>();
         } else {
           return Create(v);
         }
@@ -95,7 +95,7 @@ std::string JTypeNameOf(const std::type_info& type) {
 // ---- base behaviours ---------------------------------------------------------------------
 
 void JToken::Fail(std::string_view op) const {
-  throw JInvalidTypeException::Operation(op, type_, name_);
+  throw JInvalidTypeException::Operation(op, Type(), name_.view());
 }
 
 size_t JToken::GetHashCode() const { return std::hash<const void*>{}(this); }
@@ -120,7 +120,7 @@ JTokenPtr JToken::At(std::string_view) const { Fail("Get[string]"); }
 void JToken::Set(std::string_view, JTokenPtr) { Fail("Set[string]"); }
 int JToken::Count() const { Fail("Count"); }
 JTokenPtr JToken::Get(std::string_view path) const {
-  return std::make_shared<JNone>(std::string(path));
+  return MakeToken<JNone>(std::string(path));
 }
 
 JPlainValue JToken::AsValue() const { Fail("AsValue"); }
@@ -141,17 +141,17 @@ std::string JToken::OptString(std::string_view def) const {
 
 JCollectionPtr JToken::OptCollection() const {
   auto c = OptCollection(nullptr);
-  return c ? c : std::make_shared<JArray>();
+  return c ? c : MakeToken<JArray>();
 }
 
 JArrayPtr JToken::OptArray() const {
   auto a = OptArray(nullptr);
-  return a ? a : std::make_shared<JArray>();
+  return a ? a : MakeToken<JArray>();
 }
 
 JObjectPtr JToken::OptObject() const {
   auto o = OptObject(nullptr);
-  return o ? o : std::make_shared<JObject>();
+  return o ? o : MakeToken<JObject>();
 }
 
 }  // namespace QPlugin::Data::Json

@@ -19,8 +19,10 @@
 #include <typeinfo>
 #include <variant>
 
+#include "foundation/json/JName.h"
 #include "foundation/json/JType.h"
 #include "foundation/json/JsonException.h"
+#include "foundation/json/TokenPool.h"
 
 namespace QPlugin::Data::Json {
 
@@ -130,23 +132,27 @@ class JToken : public std::enable_shared_from_this<JToken> {
   // ---- identity ---------------------------------------------------------------------------
 
   // The key under which the token is stored in an object (empty when it has none).
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  JType Type() const { return type_; }
+  std::string Name() const { return name_.str(); }
+  std::string_view NameView() const { return name_.view(); }
+  void SetName(std::string_view name) { name_.Assign(name); }
+  void SetName(const JName& name) { name_ = name; }
+  void SetName(const std::string& name) { name_.Assign(name); }
+  void SetName(const char* name) { name_.Assign(name); }
+  JType Type() const { return static_cast<JType>(type_); }
   JForm Form() const { return form_; }
 
-  bool Is(JType kind) const { return type_ == kind; }
-  bool IsNone() const { return type_ == JType::None; }
-  bool IsNull() const { return type_ == JType::Null; }
-  bool IsValid() const { return type_ != JType::None && type_ != JType::Null; }
+  bool Is(JType kind) const { return Type() == kind; }
+  bool IsNone() const { return Type() == JType::None; }
+  bool IsNull() const { return Type() == JType::Null; }
+  bool IsValid() const { return Type() != JType::None && Type() != JType::Null; }
   bool IsValue() const {
-    return type_ == JType::Bool || type_ == JType::Number || type_ == JType::String;
+    return Type() == JType::Bool || Type() == JType::Number || Type() == JType::String;
   }
-  bool IsBool() const { return type_ == JType::Bool; }
-  bool IsNumber() const { return type_ == JType::Number; }
-  bool IsString() const { return type_ == JType::String; }
-  bool IsObject() const { return type_ == JType::Object; }
-  bool IsArray() const { return type_ == JType::Array; }
+  bool IsBool() const { return Type() == JType::Bool; }
+  bool IsNumber() const { return Type() == JType::Number; }
+  bool IsString() const { return Type() == JType::String; }
+  bool IsObject() const { return Type() == JType::Object; }
+  bool IsArray() const { return Type() == JType::Array; }
 
   // ---- virtual operations ----------------------------------------------------------------
 
@@ -252,12 +258,13 @@ class JToken : public std::enable_shared_from_this<JToken> {
   }
 
  protected:
-  JToken(JType type, JForm form) : type_(type), form_(form) {}
+  JToken(JType type, JForm form) : type_(static_cast<uint8_t>(type)), form_(form) {}
   [[noreturn]] void Fail(std::string_view op) const;
 
  private:
-  std::string name_;
-  JType type_;
+  // Compact fields: a number's value fits in the tail of the base (small tokens, fast parse).
+  JName name_;
+  uint8_t type_;
   JForm form_;
 };
 

@@ -54,8 +54,8 @@ size_t JString::GetHashCode() const {
 }
 
 JTokenPtr JString::Copy() const {
-  if (!hasValue) return std::make_shared<JString>(std::optional<std::string>());
-  return std::make_shared<JString>(value);
+  if (!hasValue) return MakeToken<JString>(std::optional<std::string>());
+  return MakeToken<JString>(value);
 }
 
 }  // namespace QPlugin::Data::Json

@@ -208,17 +208,17 @@ class Parser {
       case '\'': {
         std::string s;
         ParseString(s);
-        return std::make_shared<JString>(std::move(s));
+        return MakeToken<JString>(std::move(s));
       }
       case 't':
         Literal("true");
-        return std::make_shared<JBool>(true);
+        return MakeToken<JBool>(true);
       case 'f':
         Literal("false");
-        return std::make_shared<JBool>(false);
+        return MakeToken<JBool>(false);
       case 'n':
         Literal("null");
-        return std::make_shared<JNull>();
+        return MakeToken<JNull>();
       case '}':
       case ']':
       case ',':
@@ -251,13 +251,15 @@ class Parser {
   JTokenPtr ParseObject() {
     if (++depth_ > JsonReader::kMaxDepth) TooDeep();
     ++p_;  // '{'
-    auto obj = std::make_shared<JObject>();
+    auto obj = MakeToken<JObject>();
     SkipWhite();
     if (p_ < end_ && *p_ == '}') {
       ++p_;
       --depth_;
       return obj;
     }
+    // Sized like the last object read: texts repeat records of one shape.
+    obj->Reserve(lastObjectSize_);
     while (true) {
       SkipWhite();
       if (p_ == end_) UnexpectedEnd();
@@ -266,8 +268,8 @@ class Parser {
         if (BeginsToken(c)) InvalidToken(TokenTextAt(p_));
         InvalidChar(p_);
       }
-      std::string key;
-      ParseString(key);
+      ParseString(key_);
+      obj->BeginParsedMember(key_);
       SkipWhite();
       if (p_ == end_) UnexpectedEnd();
       if (*p_ != ':') {
@@ -275,10 +277,10 @@ class Parser {
         InvalidChar(p_);
       }
       ++p_;
-      JTokenPtr value = ParseValue();
-      obj->SetParsed(std::move(key), std::move(value));
+      obj->EndParsedMember(ParseValue());
       if (!NextOrClose('}')) break;
     }
+    lastObjectSize_ = obj->Members().size();
     --depth_;
     return obj;
   }
@@ -286,17 +288,22 @@ class Parser {
   JTokenPtr ParseArray() {
     if (++depth_ > JsonReader::kMaxDepth) TooDeep();
     ++p_;  // '['
-    auto arr = std::make_shared<JArray>();
+    auto arr = MakeToken<JArray>();
     SkipWhite();
     if (p_ < end_ && *p_ == ']') {
       ++p_;
       --depth_;
       return arr;
     }
+    const size_t base = elements_.size();
     while (true) {
-      arr->AddParsed(ParseValue());
+      JTokenPtr value = ParseValue();
+      elements_.push_back(std::move(value));
       if (!NextOrClose(']')) break;
     }
+    arr->Reserve(elements_.size() - base);
+    for (size_t i = base; i < elements_.size(); ++i) arr->AddParsed(std::move(elements_[i]));
+    elements_.resize(base);
     --depth_;
     return arr;
   }
@@ -420,11 +427,11 @@ class Parser {
     if (fractional) {
       float f = 0;
       NumberScan::Range r = NumberScan::ParseFloatingRange(text, f);
-      if (r == NumberScan::Range::Ok) return std::make_shared<JFloat>(f);
+      if (r == NumberScan::Range::Ok) return MakeToken<JFloat>(f);
       double d = 0;
       r = NumberScan::ParseFloatingRange(text, d);
       if (r == NumberScan::Range::Ok || r == NumberScan::Range::Underflow) {
-        return std::make_shared<JDouble>(d);
+        return MakeToken<JDouble>(d);
       }
       InvalidToken(text.substr(0, 64));
     }
@@ -440,15 +447,15 @@ class Parser {
     }
     if (!neg) {
       if (acc <= static_cast<uint64_t>(INT32_MAX)) {
-        return std::make_shared<JInt>(static_cast<int32_t>(acc));
+        return MakeToken<JInt>(static_cast<int32_t>(acc));
       }
       if (acc <= static_cast<uint64_t>(INT64_MAX)) {
-        return std::make_shared<JLong>(static_cast<int64_t>(acc));
+        return MakeToken<JLong>(static_cast<int64_t>(acc));
       }
     } else {
-      if (acc <= 0x80000000ull) return std::make_shared<JInt>(static_cast<int32_t>(-static_cast<int64_t>(acc)));
+      if (acc <= 0x80000000ull) return MakeToken<JInt>(static_cast<int32_t>(-static_cast<int64_t>(acc)));
       if (acc <= 0x8000000000000000ull) {
-        return std::make_shared<JLong>(static_cast<int64_t>(0 - acc));
+        return MakeToken<JLong>(static_cast<int64_t>(0 - acc));
       }
     }
     InvalidToken(text.substr(0, 64));
@@ -483,6 +490,9 @@ class Parser {
   const char* p_;
   const char* end_;
   int depth_ = 0;
+  std::vector<JTokenPtr> elements_;  // elements of the open arrays, innermost last
+  size_t lastObjectSize_ = 1;
+  std::string key_;  // scratch for the key being read
 };
 
 }  // namespace

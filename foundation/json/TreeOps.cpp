@@ -19,11 +19,11 @@ bool IsContainer(const JToken& t) { return t.Form() == JForm::Object || t.Form()
 
 JTokenPtr EmptyLike(const JToken& t) {
   if (t.Form() == JForm::Object) {
-    auto o = std::make_shared<JObject>();
+    auto o = MakeToken<JObject>();
     o->Reserve(static_cast<const JObject&>(t).Members().size());
     return o;
   }
-  auto a = std::make_shared<JArray>();
+  auto a = MakeToken<JArray>();
   a->Reserve(static_cast<const JArray&>(t).List().size());
   return a;
 }
@@ -54,7 +54,7 @@ JTokenPtr CopyTree(const JToken& root) {
     JTokenPtr c;
     bool container = child && IsContainer(*child);
     if (!child) {
-      c = std::make_shared<JNull>();
+      c = MakeToken<JNull>();
     } else if (container) {
       c = EmptyLike(*child);
     } else {
@@ -63,7 +63,7 @@ JTokenPtr CopyTree(const JToken& root) {
     JCollection* childDst = container ? static_cast<JCollection*>(c.get()) : nullptr;
     if (f.src->Form() == JForm::Object) {
       const auto& key = static_cast<const JObject*>(f.src)->Members()[i].key;
-      static_cast<JObject*>(f.dst)->SetParsed(std::string(key), JTokenPtr(c));
+      static_cast<JObject*>(f.dst)->SetParsed(key.view(), JTokenPtr(c));
     } else {
       static_cast<JArray*>(f.dst)->AddParsed(JTokenPtr(c));
     }
@@ -111,7 +111,7 @@ void RunMerge(std::vector<MergeFrame>& stack) {
     JTokenPtr target = f.target;  // f may move when a frame is pushed
     if (target->Form() == JForm::Object) {
       auto& dst = static_cast<JObject&>(*target);
-      std::string key = static_cast<const JObject&>(src).Members()[i].key;
+      std::string key = static_cast<const JObject&>(src).Members()[i].key.str();
       JToken* found = dst.Find(key);
       JTokenPtr existing = found ? found->SharedThis() : JTokenPtr();
       if (!PushIfMergeable(stack, existing, incoming)) dst.Set(key, CopyTree(*incoming));

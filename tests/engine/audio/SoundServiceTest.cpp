@@ -1,9 +1,8 @@
 // The sound service over the capturing backend.
-#include "engine/audio/SoundService.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/CapturingAudioBackend.h"
+#include "engine/audio/SoundService.h"
 #include "engine/base/Log.h"
 
 namespace engine::audio {

@@ -1,9 +1,8 @@
 // Keys, pointer, touches and axes across frames.
-#include "engine/input/InputState.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 
 namespace engine::input {
 namespace {
@@ -57,7 +56,7 @@ TEST(InputState, ArrowKeysDoNotMoveTheAxes) {
   EXPECT_EQ(in.GetAxis("Vertical"), 0);
   in.SetAxis("Horizontal", 3);  // clamped
   in.SetAxis("Vertical", -0.5f);
-  in.BeginFrame();              // axes keep their value
+  in.BeginFrame();  // axes keep their value
   EXPECT_EQ(in.GetAxis("Horizontal"), 1);
   EXPECT_EQ(in.GetAxis("Vertical"), -0.5f);
   EXPECT_EQ(in.GetAxis("Nope"), 0);
@@ -171,10 +170,18 @@ TEST(KeyCode, NamesBothWays) {
     const char* name;
     int code;
   };
-  const Case cases[] = {{"Return", 13},          {"Escape", 27},    {"a", 97},
-                        {"A", 97},               {"7", 55},         {"Alpha7", 55},
-                        {"JoystickButton10", 340}, {"Keypad3", 259}, {"F1", 282},
-                        {"F12", 293},            {"Mouse0", 323},   {"10", 10},
+  const Case cases[] = {{"Return", 13},
+                        {"Escape", 27},
+                        {"a", 97},
+                        {"A", 97},
+                        {"7", 55},
+                        {"Alpha7", 55},
+                        {"JoystickButton10", 340},
+                        {"Keypad3", 259},
+                        {"F1", 282},
+                        {"F12", 293},
+                        {"Mouse0", 323},
+                        {"10", 10},
                         {"Menu", 319}};
   for (const Case& c : cases) {
     auto k = KeyCodeFromName(c.name);

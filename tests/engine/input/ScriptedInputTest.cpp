@@ -1,10 +1,10 @@
 // Input scripts: parsing, refusal of bad lines, replay frame by frame.
-#include "engine/input/ScriptedInput.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "engine/input/ScriptedInput.h"
 
 namespace engine::input {
 namespace {
@@ -41,7 +41,8 @@ TEST(ScriptedInput, KeysHoldsAndAxes) {
   for (int f = 0; f < 10; ++f) {
     in.BeginFrame();
     s->Apply(f, in);
-    for (KeyCode k : {KeyCode::Return, KeyCode::JoystickButton1, KeyCode::Escape, KeyCode::Mouse0}) {
+    for (KeyCode k :
+         {KeyCode::Return, KeyCode::JoystickButton1, KeyCode::Escape, KeyCode::Mouse0}) {
       if (in.GetKeyDown(k)) log.push_back(KeyCodeName(k) + " down@" + std::to_string(f));
       if (in.GetKeyUp(k)) log.push_back(KeyCodeName(k) + " up@" + std::to_string(f));
     }
@@ -52,10 +53,9 @@ TEST(ScriptedInput, KeysHoldsAndAxes) {
       EXPECT_EQ(in.pointerPixel(), (Point{5, 5}));
     }
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"Return down@1", "JoystickButton1 down@2",
-                                           "Return up@3", "JoystickButton1 up@4",
-                                           "Escape down@6", "Escape up@6", "Mouse0 down@7",
-                                           "Mouse0 up@9"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Return down@1", "JoystickButton1 down@2", "Return up@3",
+                                           "JoystickButton1 up@4", "Escape down@6", "Escape up@6",
+                                           "Mouse0 down@7", "Mouse0 up@9"}));
 }
 
 TEST(ScriptedInput, BadLinesAreRefusedWithTheirNumber) {

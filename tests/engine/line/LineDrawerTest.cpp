@@ -1,11 +1,11 @@
 // The line drawer's mesh checked by its numbers: vertex positions, counts, colours, uvs and
 // the area the triangles cover.
-#include "engine/line/LineDrawer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "engine/line/LineDrawer.h"
 
 namespace engine {
 namespace {
@@ -62,7 +62,7 @@ TEST(LineDrawer, RightAngleMiterMeetsAtTheOuterCorner) {
   line.SetPosition(2, {10, 10, 0});
   const LineMesh& m = line.Mesh();
   ExpectValid(m);
-  EXPECT_EQ(m.vertices.size(), 6u);  // one pair per point
+  EXPECT_EQ(m.vertices.size(), 6u);   // one pair per point
   EXPECT_TRUE(HasVertex(m, 11, -1));  // outer corner
   EXPECT_TRUE(HasVertex(m, 9, 1));    // inner corner
   // Two 10-long, 2-wide arms that share the corner square: 11·2 + 9·2... exactly 40.

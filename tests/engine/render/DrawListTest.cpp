@@ -1,9 +1,8 @@
 // Draw list building: clips, meshes, quads.
-#include "engine/render/DrawList.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
 
 namespace engine::render {
 namespace {

@@ -1,9 +1,8 @@
 // Resampling, cropping, blending and greying of RGBA buffers.
-#include "engine/render/PixelOps.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/NullTextureRegistry.h"
+#include "engine/render/PixelOps.h"
 
 namespace engine::render {
 namespace {
@@ -14,7 +13,9 @@ PixelBuffer Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return p;
 }
 
-const uint8_t* At(const PixelBuffer& p, int x, int y) { return &p.rgba[(y * p.width + x) * 4]; }
+const uint8_t* At(const PixelBuffer& p, int x, int y) {
+  return &p.rgba[(y * p.width + x) * 4];
+}
 
 TEST(PixelOps, ShrinkingAveragesAreas) {
   PixelBuffer p{2, 1, {0, 0, 0, 255, 200, 100, 50, 255}};

@@ -1,9 +1,8 @@
 // Line breaking and placement, on the fixed-width measurer (Latin 0.5 × size, CJK 1 × size,
 // lines 1.25 × size apart).
-#include "engine/render/TextLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
 
 namespace engine::render {
@@ -22,18 +21,19 @@ TEST(TextLayout, BreaksLines) {
     L lines;
   };
   const Case cases[] = {
-      {"hello world", 0, {"hello world"}},           // no wrapping
-      {"hello world", 100, {"hello world"}},         // fits: 11 × 5 = 55
-      {"hello world", 30, {"hello", "world"}},       // the space goes at the break
-      {"a\nb", 100, {"a", "b"}},                     // explicit break
-      {"a\n\nb", 100, {"a", "", "b"}},               // empty line kept
+      {"hello world", 0, {"hello world"}},      // no wrapping
+      {"hello world", 100, {"hello world"}},    // fits: 11 × 5 = 55
+      {"hello world", 30, {"hello", "world"}},  // the space goes at the break
+      {"a\nb", 100, {"a", "b"}},                // explicit break
+      {"a\n\nb", 100, {"a", "", "b"}},          // empty line kept
       {"", 100, {""}},
-      {"abcdefgh", 20, {"abcd", "efgh"}},            // a word wider than the box is cut
-      {"你好世界", 20, {"你好", "世界"}},            // CJK breaks anywhere (10 px each)
-      {"ab你好", 25, {"ab你", "好"}},                // Latin then CJK: 5 + 5 + 10 = 20 ≤ 25
+      {"abcdefgh", 20, {"abcd", "efgh"}},  // a word wider than the box is cut
+      {"你好世界", 20, {"你好", "世界"}},  // CJK breaks anywhere (10 px each)
+      {"ab你好", 25, {"ab你", "好"}},      // Latin then CJK: 5 + 5 + 10 = 20 ≤ 25
       {"hi 你好 ok", 25, {"hi 你", "好 ok"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.text << " @" << c.width;
+  for (const Case& c : cases)
+    EXPECT_EQ(Break(c.text, c.width), c.lines) << c.text << " @" << c.width;
 }
 
 TEST(TextLayout, PlacesLinesByAnchor) {
@@ -75,7 +75,9 @@ TEST(TextLayout, LineSpacingAndNoWrap) {
 }
 
 TEST(Utf8, MalformedBytesStepOneAtATime) {
-  const std::string bad = "a\xE4\xB8" "b\xFF";  // truncated 3-byte sequence, stray byte
+  const std::string bad =
+      "a\xE4\xB8"
+      "b\xFF";  // truncated 3-byte sequence, stray byte
   std::vector<char32_t> cps;
   for (size_t pos = 0; pos < bad.size();) cps.push_back(NextCodePoint(bad, pos));
   EXPECT_EQ(cps, (std::vector<char32_t>{'a', 0xFFFD, 0xFFFD, 'b', 0xFFFD}));

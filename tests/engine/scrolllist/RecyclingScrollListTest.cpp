@@ -1,11 +1,11 @@
 // The recycling scroll list, checked by the numbers it computes: visible ranges, placements,
 // cell reuse, jumps, glides, drags with inertia and page snapping.
-#include "engine/scrolllist/RecyclingScrollList.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
+
+#include "engine/scrolllist/RecyclingScrollList.h"
 
 namespace engine {
 namespace {
@@ -174,8 +174,7 @@ TEST(RecyclingScrollList, SmoothScrollArrivesAtTheTarget) {
   std::vector<float> progress;
   bool done = false;
   ASSERT_TRUE(list.SmoothScrollTo(
-      30, 0.15f, 0.5f, 0.0f, [&](float p) { progress.push_back(p); }, false,
-      [&] { done = true; }));
+      30, 0.15f, 0.5f, 0.0f, [&](float p) { progress.push_back(p); }, false, [&] { done = true; }));
   const float target = 3300.0f - 175.0f;
   list.Update(0.05f);
   EXPECT_GT(list.offset(), 0.0f);
@@ -242,11 +241,11 @@ TEST(RecyclingScrollList, PageSnappingAfterADrag) {
   l.viewportWidth = 400;
   l.viewportHeight = 300;
   const SnapCase cases[] = {
-      {150.0f, 0.0f, 0},    // slow, less than half: back to page 0
-      {250.0f, 0.0f, 1},    // slow, past half: page 1
-      {100.0f, 10.0f, 1},   // flung forward (500/s): next page
-      {1150.0f, -10.0f, 2}, // flung back from inside page 2: its start
-      {1200.0f, -10.0f, 2}, // flung back from the start of page 3: page 2
+      {150.0f, 0.0f, 0},     // slow, less than half: back to page 0
+      {250.0f, 0.0f, 1},     // slow, past half: page 1
+      {100.0f, 10.0f, 1},    // flung forward (500/s): next page
+      {1150.0f, -10.0f, 2},  // flung back from inside page 2: its start
+      {1200.0f, -10.0f, 2},  // flung back from the start of page 3: page 2
   };
   for (const auto& c : cases) {
     RecyclingScrollList list(l);

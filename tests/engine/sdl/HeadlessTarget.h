@@ -13,8 +13,8 @@ namespace engine::sdl::testing {
 
 struct HeadlessTarget {
   explicit HeadlessTarget(int w, int h, SdlTextures::Resolver resolver = {})
-      : window(SdlWindow::Open({.width = w, .height = h, .headless = true, .vsync = false,
-                                .title = "test"})),
+      : window(SdlWindow::Open(
+            {.width = w, .height = h, .headless = true, .vsync = false, .title = "test"})),
         textures(window->renderer(), std::move(resolver)),
         text(window->renderer()),
         renderer(window->renderer(), textures, text) {}

@@ -1,9 +1,11 @@
 // Drawing a draw list with the software renderer, checked pixel by pixel.
-#include "engine/sdl/SdlRenderer.h"
-
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "HeadlessTarget.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace engine::sdl {
 namespace {
@@ -82,6 +84,20 @@ TEST(SdlRenderer, ColourMultipliesPictures) {
   EXPECT_THAT(Pixel(px, 5, 5), Rgb(0x8A, 0x8A, 0x8A));
 }
 
+TEST(SdlRenderer, OpaquePicturesStillFadeWithTheirColour) {
+  // Opaque pictures are copied unblended at full alpha; below it they must blend.
+  HeadlessTarget t(20, 10);
+  auto white = Solid(10, 10, 255, 255, 255, 255);
+  auto id = t.textures.Create("white", 10, 10, white.rgba);
+  ASSERT_TRUE(t.textures.IsOpaque(id));
+  DrawList list;
+  list.AddRect({0, 0, 10, 10}, Color{1, 1, 1, 0.5f}, id);
+  list.AddRect({10, 0, 5, 5}, Color{1, 1, 1, 0.5f}, id);  // pre-scaled copy
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(128, 128, 128));
+  EXPECT_THAT(Pixel(px, 12, 2), Rgb(128, 128, 128));
+}
+
 TEST(SdlRenderer, HoleMasksLeaveTheHoleClear) {
   HeadlessTarget t(100, 100);
   DrawList list;
@@ -137,6 +153,45 @@ TEST(SdlRenderer, RotatedQuadsDrawThroughGeometry) {
   EXPECT_THAT(Pixel(px, 20, 20), Rgb(0, 0, 255));
   EXPECT_THAT(Pixel(px, 2, 2), Rgb(0, 0, 0));
   EXPECT_EQ(t.renderer.LastStats().scaled, 1);
+}
+
+TEST(SdlRenderer, NonFiniteAndFarOffNumbersAreSafe) {
+  HeadlessTarget t(10, 10);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  DrawList list;
+  list.AddRect({nan, 0, 10, 10}, Color{1, 1, 1, 1});
+  list.AddRect({0, 0, 10, 10}, Color{nan, 1, 1, nan});  // NaN alpha reads as 0
+  list.AddRect({-1e30f, -1e30f, 2e30f, 2e30f}, Color{0, 0, 1, 1});
+  list.AddHoleMask({0, 0, 10, 10}, Color{0, 0, 0, 1},
+                   HoleMask{HoleMask::Shape::Circle, {5, 5}, {}, inf});
+  list.AddHoleMask({0, 0, 10, 10}, Color{0, 0, 0, 1},
+                   HoleMask{HoleMask::Shape::Circle, {5, 5}, {}, 1e20f});
+  render::MeshCommand m;
+  m.positions = {{0, 0}, {inf, 0}, {0, 10}};
+  m.indices = {0, 1, 2};
+  list.AddMesh(m);
+  render::TextCommand text;
+  text.text = "x";
+  text.box = {nan, inf, 10, 10};
+  text.fontSize = nan;
+  list.AddText(text);
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(0, 0, 255));
+}
+
+TEST(SdlRenderer, MirroredPicturesFlip) {
+  HeadlessTarget t(20, 10);
+  // Left half red, right half green.
+  render::PixelBuffer px{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+  auto id = t.textures.Create("halves", 2, 1, px.rgba);
+  DrawList list;
+  list.AddRect({0, 0, 10, 10}, Color{}, id);
+  list.AddRect({10, 0, 10, 10}, Color{}, id, {1, 0, -1, 1});
+  auto out = t.Draw(list);
+  EXPECT_THAT(Pixel(out, 1, 5), Rgb(255, 0, 0));
+  EXPECT_THAT(Pixel(out, 11, 5), Rgb(0, 255, 0));  // mirrored: green first
+  EXPECT_THAT(Pixel(out, 18, 5), Rgb(255, 0, 0));
 }
 
 TEST(SdlRenderer, UnknownTexturesAreSkipped) {

@@ -1,6 +1,4 @@
 // Picture loading and the pre-scaled copies.
-#include "engine/sdl/SdlTextures.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "HeadlessTarget.h"
 #include "engine/base/Log.h"
 #include "engine/render/PixelOps.h"
+#include "engine/sdl/SdlTextures.h"
 
 namespace engine::sdl {
 namespace {

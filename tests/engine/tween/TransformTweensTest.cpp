@@ -1,11 +1,11 @@
 // Placement shortcuts driven by a real World's frame: the tween phase moves them, destroyed
 // objects end their tweens silently, and running tweens count as pending work.
-#include "engine/tween/TransformTweens.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenDriver.h"
 #include "engine/tween/WorldTweens.h"
 
 namespace engine {
@@ -85,8 +85,7 @@ TEST_F(TransformTweensTest, RotationTurnsTheShortWay) {
 TEST_F(TransformTweensTest, DestroyedObjectEndsItsTweensSilently) {
   Object* o = world.CreateObject("Tile");
   bool completed = false;
-  TweenHandle h =
-      tweens::LocalMove(o, {10, 0, 0}, 1.0f).OnComplete([&] { completed = true; });
+  TweenHandle h = tweens::LocalMove(o, {10, 0, 0}, 1.0f).OnComplete([&] { completed = true; });
   Frames(3);
   world.Destroy(o);
   Frames(10);
@@ -99,8 +98,8 @@ TEST_F(TransformTweensTest, ShakeReturnsToTheStartAndCompleteRunsTheEndAction) {
   Object* button = world.CreateObject("Button");
   button->SetLocalPosition({3, 4, 0});
   bool ended = false;
-  TweenHandle shake = tweens::ShakePosition(button, 0.5f, 20.0f, 10, 90.0f, true)
-                          .OnComplete([&] { ended = true; });
+  TweenHandle shake =
+      tweens::ShakePosition(button, 0.5f, 20.0f, 10, 90.0f, true).OnComplete([&] { ended = true; });
   Frames(2);
   EXPECT_NE(button->localPosition(), (Vector3{3, 4, 0}));
   shake.Kill(true);  // a second click cuts the shake short: its end action runs now
@@ -108,17 +107,30 @@ TEST_F(TransformTweensTest, ShakeReturnsToTheStartAndCompleteRunsTheEndAction) {
   EXPECT_EQ(button->localPosition(), (Vector3{3, 4, 0}));
 }
 
-TEST_F(TransformTweensTest, ShortcutsWithoutObjectOrManagerDoNothing) {
+TEST_F(TransformTweensTest, ShortcutsWithoutAnObjectDoNothing) {
   EXPECT_FALSE(tweens::LocalMove(nullptr, {1, 1, 1}, 1.0f).IsActive());
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Tween] LocalMove ignored"));
-  Object* o = world.CreateObject("Tile");
-  {
-    TweenManager* saved = TweenManager::Default();
-    TweenManager::SetDefault(nullptr);
-    EXPECT_FALSE(tweens::Scale(o, 2.0f, 1.0f).IsActive());
-    TweenManager::SetDefault(saved);
-  }
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Tween] LocalMove ignored: no object"));
   EXPECT_EQ(tweens::KillTweens(nullptr), 0);
+}
+
+TEST(TweenDriver, ShortcutsMakeAPersistentDriverWhenNoneIsInstalled) {
+  LogCapture log;
+  ASSERT_EQ(TweenManager::Default(), nullptr);
+  {
+    World world;
+    Object* o = world.CreateObject("Tile");
+    tweens::LocalMoveX(o, 4.0f, 0.2f).SetEase(Ease::Linear);
+    Object* driver = world.Find("Tweens[auto]");
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->sceneId(), 0);  // kept across scene loads
+    ASSERT_NE(TweenManager::Default(), nullptr);
+    world.RunFrame(0.1);
+    EXPECT_NEAR(o->localPosition().x, 2.0f, 1e-5f);
+    tweens::Scale(o, 2.0f, 0.1f);  // the same driver serves the next one
+    EXPECT_EQ(world.RootObjects().size(), 2u);
+  }
+  EXPECT_EQ(TweenManager::Default(), nullptr);                             // gone with its world
+  EXPECT_FALSE(tweens::Value(0.0f, 1.0f, 1.0f, [](float) {}).IsActive());  // no world at all
 }
 
 TEST_F(TransformTweensTest, GameTimeScaleAppliesUnlessRealTime) {

@@ -66,10 +66,10 @@ TEST_F(TweenTest, DelayLeftoverCarriesIntoTheTween) {
 
 TEST_F(TweenTest, OnCompleteOnceAndHandleGoesInvalid) {
   int completes = 0, kills = 0, starts = 0;
-  TweenHandle h = FloatTo(1.0f, 0.5f)
-                      .OnStart([&] { ++starts; })
-                      .OnComplete([&] { ++completes; })
-                      .OnKill([&] { ++kills; });
+  TweenHandle h =
+      FloatTo(1.0f, 0.5f).OnStart([&] { ++starts; }).OnComplete([&] { ++completes; }).OnKill([&] {
+        ++kills;
+      });
   Run(2.0f);
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(completes, 1);
@@ -114,8 +114,8 @@ TEST_F(TweenTest, LoopTypesAtKnownTimes) {
         .SetLoops(c.loops, c.type);
     const int frames = static_cast<int>(c.at / 0.1f + 0.5f);
     for (int i = 0; i < frames; ++i) m.Update(0.1f, 0.1f);
-    EXPECT_NEAR(v, c.expected, 1e-3f) << static_cast<int>(c.type) << " x" << c.loops << " @"
-                                      << c.at;
+    EXPECT_NEAR(v, c.expected, 1e-3f)
+        << static_cast<int>(c.type) << " x" << c.loops << " @" << c.at;
   }
 }
 
@@ -240,13 +240,12 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
 TEST_F(TweenTest, DeadTargetEndsSilently) {
   auto alive = std::make_shared<bool>(true);
   int calls = 0;
-  TweenHandle h =
-      FloatTo(10.0f, 1.0f)
-          .SetEase(Ease::Linear)
-          .SetTarget(3, [alive] { return *alive; })
-          .OnComplete([&] { ++calls; })
-          .OnKill([&] { ++calls; })
-          .OnUpdate([&] { ++calls; });
+  TweenHandle h = FloatTo(10.0f, 1.0f)
+                      .SetEase(Ease::Linear)
+                      .SetTarget(3, [alive] { return *alive; })
+                      .OnComplete([&] { ++calls; })
+                      .OnKill([&] { ++calls; })
+                      .OnUpdate([&] { ++calls; });
   Run(0.5f);
   const int updatesSoFar = calls;
   const float seen = value;
@@ -261,13 +260,11 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
   TweenHandle self;
   TweenHandle other = FloatTo(5.0f, 10.0f);
   float second = 0.0f;
-  self = tweens.To<float>([] { return 0.0f; }, [](const float&) {}, 1.0f, 0.2f)
-             .OnUpdate([&] {
-               self.Kill();  // kill itself mid-update
-               other.Kill();
-               tweens.To<float>([&] { return second; }, [&](const float& v) { second = v; },
-                                1.0f, 0.1f);
-             });
+  self = tweens.To<float>([] { return 0.0f; }, [](const float&) {}, 1.0f, 0.2f).OnUpdate([&] {
+    self.Kill();  // kill itself mid-update
+    other.Kill();
+    tweens.To<float>([&] { return second; }, [&](const float& v) { second = v; }, 1.0f, 0.1f);
+  });
   tweens.Update(0.1f, 0.1f);
   EXPECT_FALSE(self.IsActive());
   EXPECT_FALSE(other.IsActive());

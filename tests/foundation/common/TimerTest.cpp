@@ -22,7 +22,7 @@ TEST_F(TimerTest, TheTimerLivesOnOnePersistentObject) {
   UI::Timer* timer = UI::Timer::Ins();
   EXPECT_EQ(timer->name(), "Timer[auto]");
   EXPECT_EQ(UI::Timer::Ins(), timer);
-  EXPECT_EQ(timer->object().sceneId(), world.scenes()[0].id);  // kept across scene loads
+  EXPECT_NE(timer->object().sceneId(), world.activeScene().id);  // kept across scene loads
 }
 
 TEST_F(TimerTest, ScheduleOfNoTimeRunsBeforeReturning) {

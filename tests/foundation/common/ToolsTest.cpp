@@ -7,6 +7,9 @@
 
 #include "TimeZone.h"
 #include "engine/core/World.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
 #include "foundation/json/Json.h"
 
@@ -16,29 +19,16 @@ class Tile : public engine::Component {
  public:
   int kind = 0;
 };
-
-// Copies as the template library would: a new object of the same name with a Tile.
-engine::Object* CloneTile(engine::Object& original, engine::Vector3 pos,
-                          engine::Quaternion rotation) {
-  engine::Object* copy = original.world().CreateObject(original.name() + "(Clone)");
-  copy->AddComponent<Tile>()->kind = original.GetComponent<Tile>()->kind;
-  copy->SetPosition(pos);
-  copy->SetRotation(rotation);
-  return copy;
-}
+ENGINE_COMPONENT(Tile, "ToolsTestTile").field("kind", &Tile::kind);
 
 class ToolsPool : public ::testing::Test {
  protected:
   void SetUp() override {
     Tools::ClearPool();
-    Tools::SetCloner(CloneTile);
     templ = world.CreateObject("Cell")->AddComponent<Tile>();
     templ->kind = 4;
   }
-  void TearDown() override {
-    Tools::ClearPool();
-    Tools::SetCloner({});
-  }
+  void TearDown() override { Tools::ClearPool(); }
   engine::World world;
   Tile* templ = nullptr;
 };
@@ -157,7 +147,9 @@ TEST(Tools, GetLocalJsonReadsBuiltInTextResources) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "PigConfig.json") << "{\"Money\":{\"Values\":[[1,2]]}}";
   std::ofstream(dir / "Broken.json") << "{\"a\":";
-  engine::World world({.resourcesDir = dir.string()});
+  engine::WorldOptions options;
+  options.resourcesDir = dir.string();
+  engine::World world(options);
   auto token = Tools::GetLocalJson("PigConfig");
   ASSERT_TRUE(token);
   EXPECT_EQ(token["Money"]["Values"][0][1]->AsInt(), 2);
@@ -185,4 +177,22 @@ TEST(Tools, LateCallRunsTheFirstAtOnceAndTheSecondWhenTheTimeIsUsedUp) {
   owner->StartTask(Tools::LateCall(
       nullptr, [&] { none = true; }, 0));
   EXPECT_TRUE(none);  // nothing left to wait for
+}
+
+TEST(Tools, SetColorReachesEveryGraphicOnActiveObjectsBelow) {
+  engine::World world;
+  engine::Object* root = world.CreateObject("Panel");
+  auto* own = root->AddComponent<engine::ui::Image>();
+  engine::Object* child = world.CreateObject("Label", root);
+  auto* label = child->AddComponent<engine::ui::Text>();
+  engine::Object* hidden = world.CreateObject("Hidden", root);
+  auto* hiddenImage = hidden->AddComponent<engine::ui::Image>();
+  hidden->SetActive(false);
+  Tools::SetColor(root, engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(own->color(), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(label->color(), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(hiddenImage->color(), engine::Color::white());
+  Tools::SetAlphaLow(root, 0.25f);
+  EXPECT_EQ(label->color(), engine::Color(1, 0, 0, 0.25f));
+  EXPECT_EQ(hiddenImage->color(), engine::Color::white());
 }

@@ -20,6 +20,7 @@ TEST(Triplet, ComparesAndHashesByComponents) {
   Triplet<int, int, int> other = copy;
   other.one = 9;  // a value: the copy is unchanged
   EXPECT_EQ(copy.one, 1);
+  EXPECT_EQ(other.one, 9);
 }
 
 TEST(Pair, IsARecordWithoutEqualityOfItsOwn) {

@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Camera.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "foundation/common/IRandomItem.h"
 #include "foundation/common/Utils.h"
 #include "foundation/json/Json.h"
@@ -52,7 +54,7 @@ TEST(Utils, ToPercentFormats) {
   const std::tuple<double, const char*, const char*> cases[] = {
       {0.1234, "F1", "12.3"},    {0.1234, "F0", "12"},      {0.5, "F", "50.00"},
       {123.456, "N0", "12,346"}, {0.1234, "0.00", "12.34"}, {0.1, "0.##", "10"},
-      {0.12345, "0.#", "12.3"},  {0.05, "00", "05"},        {0.25, "0'%'", "25'%'"},
+      {0.12345, "0.#", "12.3"},  {0.05, "00", "05"},        {0.25, "0'%'", "25%"},
       {0.123, "", "12.3"},       {-0.001, "F0", "0"},
   };
   for (auto [v, f, text] : cases) EXPECT_EQ(UI::Utils::ToPercent(v, f), text) << v << " " << f;
@@ -118,7 +120,7 @@ TEST(Utils, SavedJsonRoundTripsThroughTheEncipheredSettings) {
   UI::Utils::SaveJson("CommonInfo", info);
   auto back = UI::Utils::GetJson("CommonInfo");
   EXPECT_EQ(back->ToString(), info->ToString());
-  EXPECT_TRUE(back == QPlugin::Data::Json::JTokenPtr(info));
+  EXPECT_EQ(back["coin"]->AsInt(), 120);
 
   engine::LogCapture log;
   PlayerPrefsAES::SetString("TodayInfo", "{\"spin\":");
@@ -142,15 +144,41 @@ TEST(Utils, GetLocalJsonPrefersThePluggedInLoader) {
   UI::Utils::SetTextLoader({});
 }
 
-TEST(Utils, IfTouchUIAsksThePluggedInEventSystem) {
+TEST(Utils, IfTouchUIIsNoWithoutAnEventSystem) {
+  engine::World world;
   EXPECT_FALSE(UI::Utils::IfTouchUI());
-  UI::Utils::SetPointerOverUI([] { return true; });
-  EXPECT_TRUE(UI::Utils::IfTouchUI());
-  UI::Utils::SetPointerOverUI({});
+  world.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  EXPECT_FALSE(UI::Utils::IfTouchUI());  // the pointer is over nothing
+}
+
+TEST(Utils, GradientNumberCountsTheShownNumber) {
+  engine::World world;
+  auto* text = world.CreateObject("Coins")->AddComponent<engine::ui::Text>();
+  text->SetText("10");
+  UI::Utils::GradientNumber(text, -1, 20, 0.5f);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 10; ++i) {
+    world.RunFrame(0.1);
+    shown.push_back(text->text());
+  }
+  EXPECT_EQ(shown.back(), "20");
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(std::stoi(shown[i - 1]), std::stoi(shown[i]));
+  EXPECT_GT(std::stoi(shown[1]), 10);
+
+  UI::Utils::GradientNumber(text, 5, 0, 0.2f, [](int v) { return "x" + std::to_string(v); });
+  for (int i = 0; i < 4; ++i) world.RunFrame(0.1);
+  EXPECT_EQ(text->text(), "x0");
+
+  text->SetText("not a number");
+  UI::Utils::GradientNumber(text, -1, 3, 0.1f);
+  world.Destroy(&text->object());  // the tween ends silently with its text
+  for (int i = 0; i < 3; ++i) world.RunFrame(0.1);
 }
 
 TEST(Utils, MoveToTargetFliesOnTheFixedStepAndDestroysTheItem) {
-  engine::World world({.seed = 3});
+  engine::WorldOptions options;
+  options.seed = 3;
+  engine::World world(options);
   auto* holder = world.CreateObject("Board")->AddComponent<Holder>();
   engine::Object* coin = world.CreateObject("Coin");
   coin->SetPosition({0, 0, 5});

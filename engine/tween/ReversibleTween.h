@@ -1,0 +1,124 @@
+// Reversible tween components: designers put them on objects in templates to animate one
+// property between `from` and `to`. Each can be reset to its beginning, played forward or in
+// reverse, and sampled at any point; TweenOnUIShow-style code finds all of them on an object
+// with FindAll and replays them. They run on the tween manager (TweenDriver), with the
+// component as target, so they stop silently when destroyed.
+//
+// Kinds: TweenPosition (local or world position), TweenRotation (local Euler angles),
+// TweenScale (local scale), TweenAlpha (the object's canvas group, else its graphic),
+// TweenColor (its graphic), TweenWidth and TweenHeight (its rectangle's size).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+
+class ReversibleTween : public Component {
+ public:
+  // How the tween repeats; the numbers are stored in templates.
+  enum class Style : int { Once = 0, Loop = 1, PingPong = 2 };
+
+  float duration = 1.0f;
+  float delay = 0.0f;  // before each play from the beginning
+  Ease ease = Ease::Linear;
+  Style style = Style::Once;
+  bool ignoreTimeScale = true;
+  bool playOnEnable = true;          // reset and play forward whenever enabled
+  std::function<void()> onFinished;  // a play (forward or reverse) reached its end
+
+  // Shows the beginning (`from`) and stops.
+  void ResetToBeginning();
+  // Plays towards `to` (forward) or back towards `from` (reverse) from where it stands.
+  void PlayForward() { Play(true); }
+  void PlayReverse() { Play(false); }
+  void Play(bool forward);
+  // Reset, then forward: what a page does on each show.
+  void Replay();
+  void Stop();
+  // Shows the property at `factor` of the way (0 = from, 1 = to), eased.
+  void Sample(float factor);
+  float factor() const { return factor_; }
+  bool isPlaying() const { return handle_.IsPlaying(); }
+
+  // Every reversible tween on `object`, in component order.
+  static std::vector<ReversibleTween*> FindAll(const Object& object);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  // Puts the property at eased progress `t` between from and to.
+  virtual void Apply(float t) = 0;
+
+ private:
+  void EnsureTween();
+  TweenHandle handle_;
+  float factor_ = 0.0f;
+};
+
+class TweenPosition : public ReversibleTween {
+ public:
+  Vector3 from, to;
+  bool worldSpace = false;
+
+ protected:
+  void Apply(float t) override;
+};
+
+class TweenRotation : public ReversibleTween {
+ public:
+  Vector3 from, to;  // Euler angles in degrees, interpolated as numbers (360 is a full turn)
+
+ protected:
+  void Apply(float t) override;
+};
+
+class TweenScale : public ReversibleTween {
+ public:
+  Vector3 from = Vector3::one(), to = Vector3::one();
+
+ protected:
+  void Apply(float t) override;
+};
+
+class TweenAlpha : public ReversibleTween {
+ public:
+  float from = 1.0f, to = 1.0f;
+
+ protected:
+  void Apply(float t) override;
+};
+
+class TweenColor : public ReversibleTween {
+ public:
+  Color from = Color::white(), to = Color::white();
+
+ protected:
+  void Apply(float t) override;
+};
+
+class TweenWidth : public ReversibleTween {
+ public:
+  float from = 100.0f, to = 100.0f;
+
+ protected:
+  void Apply(float t) override;
+};
+
+class TweenHeight : public ReversibleTween {
+ public:
+  float from = 100.0f, to = 100.0f;
+
+ protected:
+  void Apply(float t) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// JName: the compact text of token names and object keys. 16 bytes: up to 15 bytes are kept
+// inline (nearly every key), longer texts on the heap. Reads as a std::string_view.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace QPlugin::Data::Json {
+
+class JName {
+ public:
+  JName() noexcept { SetInline(0); }
+  JName(std::string_view s) { Init(s); }  // NOLINT: implicit by design
+  JName(const char* s) : JName(std::string_view(s)) {}
+  JName(const std::string& s) : JName(std::string_view(s)) {}
+  JName(const JName& o) { Init(o.view()); }
+  JName(JName&& o) noexcept {
+    std::memcpy(buf_, o.buf_, sizeof buf_);
+    o.SetInline(0);
+  }
+  JName& operator=(const JName& o) {
+    if (this != &o) Assign(o.view());
+    return *this;
+  }
+  JName& operator=(JName&& o) noexcept {
+    if (this != &o) {
+      Release();
+      std::memcpy(buf_, o.buf_, sizeof buf_);
+      o.SetInline(0);
+    }
+    return *this;
+  }
+  JName& operator=(std::string_view s) {
+    Assign(s);
+    return *this;
+  }
+  ~JName() { Release(); }
+
+  void Assign(std::string_view s) {
+    Release();
+    Init(s);
+  }
+
+  std::string_view view() const noexcept {
+    if (IsHeap()) return std::string_view(HeapPtr(), HeapLen());
+    return std::string_view(buf_, static_cast<size_t>(buf_[kTag]));
+  }
+  operator std::string_view() const noexcept { return view(); }
+  std::string str() const { return std::string(view()); }
+  size_t size() const noexcept { return view().size(); }
+  bool empty() const noexcept { return size() == 0; }
+
+  friend bool operator==(const JName& a, const JName& b) noexcept { return a.view() == b.view(); }
+  friend bool operator==(const JName& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const JName& a, const std::string& b) noexcept {
+    return a.view() == std::string_view(b);
+  }
+  friend bool operator==(const JName& a, const char* b) noexcept {
+    return a.view() == std::string_view(b);
+  }
+  friend std::ostream& operator<<(std::ostream& os, const JName& n) { return os << n.view(); }
+
+ private:
+  static constexpr size_t kTag = 15;
+  static constexpr char kHeapTag = static_cast<char>(0x7F);
+
+  bool IsHeap() const noexcept { return buf_[kTag] == kHeapTag; }
+  void SetInline(size_t n) noexcept { buf_[kTag] = static_cast<char>(n); }
+  char* HeapPtr() const noexcept {
+    char* p;
+    std::memcpy(&p, buf_, sizeof p);
+    return p;
+  }
+  size_t HeapLen() const noexcept {
+    uint32_t n;
+    std::memcpy(&n, buf_ + 8, sizeof n);
+    return n;
+  }
+  void Init(std::string_view s) {
+    if (s.size() < kTag) {
+      if (!s.empty()) std::memcpy(buf_, s.data(), s.size());
+      SetInline(s.size());
+      return;
+    }
+    char* p = new char[s.size()];
+    std::memcpy(p, s.data(), s.size());
+    uint32_t n = static_cast<uint32_t>(s.size());
+    std::memcpy(buf_, &p, sizeof p);
+    std::memcpy(buf_ + 8, &n, sizeof n);
+    buf_[kTag] = kHeapTag;
+  }
+  void Release() noexcept {
+    if (IsHeap()) delete[] HeapPtr();
+  }
+
+  char buf_[16];
+};
+
+}  // namespace QPlugin::Data::Json

@@ -1,0 +1,27 @@
+#include "foundation/localization/ShowByLang.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/template/ComponentRegistry.h"
+#include "foundation/localization/Localization.h"
+
+namespace QPlugin::Localization {
+
+void ShowByLang::Awake() {
+  const bool listed = std::find(langs.begin(), langs.end(), Localization::Language()) != langs.end();
+  const bool active = show ? listed : !listed;
+  if (Targets.empty()) {
+    object().SetActive(active);
+    return;
+  }
+  for (const auto& target : Targets)
+    if (engine::Object* o = target.Get()) o->SetActive(active);
+}
+
+ENGINE_COMPONENT(ShowByLang, "ShowByLang")
+    .field("langs", &ShowByLang::langs)
+    .field("show", &ShowByLang::show)
+    .field("Targets", &ShowByLang::Targets);
+
+}  // namespace QPlugin::Localization
