@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "app/TestPage.h"
+#include "app/TestPageController.h"
 #include "engine/audio/SoundService.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -15,6 +17,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlSystem.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/UISystem.h"
 
 namespace app {
 namespace {
@@ -25,7 +29,9 @@ constexpr double kMaxFrameSeconds = 0.1;  // a stall doesn't become a jump
 
 std::string ResourcesDir() {
   if (const char* env = std::getenv("TRISTACK_RESOURCES"); env && *env) return env;
-  return TRISTACK_RESOURCES_DIR;
+  std::error_code ec;
+  auto dir = std::filesystem::weakly_canonical(TRISTACK_RESOURCES_DIR, ec);
+  return ec ? std::string(TRISTACK_RESOURCES_DIR) : dir.string();
 }
 
 }  // namespace
@@ -127,13 +133,37 @@ int RunApp(const AppOptions& o) {
     if (events.restored) world.SetPaused(false);
     if (events.quit) world.Quit();
   });
-  engine::Subscription updateHook = world.AddFrameHook(
-      engine::FramePhase::Update, [&] { page.Update(input, backend->OutputSize()); });
-  engine::Subscription drawHook = world.AddFrameHook(engine::FramePhase::Draw, [&] {
-    list.Clear();
-    page.Build(list, backend->OutputSize());
-    backend->Render(list, clear);
-  });
+  // The UI model after the input hook above: it routes this frame's taps and keys, lays out
+  // and draws the page template; the backend presents what it drew.
+  engine::ui::UISystem& ui = engine::ui::UISystem::Install(
+      world,
+      {.textures = &backend->textures(),
+       .measurer = &backend->text(),
+       .input = &input,
+       .readAtlas = [resources, streaming](std::string_view p) -> std::optional<std::string> {
+         auto file = FindResource(p, {".atlas.json"}, {streaming, resources});
+         if (!file) return std::nullopt;
+         std::ifstream in(*file, std::ios::binary);
+         return std::string(std::istreambuf_iterator<char>(in), {});
+       }});
+  ui.SetPresenter([&](const engine::render::DrawList& drawn) { backend->Render(drawn, clear); });
+  engine::Object* pageRoot = engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
+  TestPageController* controller =
+      pageRoot ? pageRoot->GetComponent<TestPageController>() : nullptr;
+  if (controller) controller->SetSound(&sound);
+  // Without the template (a broken resources folder) the page drawn by code stands in.
+  engine::Subscription updateHook, drawHook;
+  if (!controller) {
+    engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
+    ui.SetPresenter(nullptr);
+    updateHook = world.AddFrameHook(engine::FramePhase::Update,
+                                    [&] { page.Update(input, backend->OutputSize()); });
+    drawHook = world.AddFrameHook(engine::FramePhase::Draw, [&] {
+      list.Clear();
+      page.Build(list, backend->OutputSize());
+      backend->Render(list, clear);
+    });
+  }
 
   const std::optional<double> step = o.fixedStep ? o.fixedStep
                                      : headless  ? std::optional<double>(kHeadlessDefaultStep)
@@ -164,7 +194,8 @@ int RunApp(const AppOptions& o) {
     }
   }
   if (!world.application().quitRequested) world.Quit();
-  engine::LogInfo("[App] " + std::to_string(page.clicks()) + " clicks, " +
+  const int clicks = controller ? controller->clicks() : page.clicks();
+  engine::LogInfo("[App] " + std::to_string(clicks) + " clicks, " +
                   std::to_string(world.time().time) + " s of game time");
   return screenshotOk ? 0 : 1;
 }

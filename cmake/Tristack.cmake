@@ -3,6 +3,11 @@
 set(TRISTACK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 set(TRISTACK_RESOURCES ${TRISTACK_ROOT}/resources)
 
+# Our libraries are shared: components register themselves from static initialisers, which a
+# linker would drop from a static archive whenever nothing names their object file. Every
+# library we link is loaded, so every registration runs.
+add_link_options(LINKER:--no-as-needed)
+
 add_library(tristack_warnings INTERFACE)
 target_compile_options(tristack_warnings INTERFACE -Wall -Wextra)
 
@@ -31,7 +36,7 @@ function(tristack_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${TRISTACK_ROOT})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tristack_warnings)
 endfunction()

@@ -7,7 +7,8 @@
 
 namespace {
 int ReadInt(const QPlugin::Data::Json::JTokenPtr& v, const char* what) {
-  if (!v || !v->IsNumber()) throw LevelDataError(std::string("floor row: ") + what + " is not a number");
+  if (!v || !v->IsNumber())
+    throw LevelDataError(std::string("floor row: ") + what + " is not a number");
   return v->AsInt();
 }
 }  // namespace
@@ -20,9 +21,9 @@ Floor::Floor(int id_, int level_, int squareNum_, const std::vector<std::pair<in
   side_ = 10 - level;
   for (auto [x, y] : cells) {
     if (!Inside(x, y))
-      throw LevelDataError("floor " + std::to_string(id) + ": cell (" + std::to_string(x + 1) + ", " +
-                           std::to_string(y + 1) + ") is outside its " + std::to_string(side_) + "x" +
-                           std::to_string(side_) + " grid");
+      throw LevelDataError("floor " + std::to_string(id) + ": cell (" + std::to_string(x + 1) +
+                           ", " + std::to_string(y + 1) + ") is outside its " +
+                           std::to_string(side_) + "x" + std::to_string(side_) + " grid");
     squarePos_[Index(x, y)] = 1;
   }
 }
@@ -40,29 +41,33 @@ std::vector<std::pair<int, int>> Floor::ParseCells(std::string_view text) {
     while (j < text.size() && !isCut(text[j])) ++j;
     std::string_view piece = text.substr(i, j - i);
     // Decimal integers with an optional sign, surrounding white space allowed.
-    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
+    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
+      piece.remove_prefix(1);
     while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
     if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
     int value = 0;
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size())
-      throw LevelDataError("cell list: \"" + std::string(text.substr(i, j - i)) + "\" is not an integer");
+      throw LevelDataError("cell list: \"" + std::string(text.substr(i, j - i)) +
+                           "\" is not an integer");
     numbers.push_back(value);
     i = j;
   }
   if (numbers.size() % 2 != 0) throw LevelDataError("cell list: an odd count of numbers");
   std::vector<std::pair<int, int>> cells;
   cells.reserve(numbers.size() / 2);
-  for (size_t k = 0; k < numbers.size(); k += 2) cells.emplace_back(numbers[k] - 1, numbers[k + 1] - 1);
+  for (size_t k = 0; k < numbers.size(); k += 2)
+    cells.emplace_back(numbers[k] - 1, numbers[k + 1] - 1);
   return cells;
 }
 
 Floor Floor::FromRow(const QPlugin::Data::Json::JTokenPtr& row) {
-  if (!row || !row->IsArray() || row->Count() < 4) throw LevelDataError("floor row: expected [id, floor, count, cells]");
+  if (!row || !row->IsArray() || row->Count() < 4)
+    throw LevelDataError("floor row: expected [id, floor, count, cells]");
   auto list = row->At(3);
   if (!list || !list->IsString()) throw LevelDataError("floor row: the cell list is not a string");
-  return Floor(ReadInt(row->At(0), "id"), ReadInt(row->At(1), "floor number"), ReadInt(row->At(2), "tile count"),
-               ParseCells(list->AsString()));
+  return Floor(ReadInt(row->At(0), "id"), ReadInt(row->At(1), "floor number"),
+               ReadInt(row->At(2), "tile count"), ParseCells(list->AsString()));
 }
 
 int Floor::TileCount() const {

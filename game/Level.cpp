@@ -3,8 +3,8 @@
 #include <bitset>
 #include <string>
 
-#include "game/LevelDataError.h"
 #include "foundation/common/Tools.h"
+#include "game/LevelDataError.h"
 
 // Each walk start (x, y, floor) is visited once per walk. The rule as written re-enters the
 // same starts from both of its steps, which doubles the work on every floor (exponential on a
@@ -25,15 +25,21 @@ struct Level::Visited {
 
 namespace {
 int ReadInt(const QPlugin::Data::Json::JTokenPtr& v, const char* what) {
-  if (!v || !v->IsNumber()) throw LevelDataError(std::string("level row: ") + what + " is not a number");
+  if (!v || !v->IsNumber())
+    throw LevelDataError(std::string("level row: ") + what + " is not a number");
   return v->AsInt();
 }
 }  // namespace
 
 Level::Level(int id_, int level, int totalSquare, std::vector<Floor> floors, int totalSprite_)
-    : id(id_), totalSprite(totalSprite_), level_(level), totalSquare_(totalSquare), levels_(std::move(floors)) {}
+    : id(id_),
+      totalSprite(totalSprite_),
+      level_(level),
+      totalSquare_(totalSquare),
+      levels_(std::move(floors)) {}
 
-Level Level::FromRow(const QPlugin::Data::Json::JTokenPtr& row, const std::vector<Floor>& floorTable) {
+Level Level::FromRow(const QPlugin::Data::Json::JTokenPtr& row,
+                     const std::vector<Floor>& floorTable) {
   if (!row || !row->IsArray() || row->Count() < 5)
     throw LevelDataError("level row: expected [id, level, tiles, floors, kinds]");
   int id = ReadInt(row->At(0), "id");
@@ -41,7 +47,8 @@ Level Level::FromRow(const QPlugin::Data::Json::JTokenPtr& row, const std::vecto
   int total = ReadInt(row->At(2), "tile count");
   int kinds = ReadInt(row->At(4), "kind count");
   auto list = row->At(3);
-  if (!list || !list->IsString()) throw LevelDataError("level " + std::to_string(level) + ": the floor list is not a string");
+  if (!list || !list->IsString())
+    throw LevelDataError("level " + std::to_string(level) + ": the floor list is not a string");
   const std::string text = list->AsString();
   std::vector<Floor> floors;
   size_t start = 0;
@@ -62,17 +69,19 @@ Level Level::FromRow(const QPlugin::Data::Json::JTokenPtr& row, const std::vecto
       used = 0;
     }
     if (used == 0 || piece.find_first_not_of(" \t", used) != std::string::npos)
-      throw LevelDataError("level " + std::to_string(level) + ": floor \"" + piece + "\" is not an integer");
+      throw LevelDataError("level " + std::to_string(level) + ": floor \"" + piece +
+                           "\" is not an integer");
     if (position < 1 || position > static_cast<int>(floorTable.size()))
-      throw LevelDataError("level " + std::to_string(level) + ": floor " + std::to_string(position) +
-                           " is beyond the floor table of " + std::to_string(floorTable.size()) + " rows");
+      throw LevelDataError("level " + std::to_string(level) + ": floor " +
+                           std::to_string(position) + " is beyond the floor table of " +
+                           std::to_string(floorTable.size()) + " rows");
     floors.push_back(floorTable[position - 1]);
   }
   if (floors.empty()) throw LevelDataError("level " + std::to_string(level) + ": no floors");
   if (kinds < 1) throw LevelDataError("level " + std::to_string(level) + ": fewer than one kind");
   if (total < 3 || total % 3 != 0)
-    throw LevelDataError("level " + std::to_string(level) + ": tile count " + std::to_string(total) +
-                         " is not a positive multiple of 3");
+    throw LevelDataError("level " + std::to_string(level) + ": tile count " +
+                         std::to_string(total) + " is not a positive multiple of 3");
   return Level(id, level, total, std::move(floors), kinds);
 }
 
@@ -82,8 +91,8 @@ bool Level::IsCellCovered(int x, int y, int floor) const {
     if (d <= 0) continue;
     const int a = d / 2;
     if (d % 2 == 1) {
-      if (f.IsHearACell(x - a, y - a - 1) || f.IsHearACell(x - a, y - a) || f.IsHearACell(x - a - 1, y - a - 1) ||
-          f.IsHearACell(x - a - 1, y - a))
+      if (f.IsHearACell(x - a, y - a - 1) || f.IsHearACell(x - a, y - a) ||
+          f.IsHearACell(x - a - 1, y - a - 1) || f.IsHearACell(x - a - 1, y - a))
         return true;
     } else if (f.IsHearACell(x - a, y - a)) {
       return true;
@@ -152,7 +161,8 @@ void Level::Walk(int x, int y, int floor, bool uncover, CellLooks& looks, Visite
   }
 }
 
-CellKey Level::FindRevokeCell(int x, int y, int floor, const std::function<bool(const CellKey&)>& hasCell) const {
+CellKey Level::FindRevokeCell(int x, int y, int floor,
+                              const std::function<bool(const CellKey&)>& hasCell) const {
   CellKey result(x, y, floor);
   int level = floor;
   bool support = true;

@@ -10,17 +10,18 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/json/JToken.h"
 #include "game/CellKey.h"
 #include "game/CellLooks.h"
 #include "game/Floor.h"
-#include "foundation/json/JToken.h"
 
 class Level {
  public:
   Level(int id, int level, int totalSquare, std::vector<Floor> floors, int totalSprite);
   // A "Level" row [id, level, totalSquare, "floor positions", totalSprite] whose floor
   // positions (1-based) index `floorTable`; throws LevelDataError when malformed.
-  static Level FromRow(const QPlugin::Data::Json::JTokenPtr& row, const std::vector<Floor>& floorTable);
+  static Level FromRow(const QPlugin::Data::Json::JTokenPtr& row,
+                       const std::vector<Floor>& floorTable);
 
   Level CloneMe() const { return *this; }
 
@@ -43,7 +44,8 @@ class Level {
   // Where a tile of (x, y, floor) taken back from the bar lands: it falls through floors whose
   // supporting tiles are gone. `hasCell` says whether a tile object exists at a key. Answers
   // the tile's own key when nothing below it has gone.
-  CellKey FindRevokeCell(int x, int y, int floor, const std::function<bool(const CellKey&)>& hasCell) const;
+  CellKey FindRevokeCell(int x, int y, int floor,
+                         const std::function<bool(const CellKey&)>& hasCell) const;
 
   // The number of set flags over all floors.
   int TileCount() const;

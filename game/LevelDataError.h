@@ -8,5 +8,6 @@
 
 class LevelDataError : public std::runtime_error {
  public:
-  explicit LevelDataError(const std::string& message) : std::runtime_error("[SquareConfig] " + message) {}
+  explicit LevelDataError(const std::string& message)
+      : std::runtime_error("[SquareConfig] " + message) {}
 };

@@ -9,7 +9,8 @@ QPlugin::Data::Json::JTokenPtr Rows(const QPlugin::Data::Json::JTokenPtr& root, 
   if (!root || !root->IsObject()) throw LevelDataError("the level table is not a JSON object");
   auto t = root->At(table);
   auto values = t && t->IsObject() ? t->At("Values") : nullptr;
-  if (!values || !values->IsArray()) throw LevelDataError(std::string("the level table has no \"") + table + "\".\"Values\" array");
+  if (!values || !values->IsArray())
+    throw LevelDataError(std::string("the level table has no \"") + table + "\".\"Values\" array");
   return values;
 }
 }  // namespace
@@ -28,7 +29,8 @@ std::vector<Floor> LevelTable::ParseFloors(const QPlugin::Data::Json::JTokenPtr&
   return floors;
 }
 
-std::vector<Level> LevelTable::ParseLevels(const QPlugin::Data::Json::JTokenPtr& root, const std::vector<Floor>& floors) {
+std::vector<Level> LevelTable::ParseLevels(const QPlugin::Data::Json::JTokenPtr& root,
+                                           const std::vector<Floor>& floors) {
   auto rows = Rows(root, "Level");
   std::vector<Level> levels;
   levels.reserve(rows->Count());

@@ -6,15 +6,16 @@
 
 #include <vector>
 
+#include "foundation/json/JToken.h"
 #include "game/Floor.h"
 #include "game/Level.h"
-#include "foundation/json/JToken.h"
 
 struct LevelTable {
   std::vector<Floor> floorData;
   std::vector<Level> levelData;
 
   static std::vector<Floor> ParseFloors(const QPlugin::Data::Json::JTokenPtr& root);
-  static std::vector<Level> ParseLevels(const QPlugin::Data::Json::JTokenPtr& root, const std::vector<Floor>& floors);
+  static std::vector<Level> ParseLevels(const QPlugin::Data::Json::JTokenPtr& root,
+                                        const std::vector<Floor>& floors);
   static LevelTable Parse(const QPlugin::Data::Json::JTokenPtr& root);
 };

@@ -6,8 +6,8 @@ namespace SpriteAllocation {
 
 std::vector<Pair<int, int>> Allocate(int pictures, int kinds, int tiles, engine::Random& random) {
   if (kinds < 1 || kinds > pictures)
-    throw LevelDataError("the level asks for " + std::to_string(kinds) + " kinds but the skin has " +
-                         std::to_string(pictures) + " pictures");
+    throw LevelDataError("the level asks for " + std::to_string(kinds) +
+                         " kinds but the skin has " + std::to_string(pictures) + " pictures");
   std::vector<int> positions(pictures);
   for (int i = 0; i < pictures; ++i) positions[i] = i;
   for (int removed = 0; removed < pictures - kinds; ++removed)

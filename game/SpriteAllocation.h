@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "foundation/common/Pair.h"
 #include "game/LevelDataError.h"
-#include "engine/core/Random.h"
 
 namespace SpriteAllocation {
 

@@ -4,9 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
 list=build/fuzz/fuzz-targets.txt
-[ -s "$list" ] || { echo "fuzz: no targets"; exit 0; }
+targets=$(cut -d= -f1 "$list" | grep . || true)
+[ -n "$targets" ] || { echo "fuzz: no targets"; exit 0; }
+# Only the fuzz targets and what they link: the rest of the tree is built by the test preset.
+cmake --build --preset fuzz -j "$(nproc)" --target $targets
 pids=()
 while IFS='=' read -r target corpus; do
   [ -n "$target" ] || continue

@@ -24,7 +24,9 @@ class TileCell : public engine::Component {  // no Update: costs nothing per fra
 };
 
 ENGINE_COMPONENT(Spinner, "Bench.Spinner").field("angle", &Spinner::angle);
-ENGINE_COMPONENT(TileCell, "Bench.TileCell").field("kind", &TileCell::kind).field("icon", &TileCell::icon);
+ENGINE_COMPONENT(TileCell, "Bench.TileCell")
+    .field("kind", &TileCell::kind)
+    .field("icon", &TileCell::icon);
 
 void FrameWithUpdatingComponents(benchmark::State& state) {
   engine::World world;
@@ -37,6 +39,7 @@ void FrameWithUpdatingComponents(benchmark::State& state) {
 BENCHMARK(FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void FrameOfATileBoard(benchmark::State& state) {
+  // range(0): whether each tile also has a component that updates every frame.
   engine::World world;
   auto* board = world.CreateObject("Board");
   for (int i = 0; i < 300; ++i) {
@@ -44,20 +47,23 @@ void FrameOfATileBoard(benchmark::State& state) {
     auto* icon = world.CreateObject("Icon", tile);
     auto* cell = tile->AddComponent<TileCell>();
     cell->icon = icon;
+    if (state.range(0)) tile->AddComponent<Spinner>();
   }
   board->AddComponent<Spinner>();
   world.RunFrame(1.0 / 60);
   for (auto _ : state) world.RunFrame(1.0 / 60);
 }
-BENCHMARK(FrameOfATileBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfATileBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 std::string BoardTemplate(int tiles) {
   std::string s = R"({"name": "Board", "components": [ {"type": "Bench.Spinner"} ], "children": [)";
   for (int i = 0; i < tiles; ++i) {
     if (i) s += ",";
-    s += R"({"name": "Tile)" + std::to_string(i) + R"(", "rect": {"pos": [)" + std::to_string(i % 20 * 120) + ", " +
-         std::to_string(i / 20 * 110) + R"(]}, "components": [ {"type": "Bench.TileCell", "props": {"kind": )" +
-         std::to_string(i % 16) + R"(, "icon": {"$node": "Tile)" + std::to_string(i) + R"(/Icon"}}} ],
+    s += R"({"name": "Tile)" + std::to_string(i) + R"(", "rect": {"pos": [)" +
+         std::to_string(i % 20 * 120) + ", " + std::to_string(i / 20 * 110) +
+         R"(]}, "components": [ {"type": "Bench.TileCell", "props": {"kind": )" +
+         std::to_string(i % 16) + R"(, "icon": {"$node": "Tile)" + std::to_string(i) +
+         R"(/Icon"}}} ],
            "children": [ {"name": "Icon"} ]})";
   }
   return s + "]}";
@@ -95,7 +101,8 @@ BENCHMARK(PrepareTemplate)->Unit(benchmark::kMicrosecond);
 void CloneLiveObject(benchmark::State& state) {
   engine::World world;
   auto& lib = engine::TemplateLibrary::Of(world);
-  engine::Object* original = lib.Instantiate(*lib.PrepareText(BoardTemplate(150), "Bench/Board"), nullptr);
+  engine::Object* original =
+      lib.Instantiate(*lib.PrepareText(BoardTemplate(150), "Bench/Board"), nullptr);
   for (auto _ : state) {
     engine::Object* o = engine::Instantiate(*original, nullptr);
     benchmark::DoNotOptimize(o);

@@ -56,10 +56,10 @@ std::string SmallObjectsText() {
   for (int i = 0; i < 4000; ++i) {
     if (i > 0) s += ',';
     s += "{\"id\":" + std::to_string(1000 + i) + ",\"key\":\"item_" + std::to_string(i) +
-         "\",\"price\":" + std::to_string(seq.Next(500)) + ".5,\"count\":" +
-         std::to_string(seq.Next(99)) + ",\"enabled\":" + (seq.Next(2) ? "true" : "false") +
-         ",\"weight\":0." + std::to_string(1 + seq.Next(99)) +
-         ",\"tags\":[\"shop\",\"gift\"],\"extra\":null}";
+         "\",\"price\":" + std::to_string(seq.Next(500)) +
+         ".5,\"count\":" + std::to_string(seq.Next(99)) +
+         ",\"enabled\":" + (seq.Next(2) ? "true" : "false") + ",\"weight\":0." +
+         std::to_string(1 + seq.Next(99)) + ",\"tags\":[\"shop\",\"gift\"],\"extra\":null}";
   }
   s += "]";
   return s;

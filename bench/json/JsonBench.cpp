@@ -1,11 +1,19 @@
 // Reading and writing speed of our JSON model against RapidJSON (DOM) and nlohmann/json on the
 // same three texts. Prints Google Benchmark's table, then MB/s per library and our ratio to each
 // peer. A measurement, not a test: nothing here passes or fails.
+//
+// The summary comes from a second, interleaved pass: round after round, every library reads and
+// writes every text in turn, and the fastest round of each counts (MB/s of the input text, for
+// writing too, so every library is measured on the same work). On a shared, loaded machine the
+// interleaving gives every library the same conditions and the minimum is far steadier than the
+// mean.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -36,9 +44,40 @@ std::vector<Text>& Texts() {
 
 const char* const kLibs[] = {"ours", "rapidjson", "nlohmann"};
 
+// Fastest iteration seen per benchmark name, in seconds.
+std::map<std::string, double>& Fastest() {
+  static std::map<std::string, double> fastest;
+  return fastest;
+}
+
+class IterationTimer {
+ public:
+  explicit IterationTimer(const std::string& name) : name_(name) {}
+  void Start() {
+    total_ = 0;
+    Resume();
+  }
+  void Resume() { start_ = std::chrono::steady_clock::now(); }
+  void Pause() {
+    total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  void Stop() {
+    Pause();
+    auto [it, inserted] = Fastest().try_emplace(name_, total_);
+    if (!inserted) it->second = std::min(it->second, total_);
+  }
+
+ private:
+  std::string name_;
+  std::chrono::steady_clock::time_point start_;
+  double total_ = 0;
+};
+
 void Parse(benchmark::State& state, const Text* text, int lib) {
   const std::string& json = text->json;
+  IterationTimer timer("parse/" + text->name + "/" + kLibs[lib]);
   for (auto _ : state) {
+    timer.Start();
     if (lib == 0) {
       JTokenPtr root = JToken::Parse(json);
       benchmark::DoNotOptimize(root.get());
@@ -50,6 +89,7 @@ void Parse(benchmark::State& state, const Text* text, int lib) {
       nlohmann::json j = nlohmann::json::parse(json);
       benchmark::DoNotOptimize(j.is_object());
     }
+    timer.Stop();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
 }
@@ -59,59 +99,103 @@ void Write(benchmark::State& state, const Text* text, int lib) {
   rapidjson::Document rj;
   rj.Parse(text->json.data(), text->json.size());
   nlohmann::json nl = nlohmann::json::parse(text->json);
-  size_t bytes = 0;
+  IterationTimer timer("write/" + text->name + "/" + kLibs[lib]);
   for (auto _ : state) {
+    timer.Start();
     if (lib == 0) {
       std::string s = ours->ToString();
-      bytes = s.size();
       benchmark::DoNotOptimize(s.data());
     } else if (lib == 1) {
       rapidjson::StringBuffer buffer;
       rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
       rj.Accept(writer);
-      bytes = buffer.GetSize();
       benchmark::DoNotOptimize(buffer.GetString());
     } else {
       std::string s = nl.dump();
-      bytes = s.size();
       benchmark::DoNotOptimize(s.data());
     }
+    timer.Stop();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->json.size()));
 }
 
-// Keeps every run's rate while the console reporter prints as usual.
-class CollectingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      auto it = run.counters.find("bytes_per_second");
-      if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value / 1e6;
+// One timed parse and one timed write of a text by one library.
+void RunOnce(const Text& text, int lib) {
+  const std::string& json = text.json;
+  IterationTimer parse("parse/" + text.name + "/" + kLibs[lib]);
+  IterationTimer write("write/" + text.name + "/" + kLibs[lib]);
+  if (lib == 0) {
+    parse.Start();
+    JTokenPtr root = JToken::Parse(json);
+    parse.Pause();
+    write.Start();
+    std::string s = root->ToString();
+    write.Stop();
+    benchmark::DoNotOptimize(s.data());
+    parse.Resume();
+    root.reset();
+    parse.Stop();
+  } else if (lib == 1) {
+    auto d = std::make_unique<rapidjson::Document>();
+    parse.Start();
+    d->Parse(json.data(), json.size());
+    parse.Pause();
+    write.Start();
+    {
+      rapidjson::StringBuffer buffer;
+      rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+      d->Accept(writer);
+      benchmark::DoNotOptimize(buffer.GetString());
     }
+    write.Stop();
+    // The document's release belongs to reading it, as it does for ours above.
+    parse.Resume();
+    d.reset();
+    parse.Stop();
+  } else {
+    parse.Start();
+    auto j = std::make_unique<nlohmann::json>(nlohmann::json::parse(json));
+    parse.Pause();
+    write.Start();
+    std::string s = j->dump();
+    write.Stop();
+    benchmark::DoNotOptimize(s.data());
+    parse.Resume();
+    j.reset();
+    parse.Stop();
   }
-  std::map<std::string, double> rates;  // name → MB/s
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   for (const auto& text : Texts()) {
     for (int lib = 0; lib < 3; ++lib) {
-      benchmark::RegisterBenchmark(("parse/" + text.name + "/" + kLibs[lib]).c_str(), Parse,
-                                   &text, lib)
-          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("parse/" + text.name + "/" + kLibs[lib]).c_str(), Parse, &text,
+                                   lib)
+          ->Unit(benchmark::kMillisecond)
+          ->Repetitions(3);
     }
     for (int lib = 0; lib < 3; ++lib) {
-      benchmark::RegisterBenchmark(("write/" + text.name + "/" + kLibs[lib]).c_str(), Write,
-                                   &text, lib)
-          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("write/" + text.name + "/" + kLibs[lib]).c_str(), Write, &text,
+                                   lib)
+          ->Unit(benchmark::kMillisecond)
+          ->Repetitions(3);
     }
   }
   benchmark::Initialize(&argc, argv);
-  CollectingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+
+  // The interleaved pass behind the summary.
+  Fastest().clear();
+  for (int round = 0; round < 60; ++round) {
+    for (const auto& text : Texts()) {
+      for (int lib = 0; lib < 3; ++lib) {
+        RunOnce(text, lib);
+      }
+    }
+  }
 
   std::printf("\n%-8s %-16s %9s %10s %9s %12s %12s\n", "op", "text", "ours", "rapidjson",
               "nlohmann", "ours/rapid", "ours/nlohm");
@@ -119,8 +203,8 @@ int main(int argc, char** argv) {
     for (const auto& text : Texts()) {
       std::string base = std::string(op) + "/" + text.name + "/";
       auto rate = [&](const char* lib) {
-        auto it = reporter.rates.find(base + lib);
-        return it == reporter.rates.end() ? 0.0 : it->second;
+        auto it = Fastest().find(base + lib);
+        return it == Fastest().end() ? 0.0 : text.json.size() / it->second / 1e6;
       };
       double ours = rate("ours"), rj = rate("rapidjson"), nl = rate("nlohmann");
       if (ours == 0) continue;

@@ -42,7 +42,16 @@ void Log(LogLevel level, std::string_view text) {
 }
 
 LogCapture::LogCapture() : outer_(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = outer_; }
+
+// Captures may end in any order: unlink this one wherever it stands in the chain.
+LogCapture::~LogCapture() {
+  for (LogCapture** link = &g_capture; *link; link = &(*link)->outer_) {
+    if (*link == this) {
+      *link = outer_;
+      return;
+    }
+  }
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
   for (const auto& e : entries_)

@@ -5,9 +5,9 @@
 namespace engine {
 
 struct Application {
-  int targetFrameRate = -1;   // -1: the platform default
-  bool neverSleep = false;    // keep the screen from dimming
-  bool quitRequested = false; // set by World::Quit; the main loop ends
+  int targetFrameRate = -1;    // -1: the platform default
+  bool neverSleep = false;     // keep the screen from dimming
+  bool quitRequested = false;  // set by World::Quit; the main loop ends
   bool paused = false;
   bool focused = true;
 };

@@ -38,8 +38,12 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
   return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Camera : public Component {
   float orthographicSize = 5;  // half the visible height in world units
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
-  float depth = 0;             // drawing order among cameras
+  float depth = 0;  // drawing order among cameras
   uint32_t cullingMask = 0xffffffffu;
   Color backgroundColor = Color::black();
   Rect viewportRect{0, 0, 1, 1};  // part of the screen it draws into, in viewport units
@@ -25,8 +25,8 @@ class Camera : public Component {
   // Per-layer cull distances; 0 = the far plane.
   std::array<float, 32> layerCullDistances{};
 
-  float aspect() const;       // pixel width / height of its screen part
-  Rect pixelRect() const;     // viewportRect in screen pixels
+  float aspect() const;    // pixel width / height of its screen part
+  Rect pixelRect() const;  // viewportRect in screen pixels
 
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;  // z: distance in front of the camera

@@ -14,16 +14,20 @@ MethodLookup& LookupSlot() {
 }
 }  // namespace
 
-void SetMethodLookup(MethodLookup lookup) { LookupSlot() = std::move(lookup); }
-const MethodLookup& GetMethodLookup() { return LookupSlot(); }
+void SetMethodLookup(MethodLookup lookup) {
+  LookupSlot() = std::move(lookup);
+}
+const MethodLookup& GetMethodLookup() {
+  return LookupSlot();
+}
 
 Component::~Component() = default;
 
-World& Component::world() const { return object_->world(); }
-const std::string& Component::name() const { return object_->name(); }
-
-bool Component::isActiveAndEnabled() const {
-  return !destroyed_ && enabled_ && object_ && object_->activeInHierarchy();
+World& Component::world() const {
+  return object_->world();
+}
+const std::string& Component::name() const {
+  return object_->name();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -36,15 +40,22 @@ void Component::SetEnabled(bool enabled) {
     world().DisableComponent(this);
 }
 
-TaskHandle Component::StartTask(Task task) { return world().StartTask(std::move(task), this); }
-void Component::StopTask(TaskHandle handle) { world().StopTask(handle); }
-void Component::StopAllTasks() { world().StopAllTasks(this); }
+TaskHandle Component::StartTask(Task task) {
+  return world().StartTask(std::move(task), this);
+}
+void Component::StopTask(TaskHandle handle) {
+  world().StopTask(handle);
+}
+void Component::StopAllTasks() {
+  world().StopAllTasks(this);
+}
 
 void Component::Invoke(std::function<void()> fn, float delaySeconds, std::string name) {
   world().ScheduleCall(std::move(fn), delaySeconds, this, false, std::move(name));
 }
 
-void Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, float rateSeconds, std::string name) {
+void Component::InvokeRepeating(std::function<void()> fn, float delaySeconds, float rateSeconds,
+                                std::string name) {
   if (!(rateSeconds > 0)) {
     LogError("[Engine] InvokeRepeating on '" + this->name() + "' needs a repeat rate above 0");
     return;
@@ -68,14 +79,21 @@ void Component::Invoke(std::string_view method, float delaySeconds) {
 }
 
 void Component::InvokeRepeating(std::string_view method, float delaySeconds, float rateSeconds) {
-  if (auto fn = FindMethod(*this, method)) InvokeRepeating(std::move(fn), delaySeconds, rateSeconds, std::string(method));
+  if (auto fn = FindMethod(*this, method))
+    InvokeRepeating(std::move(fn), delaySeconds, rateSeconds, std::string(method));
 }
 
-void Component::CancelInvoke() { world().CancelTimers(this); }
+void Component::CancelInvoke() {
+  world().CancelTimers(this);
+}
 void Component::CancelInvoke(std::string_view name) {
   if (!name.empty()) world().CancelTimers(this, name);
 }
-bool Component::IsInvoking() const { return world().HasTimers(this); }
-bool Component::IsInvoking(std::string_view name) const { return !name.empty() && world().HasTimers(this, name); }
+bool Component::IsInvoking() const {
+  return world().HasTimers(this);
+}
+bool Component::IsInvoking(std::string_view name) const {
+  return !name.empty() && world().HasTimers(this, name);
+}
 
 }  // namespace engine

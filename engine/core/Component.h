@@ -5,12 +5,15 @@
 // added to (or its object becomes) active; Start runs in the next Start phase, before the
 // first Update; OnDisable runs before OnDestroy. Update, FixedUpdate and LateUpdate are only
 // called on components that override them (the base versions take the component off the list
-// the first time they run, so there is no per-frame cost for the others).
+// the first time they run, so there is no per-frame cost for the others). AddComponent<T> knows
+// at compile time which of them T overrides when they are public, so an override that calls
+// the base version stays on the list; keep lifecycle overrides public.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/HandleTable.h"
@@ -34,7 +37,7 @@ class Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not destroyed.
-  bool isActiveAndEnabled() const;
+  inline bool isActiveAndEnabled() const;
   bool destroyed() const { return destroyed_; }
 
   HandleTable::Id HandleId() const { return handle_; }
@@ -43,9 +46,19 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() { wantsUpdate_ = false; }
-  virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
-  virtual void LateUpdate() { wantsLateUpdate_ = false; }
+  virtual void Update() {
+    if (!overridesKnown_) wantsUpdate_ = false;
+  }
+  virtual void FixedUpdate() {
+    if (!overridesKnown_) wantsFixedUpdate_ = false;
+  }
+  virtual void LateUpdate() {
+    if (!overridesKnown_) wantsLateUpdate_ = false;
+  }
+
+  // Records which per-frame calls T overrides (when they are public), for AddComponent<T>.
+  template <typename T>
+  static void MarkOverrides(Component& c);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -102,6 +115,7 @@ class Component {
   bool wantsFixedUpdate_ = true;
   bool wantsLateUpdate_ = true;
   bool inLists_ = false;
+  bool overridesKnown_ = false;
   int taskCount_ = 0;
 };
 
@@ -115,6 +129,20 @@ const MethodLookup& GetMethodLookup();
 #include "engine/core/Object.h"
 
 namespace engine {
+template <typename T>
+void Component::MarkOverrides(Component& c) {
+  if constexpr (
+      requires { &T::Update; } && requires { &T::FixedUpdate; } && requires { &T::LateUpdate; }) {
+    using Base = void (Component::*)();
+    c.overridesKnown_ = true;
+    c.wantsUpdate_ = !std::is_same_v<decltype(&T::Update), Base>;
+    c.wantsFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Base>;
+    c.wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), Base>;
+  }
+}
+bool Component::isActiveAndEnabled() const {
+  return !destroyed_ && enabled_ && object_ && object_->activeInHierarchy();
+}
 template <typename T>
 T* Component::GetComponent() const {
   return object_->GetComponent<T>();

@@ -30,14 +30,16 @@ EngineIo::EngineIo(World& world, Folders folders)
     resources_.Tick();
     bundles_.Tick();
   });
-  endOfFrameHook_ = world.AddFrameHook(FramePhase::EndOfFrame, [this] { settings_.EndOfFrame(world_.time().unscaledTime); });
+  endOfFrameHook_ = world.AddFrameHook(
+      FramePhase::EndOfFrame, [this] { settings_.EndOfFrame(world_.time().unscaledTime); });
   appListener_ = world.AddAppListener([this](AppEvent e, bool value) {
     if (e == AppEvent::Pause && value) settings_.OnPause();
     if (e == AppEvent::Focus && !value) settings_.OnFocusLost();
     if (e == AppEvent::Quit) settings_.OnQuit();
   });
-  pendingWork_ = world.AddPendingWorkSource(
-      [this] { return web_.Running() > 0 || resources_.PendingLoads() > 0 || bundles_.PendingLoads() > 0; });
+  pendingWork_ = world.AddPendingWorkSource([this] {
+    return web_.Running() > 0 || resources_.PendingLoads() > 0 || bundles_.PendingLoads() > 0;
+  });
 }
 
 EngineIo::~EngineIo() {
@@ -45,6 +47,8 @@ EngineIo::~EngineIo() {
   settings_.Save();
 }
 
-EngineIo& EngineIo::Of(World& world) { return world.Extension<EngineIo>(); }
+EngineIo& EngineIo::Of(World& world) {
+  return world.Extension<EngineIo>();
+}
 
 }  // namespace engine

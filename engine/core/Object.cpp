@@ -53,11 +53,15 @@ bool Object::SetLayer(int layer) {
 
 // ============================================================ hierarchy
 
-Object* Object::GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+Object* Object::GetChild(size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
 
-void Object::SyncChildPtrs() {
-  childPtrs_.clear();
-  for (auto& c : children_) childPtrs_.push_back(c.get());
+std::vector<Object*> Object::children() const {
+  std::vector<Object*> out;
+  out.reserve(children_.size());
+  for (auto& c : children_) out.push_back(c.get());
+  return out;
 }
 
 bool Object::IsChildOf(const Object* ancestor) const {
@@ -82,11 +86,13 @@ bool Object::SetParent(Object* parent, bool worldPositionStays) {
   if (destroyed_) return false;
   if (parent == parent_) return true;
   if (parent && (parent->destroyed_ || parent->world_ != world_)) {
-    LogError("[Engine] Can't move '" + name_ + "' under a destroyed object or one of another world");
+    LogError("[Engine] Can't move '" + name_ +
+             "' under a destroyed object or one of another world");
     return false;
   }
   if (parent && parent->IsChildOf(this)) {
-    LogError("[Engine] Can't make '" + name_ + "' a child of itself or of its own descendant '" + parent->name_ + "'");
+    LogError("[Engine] Can't make '" + name_ + "' a child of itself or of its own descendant '" +
+             parent->name_ + "'");
     return false;
   }
   Vector3 pos = position();
@@ -97,17 +103,16 @@ bool Object::SetParent(Object* parent, bool worldPositionStays) {
   std::unique_ptr<Object> self;
   if (parent_) {
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
     self = std::move(*it);
     siblings.erase(it);
-    parent_->SyncChildPtrs();
   } else {
     self = world_->DetachRoot(this);
   }
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(self));
-    parent->SyncChildPtrs();
   } else {
     world_->AddRoot(std::move(self), scene);
   }
@@ -142,17 +147,38 @@ int Object::GetSiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
   if (destroyed_) return;
-  auto& list = parent_ ? parent_->children_ : world_->roots_;
-  auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
-  if (it == list.end()) return;
+  size_t at = index < 0 ? 0 : static_cast<size_t>(index);
+  if (parent_) {
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+    auto self = std::move(*it);
+    list.erase(it);
+    at = std::min(at, list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+    return;
+  }
+  // Roots are ordered among the roots of their own scene.
+  auto& roots = world_->roots_;
+  auto it = std::find_if(roots.begin(), roots.end(), [this](auto& p) { return p.get() == this; });
+  if (it == roots.end()) return;
   auto self = std::move(*it);
-  list.erase(it);
-  size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size());
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
-  if (parent_) parent_->SyncChildPtrs();
+  roots.erase(it);
+  size_t seen = 0, pos = roots.size();
+  for (size_t i = 0; i < roots.size(); ++i)
+    if (roots[i]->sceneId_ == sceneId_) {
+      if (seen == at) {
+        pos = i;
+        break;
+      }
+      ++seen;
+      pos = i + 1;
+    }
+  roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(pos), std::move(self));
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Object::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Object* Object::Find(std::string_view path) const {
   const Object* o = this;
@@ -187,7 +213,8 @@ Vector3 Object::InverseTransformPoint(Vector3 w) const {
 }
 
 Vector3 Object::TransformVector(Vector3 v) const {
-  for (const Object* o = this; o; o = o->parent_) v = o->localRotation_ * Vector3::Scale(o->localScale_, v);
+  for (const Object* o = this; o; o = o->parent_)
+    v = o->localRotation_ * Vector3::Scale(o->localScale_, v);
   return v;
 }
 
@@ -196,14 +223,24 @@ Vector3 Object::InverseTransformVector(Vector3 w) const {
   return SafeDivide(Quaternion::Inverse(localRotation_) * v, localScale_);
 }
 
-Vector3 Object::TransformDirection(Vector3 d) const { return rotation() * d; }
-Vector3 Object::InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+Vector3 Object::TransformDirection(Vector3 d) const {
+  return rotation() * d;
+}
+Vector3 Object::InverseTransformDirection(Vector3 d) const {
+  return Quaternion::Inverse(rotation()) * d;
+}
 
-Vector3 Object::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Object::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Object::SetPosition(Vector3 w) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(w) : w); }
+void Object::SetPosition(Vector3 w) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(w) : w);
+}
 
-Quaternion Object::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Object::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Object::SetRotation(Quaternion q) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);

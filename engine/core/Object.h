@@ -54,7 +54,8 @@ class Object {
   bool SetParent(Object* parent, bool worldPositionStays = true);
   size_t childCount() const { return children_.size(); }
   Object* GetChild(size_t index) const;
-  const std::vector<Object*>& children() const { return childPtrs_; }
+  // A copy, so that destroying or moving children while looping over it is safe.
+  std::vector<Object*> children() const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -67,13 +68,22 @@ class Object {
 
   // ---- placement
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; ++placementVersion_; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++placementVersion_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; ++placementVersion_; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    ++placementVersion_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; ++placementVersion_; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++placementVersion_;
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -128,14 +138,12 @@ class Object {
   template <typename Fn>
   void VisitDepthFirst(bool includeInactive, Fn&& fn) const;
   void UpdateActiveInHierarchy();
-  void SyncChildPtrs();
 
   World* world_;
   std::string name_;
   HandleTable::Id handle_;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
-  std::vector<Object*> childPtrs_;
   std::vector<std::unique_ptr<Component>> components_;
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -158,9 +166,11 @@ namespace engine {
 
 template <typename T, typename... Args>
 T* Object::AddComponent(Args&&... args) {
-  static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
+  static_assert(std::is_base_of_v<Component, T>,
+                "AddComponent<T>: T must derive from engine::Component");
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
+  Component::MarkOverrides<T>(*raw);
   return AttachComponent(std::move(owned)) ? raw : nullptr;
 }
 

@@ -10,7 +10,9 @@ uint64_t SplitMix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::SetSeed(uint64_t seed) {
@@ -51,8 +53,12 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<int64_t>(m >> 32));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8) / 16777215.0f; }
+float Random::value() {
+  return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 }  // namespace engine

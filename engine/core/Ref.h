@@ -22,7 +22,8 @@ class Ref {
   Ref(T* target) {        // NOLINT: a live pointer converts implicitly
     if (target) id_ = target->HandleId();
   }
-  template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+  template <typename U,
+            typename = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
   Ref(const Ref<U>& other) : id_(other.Id()) {}  // NOLINT: up-casts are implicit
 
   // The target, or nullptr once it has been destroyed.

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Screen::SetSize(int width, int height) { SetSize(width, height, Rect(0, 0, width, height)); }
+void Screen::SetSize(int width, int height) {
+  SetSize(width, height, Rect(0, 0, width, height));
+}
 
 void Screen::SetSize(int width, int height, Rect safeArea) {
   if (width == width_ && height == height_ && safeArea == safeArea_) return;
@@ -25,7 +27,8 @@ void Screen::Notify() {
   // Copy: a listener may subscribe or unsubscribe while being told.
   auto copy = listeners_;
   for (auto& l : copy) {
-    bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](auto& x) { return x.id == l.id; });
+    bool still =
+        std::any_of(listeners_.begin(), listeners_.end(), [&](auto& x) { return x.id == l.id; });
     if (still) l.fn(*this);
   }
 }
@@ -33,9 +36,8 @@ void Screen::Notify() {
 Subscription Screen::OnResize(std::function<void(const Screen&)> listener) {
   int id = nextId_++;
   listeners_.push_back({id, std::move(listener)});
-  return Subscription(alive_, [this, id] {
-    std::erase_if(listeners_, [id](auto& l) { return l.id == id; });
-  });
+  return Subscription(
+      alive_, [this, id] { std::erase_if(listeners_, [id](auto& l) { return l.id == id; }); });
 }
 
 }  // namespace engine

@@ -98,13 +98,16 @@ std::string OwnerName(const detail::TaskState& s) {
 }
 }  // namespace
 
-TaskScheduler::~TaskScheduler() { StopEverything(); }
+TaskScheduler::~TaskScheduler() {
+  StopEverything();
+}
 
 TaskHandle TaskScheduler::Start(Task task, Component* owner) {
   if (!task.h_) return {};
   if (owner && !owner->isActiveAndEnabled()) {
-    LogError("[Task] A task can't start on '" + owner->name() +
-             "': its component is disabled, inactive or destroyed. Start it from OnEnable or later.");
+    LogError(
+        "[Task] A task can't start on '" + owner->name() +
+        "': its component is disabled, inactive or destroyed. Start it from OnEnable or later.");
     return {};  // `task` is destroyed unrun
   }
   auto state = std::make_unique<detail::TaskState>();
@@ -242,20 +245,24 @@ void TaskScheduler::RunFrameWaits() {
 
 void TaskScheduler::RunFixedWaits() {
   uint64_t epoch = ++fixedEpoch_;
-  ResumeWhere([&](detail::TaskState& s) { return s.wait == WaitKind::FixedStep && s.epoch < epoch; });
+  ResumeWhere(
+      [&](detail::TaskState& s) { return s.wait == WaitKind::FixedStep && s.epoch < epoch; });
 }
 
 void TaskScheduler::RunEndOfFrame() {
   uint64_t epoch = ++eofEpoch_;
-  ResumeWhere([&](detail::TaskState& s) { return s.wait == WaitKind::EndOfFrame && s.epoch < epoch; });
+  ResumeWhere(
+      [&](detail::TaskState& s) { return s.wait == WaitKind::EndOfFrame && s.epoch < epoch; });
 }
 
 bool TaskScheduler::HasFiniteWork() const {
-  return std::any_of(tasks_.begin(), tasks_.end(), [](const auto& s) { return !s->dead && !s->endless; });
+  return std::any_of(tasks_.begin(), tasks_.end(),
+                     [](const auto& s) { return !s->dead && !s->endless; });
 }
 
 size_t TaskScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& s) { return !s->dead; }));
+  return static_cast<size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& s) { return !s->dead; }));
 }
 
 }  // namespace engine

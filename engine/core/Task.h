@@ -11,6 +11,10 @@
 // body returns. An exception escaping a task is logged and ends that task only. Awaiting
 // another Task runs it as a sub-task and resumes when it ends (its exception propagates).
 // A task not started is simply destroyed with its Task object; it never runs.
+//
+// Lifetimes: a coroutine's parameters are copied into its frame, but a lambda's captures live
+// in the lambda object, not in the frame. Write tasks as member or free functions taking what
+// they need by value (or keep the lambda alive as long as the task runs).
 #pragma once
 
 #include <coroutine>
@@ -84,9 +88,9 @@ struct TaskState {
   std::coroutine_handle<TaskPromise> root;
   std::coroutine_handle<TaskPromise> current;
   WaitKind wait = WaitKind::None;
-  int64_t frame = 0;     // frame in which the wait began (or, for Frames, the frame to resume in)
-  double until = 0;      // time to resume at
-  uint64_t epoch = 0;    // fixed-step / end-of-frame epoch the wait began in
+  int64_t frame = 0;   // frame in which the wait began (or, for Frames, the frame to resume in)
+  double until = 0;    // time to resume at
+  uint64_t epoch = 0;  // fixed-step / end-of-frame epoch the wait began in
   std::function<bool()> predicate;
   bool predicateValue = true;  // resume when predicate() == predicateValue
   bool running = false;
@@ -130,16 +134,28 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resume in the tasks phase of the next frame (or of the frame `frames` from now).
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::Frames, 1, nullptr}; }
-inline detail::WaitAwaiter WaitFrames(int frames) { return {WaitKind::Frames, double(frames < 1 ? 1 : frames), nullptr}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {WaitKind::Frames, 1, nullptr};
+}
+inline detail::WaitAwaiter WaitFrames(int frames) {
+  return {WaitKind::Frames, double(frames < 1 ? 1 : frames), nullptr};
+}
 // Resume after the next fixed step (in the fixed-step phase).
-inline detail::WaitAwaiter WaitFixedStep() { return {WaitKind::FixedStep, 0, nullptr}; }
+inline detail::WaitAwaiter WaitFixedStep() {
+  return {WaitKind::FixedStep, 0, nullptr};
+}
 // Resume once `seconds` of game time (scaled) have passed; never before the next frame.
-inline detail::WaitAwaiter WaitSeconds(double seconds) { return {WaitKind::GameTime, seconds, nullptr}; }
+inline detail::WaitAwaiter WaitSeconds(double seconds) {
+  return {WaitKind::GameTime, seconds, nullptr};
+}
 // Resume once `seconds` of real time (unscaled) have passed; never before the next frame.
-inline detail::WaitAwaiter WaitRealSeconds(double seconds) { return {WaitKind::RealTime, seconds, nullptr}; }
+inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
+  return {WaitKind::RealTime, seconds, nullptr};
+}
 // Resume at the end of this frame (after drawing, before deferred destruction).
-inline detail::WaitAwaiter WaitEndOfFrame() { return {WaitKind::EndOfFrame, 0, nullptr}; }
+inline detail::WaitAwaiter WaitEndOfFrame() {
+  return {WaitKind::EndOfFrame, 0, nullptr};
+}
 // Resume in the first later frame's tasks phase where the predicate holds (or no longer holds).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
   return {WaitKind::Until, 0, std::move(predicate), true};

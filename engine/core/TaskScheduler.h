@@ -22,9 +22,9 @@ class TaskScheduler {
   void StopAll(Component* owner);
   void StopEverything();
 
-  void RunFrameWaits();   // tasks phase
-  void RunFixedWaits();   // after each fixed step
-  void RunEndOfFrame();   // end-of-frame phase
+  void RunFrameWaits();  // tasks phase
+  void RunFixedWaits();  // after each fixed step
+  void RunEndOfFrame();  // end-of-frame phase
 
   bool HasFiniteWork() const;
   size_t Count() const;

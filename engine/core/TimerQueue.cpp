@@ -37,7 +37,8 @@ void TimerQueue::CancelOwned(const Component* owner, std::string_view name) {
 }
 
 bool TimerQueue::HasOwned(const Component* owner, std::string_view name) const {
-  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return Matches(t, owner, name); });
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [&](const Timer& t) { return Matches(t, owner, name); });
 }
 
 void TimerQueue::Run() {

@@ -19,8 +19,8 @@ class TimerQueue {
  public:
   explicit TimerQueue(World& world) : world_(world) {}
 
-  uint64_t Add(std::function<void()> fn, double delay, double interval, Component* owner, bool realTime,
-               std::string name);
+  uint64_t Add(std::function<void()> fn, double delay, double interval, Component* owner,
+               bool realTime, std::string name);
   void Cancel(uint64_t id);
   void CancelOwned(const Component* owner, std::string_view name);
   bool HasOwned(const Component* owner, std::string_view name) const;

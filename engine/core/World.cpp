@@ -11,7 +11,11 @@
 namespace engine {
 
 namespace {
-World* gCurrent = nullptr;
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+World* gFrameWorld = nullptr;               // the World inside RunFrame
 constexpr int kMaxFixedStepsPerFrame = 50;  // beyond this the frame drops the backlog
 
 template <typename Fn>
@@ -19,7 +23,8 @@ void Guarded(Component* c, const char* what, Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    LogError(std::string("[Engine] ") + what + " of a component on '" + c->name() + "' threw: " + e.what());
+    LogError(std::string("[Engine] ") + what + " of a component on '" + c->name() +
+             "' threw: " + e.what());
   } catch (...) {
     LogError(std::string("[Engine] ") + what + " of a component on '" + c->name() + "' threw");
   }
@@ -47,7 +52,8 @@ void RemoveById(List& list, int id) {
 World::World(WorldOptions options)
     : random_(options.seed),
       screen_(options.screenWidth, options.screenHeight),
-      language_(options.language == SystemLanguage::Unknown ? SystemLanguageFromEnvironment() : options.language),
+      language_(options.language == SystemLanguage::Unknown ? SystemLanguageFromEnvironment()
+                                                            : options.language),
       resourcesDir_(std::move(options.resourcesDir)),
       dataDir_(std::move(options.dataDir)),
       streamingAssetsDir_(std::move(options.streamingAssetsDir)),
@@ -56,8 +62,7 @@ World::World(WorldOptions options)
   time_.fixedDeltaTime = options.fixedDeltaTime > 0 ? options.fixedDeltaTime : 0.02f;
   scenes_.push_back({nextSceneId_++, "Init", true});
   activeSceneId_ = scenes_.back().id;
-  previousCurrent_ = gCurrent;
-  gCurrent = this;
+  LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -75,10 +80,13 @@ World::~World() {
   for (auto& r : roots_) RetireObjectHandles(r.get());
   roots_.clear();
   while (!extensions_.empty()) extensions_.pop_back();
-  if (gCurrent == this) gCurrent = previousCurrent_;
+  std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return gCurrent; }
+World* World::Current() {
+  if (gFrameWorld) return gFrameWorld;
+  return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
 
 // ============================================================ the frame
 
@@ -89,8 +97,8 @@ void World::RunFrame(double realDelta) {
   }
   if (!(realDelta >= 0)) realDelta = 0;
   inFrame_ = true;
-  World* outer = gCurrent;
-  gCurrent = this;
+  World* outer = gFrameWorld;
+  gFrameWorld = this;
 
   ++time_.frameCount;
   time_.unscaledDeltaTime = static_cast<float>(realDelta);
@@ -142,11 +150,13 @@ void World::RunFrame(double realDelta) {
   PhaseDestroy();
   RunHooks(phase_);
 
-  gCurrent = outer;
+  gFrameWorld = outer;
   inFrame_ = false;
 }
 
-void World::SetTimeScale(float scale) { time_.timeScale = scale >= 0 ? scale : 0; }
+void World::SetTimeScale(float scale) {
+  time_.timeScale = scale >= 0 ? scale : 0;
+}
 
 void World::SetFixedDeltaTime(float seconds) {
   if (seconds > 0) time_.fixedDeltaTime = seconds;
@@ -187,7 +197,8 @@ void World::PhaseFixed(double gameDelta) {
     time_.deltaTime = frameDelta;
   }
   if (listsDirty_) {
-    std::erase_if(fixedUpdaters_, [](Component* c) { return c->destroyed_ || !c->wantsFixedUpdate_; });
+    std::erase_if(fixedUpdaters_,
+                  [](Component* c) { return c->destroyed_ || !c->wantsFixedUpdate_; });
   }
 }
 
@@ -300,7 +311,7 @@ Subscription World::OnSceneLoaded(std::function<void(const Scene&)> listener) {
 bool World::HasPendingFiniteWork() const {
   if (tasks_->HasFiniteWork() || timers_->HasFiniteWork()) return true;
   {
-    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(postMutex_));
+    std::lock_guard<std::mutex> lock(postMutex_);
     if (!posted_.empty()) return true;
   }
   for (auto& s : workSources_)
@@ -324,9 +335,15 @@ void World::BroadcastApp(AppEvent event, bool value) {
     Component* c = r.Get();
     if (!c) continue;
     switch (event) {
-      case AppEvent::Pause: Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(value); }); break;
-      case AppEvent::Focus: Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(value); }); break;
-      case AppEvent::Quit: Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); break;
+      case AppEvent::Pause:
+        Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(value); });
+        break;
+      case AppEvent::Focus:
+        Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(value); });
+        break;
+      case AppEvent::Quit:
+        Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        break;
     }
   }
   auto listeners = appListeners_;
@@ -356,13 +373,13 @@ Object* World::CreateObject(std::string name, Object* parent) {
   Object* raw = o.get();
   ++liveObjects_;
   if (parent && parent->destroyed_) {
-    LogWarning("[Engine] '" + raw->name() + "' was asked to go under a destroyed object; it becomes a root");
+    LogWarning("[Engine] '" + raw->name() +
+               "' was asked to go under a destroyed object; it becomes a root");
     parent = nullptr;
   }
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(o));
-    parent->SyncChildPtrs();
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
   } else {
     raw->activeInHierarchy_ = true;
@@ -395,7 +412,8 @@ void World::RegisterComponent(Component* c) {
   if (c->object_->activeInHierarchy()) {
     c->awoken_ = true;
     Guarded(c, "Awake", [c] { c->Awake(); });
-    if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy()) EnableComponent(c);
+    if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy())
+      EnableComponent(c);
   }
 }
 
@@ -419,7 +437,8 @@ void World::ActivateSubtree(Object* root) {
   std::vector<Ref<Component>> comps;
   root->VisitDepthFirst(false, [&](const Object& o) {
     for (auto& c : o.components_)
-      if (!c->destroyed_ && (!c->awoken_ || (c->enabled_ && !c->enabledCalled_))) comps.emplace_back(c.get());
+      if (!c->destroyed_ && (!c->awoken_ || (c->enabled_ && !c->enabledCalled_)))
+        comps.emplace_back(c.get());
     return true;
   });
   for (auto& r : comps) {
@@ -429,7 +448,8 @@ void World::ActivateSubtree(Object* root) {
       c->awoken_ = true;
       Guarded(c, "Awake", [c] { c->Awake(); });
     }
-    if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy()) EnableComponent(c);
+    if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy())
+      EnableComponent(c);
   }
 }
 
@@ -507,7 +527,6 @@ void World::DestroyNow(Object* o) {
       owned = std::move(*it);
       siblings.erase(it);
     }
-    p->SyncChildPtrs();
   } else {
     owned = DetachRoot(o);
   }
@@ -548,8 +567,12 @@ void World::DestroyComponentNow(Component* c) {
   }
 }
 
-void World::Bury(std::unique_ptr<Object> o) { graveyardObjects_.push_back(std::move(o)); }
-void World::Bury(std::unique_ptr<Component> c) { graveyardComponents_.push_back(std::move(c)); }
+void World::Bury(std::unique_ptr<Object> o) {
+  graveyardObjects_.push_back(std::move(o));
+}
+void World::Bury(std::unique_ptr<Component> c) {
+  graveyardComponents_.push_back(std::move(c));
+}
 
 void World::KeepAcrossLoads(Object* object) {
   if (!object || object->destroyed_) return;
@@ -612,7 +635,8 @@ const Scene& World::activeScene() const {
 bool World::LoadScene(std::string_view name) {
   SceneBuilder builder = sceneLoader_ ? sceneLoader_(*this, name) : SceneBuilder{};
   if (!builder) {
-    LogError("[Scene] The scene '" + std::string(name) + "' can't be loaded: it is missing or malformed");
+    LogError("[Scene] The scene '" + std::string(name) +
+             "' can't be loaded: it is missing or malformed");
     return false;
   }
   std::vector<Ref<Object>> old;
@@ -630,19 +654,37 @@ bool World::LoadScene(std::string_view name) {
   return true;
 }
 
+void World::LoadSceneAsync(std::string name, std::function<void(bool)> onDone) {
+  std::weak_ptr<int> alive = alive_;
+  Post([this, alive, name = std::move(name), onDone = std::move(onDone)] {
+    if (alive.expired()) return;
+    bool ok = LoadScene(name);
+    if (onDone) onDone(ok);
+  });
+}
+
 // ============================================================ tasks and timers
 
-TaskHandle World::StartTask(Task task, Component* owner) { return tasks_->Start(std::move(task), owner); }
-void World::StopTask(TaskHandle handle) { tasks_->Stop(handle); }
-void World::StopAllTasks(Component* owner) { tasks_->StopAll(owner); }
-size_t World::runningTaskCount() const { return tasks_->Count(); }
+TaskHandle World::StartTask(Task task, Component* owner) {
+  return tasks_->Start(std::move(task), owner);
+}
+void World::StopTask(TaskHandle handle) {
+  tasks_->Stop(handle);
+}
+void World::StopAllTasks(Component* owner) {
+  tasks_->StopAll(owner);
+}
+size_t World::runningTaskCount() const {
+  return tasks_->Count();
+}
 
-uint64_t World::ScheduleCall(std::function<void()> fn, double delay, Component* owner, bool realTime, std::string name) {
+uint64_t World::ScheduleCall(std::function<void()> fn, double delay, Component* owner,
+                             bool realTime, std::string name) {
   return timers_->Add(std::move(fn), delay, 0, owner, realTime, std::move(name));
 }
 
-uint64_t World::ScheduleRepeating(std::function<void()> fn, double delay, double interval, Component* owner,
-                                  bool realTime, std::string name) {
+uint64_t World::ScheduleRepeating(std::function<void()> fn, double delay, double interval,
+                                  Component* owner, bool realTime, std::string name) {
   if (!(interval > 0)) {
     LogError("[Engine] A repeating call needs an interval above 0");
     return 0;
@@ -650,8 +692,14 @@ uint64_t World::ScheduleRepeating(std::function<void()> fn, double delay, double
   return timers_->Add(std::move(fn), delay, interval, owner, realTime, std::move(name));
 }
 
-void World::CancelTimer(uint64_t id) { timers_->Cancel(id); }
-void World::CancelTimers(Component* owner, std::string_view name) { timers_->CancelOwned(owner, name); }
-bool World::HasTimers(const Component* owner, std::string_view name) const { return timers_->HasOwned(owner, name); }
+void World::CancelTimer(uint64_t id) {
+  timers_->Cancel(id);
+}
+void World::CancelTimers(Component* owner, std::string_view name) {
+  timers_->CancelOwned(owner, name);
+}
+bool World::HasTimers(const Component* owner, std::string_view name) const {
+  return timers_->HasOwned(owner, name);
+}
 
 }  // namespace engine

@@ -18,8 +18,9 @@
 // components created or destroyed from inside any callback: new components start in the next
 // Start phase; destroyed ones are skipped from the moment they die.
 //
-// Main thread only, except Post(). The most recently constructed live World is Current(),
-// which single instances ("null DataController" pattern) and static facades use.
+// Main thread only, except Post(). Current() is the World running a frame, else the most
+// recently constructed live one: what single instances ("null DataController" pattern) and
+// static facades use.
 #pragma once
 
 #include <cstdint>
@@ -139,6 +140,8 @@ class World {
   // then sends the scene-loaded notice. False (logged) when the scene can't be had; the
   // current scenes then stay.
   bool LoadScene(std::string_view name);
+  // The same at the start of the next frame (MainThreadQueue phase); `onDone` gets the result.
+  void LoadSceneAsync(std::string name, std::function<void(bool)> onDone = {});
   Subscription OnSceneLoaded(std::function<void(const Scene&)> listener);
 
   // ---- tasks and timed calls (components have shortcuts)
@@ -152,7 +155,8 @@ class World {
   uint64_t ScheduleCall(std::function<void()> fn, double delay, Component* owner = nullptr,
                         bool realTime = false, std::string name = {});
   uint64_t ScheduleRepeating(std::function<void()> fn, double delay, double interval,
-                             Component* owner = nullptr, bool realTime = false, std::string name = {});
+                             Component* owner = nullptr, bool realTime = false,
+                             std::string name = {});
   void CancelTimer(uint64_t id);
   void CancelTimers(Component* owner, std::string_view name = {});  // empty name: all
   bool HasTimers(const Component* owner, std::string_view name = {}) const;
@@ -209,7 +213,6 @@ class World {
   void PhaseDestroy();
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  World* previousCurrent_ = nullptr;
   Time time_;
   Application app_;
   Random random_;
@@ -275,7 +278,7 @@ class World {
     return &key;
   }
 
-  std::mutex postMutex_;
+  mutable std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
 };
 

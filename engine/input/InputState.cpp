@@ -27,6 +27,7 @@ bool InputState::anyKey() const {
 float InputState::GetAxis(std::string_view name) const {
   if (name == "Mouse X") return pointerDelta_.x * 0.1f;
   if (name == "Mouse Y") return -pointerDelta_.y * 0.1f;
+  if (name == "Mouse ScrollWheel") return scroll_.y * 0.1f;
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.f : it->second;
 }
@@ -51,6 +52,7 @@ void InputState::BeginFrame() {
   downCount_ = 0;
   pointerDelta_ = {};
   typed_.clear();
+  scroll_ = {};
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled;
   });

@@ -5,7 +5,7 @@
 // Axes: "Horizontal" and "Vertical" come from game-pad sticks only (SetAxis); the arrow keys
 // and the TV remote's D-pad arrive as keys and deliberately do NOT move them, so a key press
 // is seen once, as a key. "Mouse X" and "Mouse Y" are the pointer's movement this frame in
-// pixels × 0.1, y up.
+// pixels × 0.1, y up; "Mouse ScrollWheel" is the wheel's turn this frame × 0.1 (up positive).
 #pragma once
 
 #include <array>
@@ -57,6 +57,9 @@ class InputState {
   // Touch i of this frame; i must be below touchCount().
   const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
 
+  // The wheel's turn this frame in notches (x right, y up).
+  Point mouseScrollDelta() const { return scroll_; }
+
   // Text typed this frame (UTF-8), for input fields.
   const std::string& inputString() const { return typed_; }
 
@@ -82,6 +85,10 @@ class InputState {
   // Sets a named axis (clamped to [-1, 1]); it keeps the value until set again.
   void SetAxis(std::string_view name, float value);
   void AddTypedText(std::string_view utf8) { typed_ += utf8; }
+  void AddScroll(Point notches) {
+    scroll_.x += notches.x;
+    scroll_.y += notches.y;
+  }
   // Releases every held key and button (window focus lost), reading as ups this frame.
   void ReleaseAll();
 
@@ -97,6 +104,7 @@ class InputState {
   Point pointerDelta_;
   std::vector<Touch> touches_;
   std::string typed_;
+  Point scroll_;
   Size screen_{540, 960};
   int frame_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine::render {
 namespace {
@@ -121,6 +122,30 @@ void Tint(PixelBuffer& buf, uint8_t r, uint8_t g, uint8_t b) {
   for (size_t p = 0; p + 3 < buf.rgba.size(); p += 4)
     for (int c = 0; c < 3; ++c)
       buf.rgba[p + c] = static_cast<uint8_t>((buf.rgba[p + c] * m[c] + 127) / 255);
+}
+
+ImageDifference CompareImages(const PixelBuffer& a, const PixelBuffer& b, int farThreshold) {
+  ImageDifference d;
+  const size_t n = static_cast<size_t>(a.width) * a.height;
+  if (a.width != b.width || a.height != b.height || a.rgba.size() < n * 4 ||
+      b.rgba.size() < n * 4) {
+    d.sameSize = false;
+    d.meanChannelDiff = 255;
+    d.farPixels = static_cast<long long>(n);
+    return d;
+  }
+  long long total = 0;
+  for (size_t p = 0; p < n; ++p) {
+    bool far = false;
+    for (int c = 0; c < 3; ++c) {
+      int diff = std::abs(a.rgba[p * 4 + c] - b.rgba[p * 4 + c]);
+      total += diff;
+      far = far || diff > farThreshold;
+    }
+    d.farPixels += far;
+  }
+  d.meanChannelDiff = n ? static_cast<double>(total) / static_cast<double>(n * 3) : 0;
+  return d;
 }
 
 void MakeGrey(std::span<uint8_t> rgba) {

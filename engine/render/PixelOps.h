@@ -28,6 +28,21 @@ void BlendOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y);
 // Multiplies every pixel's colour by r, g, b (0..255 each), alpha kept.
 void Tint(PixelBuffer& buf, uint8_t r, uint8_t g, uint8_t b);
 
+// How far two pictures of the same size are apart, for screenshot tests: the mean absolute
+// difference per colour channel (0..255) and the count of pixels with a channel off by more
+// than `farThreshold`. Pictures of different sizes are infinitely far apart.
+struct ImageDifference {
+  double meanChannelDiff = 0;
+  long long farPixels = 0;
+  bool sameSize = true;
+  // Within a tolerance: mean at most `maxMean`, and at most `maxFarFraction` of the pixels far.
+  bool Within(double maxMean, double maxFarFraction, long long pixelCount) const {
+    return sameSize && meanChannelDiff <= maxMean &&
+           static_cast<double>(farPixels) <= maxFarFraction * static_cast<double>(pixelCount);
+  }
+};
+ImageDifference CompareImages(const PixelBuffer& a, const PixelBuffer& b, int farThreshold = 40);
+
 // Replaces colour by its luminance (Rec. 601 weights), alpha kept.
 void MakeGrey(std::span<uint8_t> rgba);
 

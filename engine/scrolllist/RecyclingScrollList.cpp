@@ -205,16 +205,19 @@ void RecyclingScrollList::Drag(float delta, float dt) {
 void RecyclingScrollList::EndDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  if (!snapToPages) return;
+  if (snapToPages) SnapAfterRelease(velocity_);
+}
+
+bool RecyclingScrollList::SnapAfterRelease(float releaseVelocity) {
   const float page = PageLength();
-  if (page <= 0.0f) return;
+  if (page <= 0.0f) return false;
   int target = static_cast<int>(std::lround(offset_ / page));
-  if (std::fabs(velocity_) >= flingVelocity) {
+  if (std::fabs(releaseVelocity) >= flingVelocity) {
     const int from = static_cast<int>(std::floor(offset_ / page));
-    target = velocity_ > 0.0f ? from + 1 : from;
-    if (velocity_ < 0.0f && offset_ - from * page < 1e-3f) target = from - 1;
+    target = releaseVelocity > 0.0f ? from + 1 : from;
+    if (releaseVelocity < 0.0f && offset_ - from * page < 1e-3f) target = from - 1;
   }
-  ScrollToPage(target, true);
+  return ScrollToPage(target, true);
 }
 
 float RecyclingScrollList::PageLength() const {

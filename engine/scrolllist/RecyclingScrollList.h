@@ -125,6 +125,9 @@ class RecyclingScrollList {
   float pageLength = 0.0f;  // 0 = one viewport length
   float snapDuration = 0.25f;
   float flingVelocity = 300.0f;  // units/s above which a release goes to the next page
+  // Glides to the page a release at `releaseVelocity` (units/s, positive towards later
+  // items) lands on: the nearest, or the next one in the fling's direction when fast.
+  bool SnapAfterRelease(float releaseVelocity);
   int pageCount() const;
   int currentPage() const;
   bool ScrollToPage(int page, bool smooth = true);

@@ -24,7 +24,9 @@ ENGINE_COMPONENT(RecyclingScrollView, "RecyclingScrollView")
     .field("paddingStart", &RecyclingScrollView::paddingStart)
     .field("paddingEnd", &RecyclingScrollView::paddingEnd)
     .field("paddingCross", &RecyclingScrollView::paddingCross)
-    .field("extraLines", &RecyclingScrollView::extraLines);
+    .field("extraLines", &RecyclingScrollView::extraLines)
+    .field("snapToPages", &RecyclingScrollView::snapToPages)
+    .field("pageLength", &RecyclingScrollView::pageLength);
 
 ScrollListLayout RecyclingScrollView::Layout() const {
   ScrollListLayout l;
@@ -167,8 +169,18 @@ void RecyclingScrollView::LateUpdate() {
     list_.SetLayout(l);
     SizeContent();
   }
+  const bool dragging = rect_->dragging();
+  if (wasDragging_ && !dragging && snapToPages) {
+    list_.snapToPages = true;
+    list_.pageLength = pageLength;
+    list_.SetOffset(ReadOffset());
+    const Vector2 v = rect_->velocity();
+    // Content moving up (vertical) or left (horizontal) shows later items.
+    list_.SnapAfterRelease(vertical ? v.y : -v.x);
+  }
+  wasDragging_ = dragging;
   if (list_.IsGliding()) {
-    if (rect_->dragging()) {
+    if (dragging) {
       list_.StopMovement();  // the finger wins
     } else {
       rect_->StopMovement();

@@ -39,6 +39,10 @@ class RecyclingScrollView : public ui::UIBehaviour {
   float paddingEnd = 0.0f;
   float paddingCross = 0.0f;
   int extraLines = 0;
+  // After a drag, glide to the nearest page (one viewport long unless pageLength is set), or
+  // the next one when flung.
+  bool snapToPages = false;
+  float pageLength = 0.0f;
 
   // Called when set, instead of the virtual hooks' defaults.
   std::function<void(CellHolder&)> onUpdateCell;
@@ -81,7 +85,7 @@ class RecyclingScrollView : public ui::UIBehaviour {
   std::vector<CellHolder> cells_;  // by cell id
   ui::ScrollRect* rect_ = nullptr;
   bool ready_ = false;
-  bool writing_ = false;
+  bool wasDragging_ = false;
   int pendingCount_ = -1;
 };
 

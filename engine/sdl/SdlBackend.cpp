@@ -44,7 +44,22 @@ PollResult SdlBackend::PollInput(input::InputState& state) {
 }
 
 void SdlBackend::Render(const render::DrawList& list, const render::Color& background) {
-  window_->Clear(background);
+  // A first command that covers the whole target with opaque pixels makes the clear
+  // redundant (a millisecond at 1080 × 1920 in the software renderer).
+  bool covered = false;
+  if (!list.Empty()) {
+    if (auto* q = std::get_if<render::QuadCommand>(&list.Commands().front())) {
+      const render::Size out = window_->OutputSize();
+      auto r = q->AsRect();
+      covered = r && !q->clip && r->x <= 0 && r->y <= 0 && r->Right() >= out.width &&
+                r->Bottom() >= out.height && q->color.a >= 1 && q->uv.width > 0 &&
+                q->uv.height > 0 &&
+                (q->mode == render::DrawMode::Default || q->mode == render::DrawMode::Grey ||
+                 q->mode == render::DrawMode::SpriteTransparent) &&
+                (q->texture == render::kNoTexture || textures_->IsOpaque(q->texture));
+    }
+  }
+  if (!covered) window_->Clear(background);
   renderer_->Draw(list);
 }
 

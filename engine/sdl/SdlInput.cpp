@@ -189,6 +189,11 @@ void SdlInput::Handle(const SDL_Event& e, input::InputState& state, render::Size
         state.ReleasePointer(mouseButton(e.button.button));
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      state.AddScroll({e.wheel.preciseX * dir, e.wheel.preciseY * dir});
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -135,9 +135,17 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
       return;
     }
     if (auto src = textures_.Exact(q.texture, q.uv, dst.w, dst.h, grey)) {
-      PrepareTexture(src->texture, c, q.mode, src->opaque);
-      SDL_Rect s{src->x, src->y, src->w, src->h};
-      SDL_RenderCopy(renderer_, src->texture, &s, &dst);
+      const int k = src->opaqueInset;
+      if (k > 0 && c.a == 255 && q.mode != DrawMode::SpriteOpaque && 2 * k < src->w &&
+          2 * k < src->h) {
+        // Opaque inside copied unblended, the soft border blended: the same pixels as one
+        // blended copy, at a fraction of the cost.
+        CopyWithOpaqueInside(src->texture, {src->x, src->y, src->w, src->h}, dst, k, c, q.mode);
+      } else {
+        PrepareTexture(src->texture, c, q.mode, src->opaque);
+        SDL_Rect s{src->x, src->y, src->w, src->h};
+        SDL_RenderCopy(renderer_, src->texture, &s, &dst);
+      }
       ++stats_.copies;
       return;
     }
@@ -183,6 +191,22 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, full, v, 4, idx, 6);
   ++stats_.scaled;
+}
+
+void SdlRenderer::CopyWithOpaqueInside(SDL_Texture* t, const SDL_Rect& s, const SDL_Rect& d, int k,
+                                       const SDL_Color& c, DrawMode mode) {
+  const int iw = s.w - 2 * k, ih = s.h - 2 * k;
+  PrepareTexture(t, c, mode);
+  // Border: top and bottom strips full width, left and right strips between them.
+  const SDL_Rect parts[4] = {
+      {0, 0, s.w, k}, {0, s.h - k, s.w, k}, {0, k, k, ih}, {s.w - k, k, k, ih}};
+  for (const SDL_Rect& p : parts) {
+    SDL_Rect from{s.x + p.x, s.y + p.y, p.w, p.h}, to{d.x + p.x, d.y + p.y, p.w, p.h};
+    SDL_RenderCopy(renderer_, t, &from, &to);
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_Rect from{s.x + k, s.y + k, iw, ih}, to{d.x + k, d.y + k, iw, ih};
+  SDL_RenderCopy(renderer_, t, &from, &to);
 }
 
 void SdlRenderer::DrawHole(const render::QuadCommand& q) {

@@ -7,6 +7,9 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine::sdl {
 
@@ -34,6 +37,8 @@ class SdlRenderer {
   bool ApplyClip(const std::optional<render::Rect>& clip);
   void DrawQuad(const render::QuadCommand& q);
   void DrawHole(const render::QuadCommand& q);
+  void CopyWithOpaqueInside(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, int inset,
+                            const SDL_Color& color, render::DrawMode mode);
   void DrawText(const render::TextCommand& t);
   void DrawMesh(const render::MeshCommand& m);
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -16,10 +17,17 @@ constexpr int kCopyWindowFrames = 30;
 constexpr int kMaxCopiesPerWindow = 4;
 constexpr long long kMaxCopyPixels = 2048LL * 2048;
 
-bool AllOpaque(const render::PixelBuffer& px) {
-  for (size_t p = 3; p < px.rgba.size(); p += 4)
-    if (px.rgba[p] != 255) return false;
-  return true;
+// The smallest border width k such that every pixel at least k pixels from each edge is
+// opaque; -1 when that inside would cover less than half of the picture.
+int OpaqueInset(const render::PixelBuffer& px) {
+  const int w = px.width, h = px.height;
+  int k = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (px.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] != 255)
+        k = std::max(k, std::min({x, y, w - 1 - x, h - 1 - y}) + 1);
+  const long long inside = static_cast<long long>(std::max(0, w - 2 * k)) * std::max(0, h - 2 * k);
+  return inside * 2 >= static_cast<long long>(w) * h ? k : -1;
 }
 }  // namespace
 
@@ -67,8 +75,8 @@ render::TextureId SdlTextures::Load(std::string_view logicalPath) {
     missing_.insert(std::string(logicalPath));
     return render::kNoTexture;
   }
-  const bool opaque = AllOpaque(*px);
-  entries_.push_back({std::string(logicalPath), std::move(*px), nullptr, nullptr, 0, opaque});
+  const int inset = OpaqueInset(*px);
+  entries_.push_back({std::string(logicalPath), std::move(*px), nullptr, nullptr, 0, inset});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(logicalPath), id);
   return id;
@@ -98,13 +106,13 @@ render::TextureId SdlTextures::Create(std::string_view name, int width, int heig
   if (auto it = byName_.find(name); it != byName_.end()) {
     Entry& e = entries_[it->second - 1];
     DropTextures(e, it->second);
-    e.opaque = AllOpaque(px);
+    e.inset = OpaqueInset(px);
     e.pixels = std::move(px);
     return it->second;
   }
   missing_.erase(std::string(name));
-  const bool opaque = AllOpaque(px);
-  entries_.push_back({std::string(name), std::move(px), nullptr, nullptr, 0, opaque});
+  const int inset = OpaqueInset(px);
+  entries_.push_back({std::string(name), std::move(px), nullptr, nullptr, 0, inset});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(name), id);
   return id;
@@ -148,12 +156,13 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
   if (sw == dw && sh == dh) {
     SDL_Texture* t = Full(id, grey);
     if (!t) return std::nullopt;
-    return Source{t, sx, sy, sw, sh, e->opaque};
+    const bool whole = sx == 0 && sy == 0 && sw == pw && sh == ph;
+    return Source{t, sx, sy, sw, sh, e->inset == 0, whole ? e->inset : (e->inset == 0 ? 0 : -1)};
   }
   CopyKey key{id, sx, sy, sw, sh, dw, dh, grey};
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return Source{it->second.texture, 0, 0, dw, dh, e->opaque};
+    return Source{it->second.texture, 0, 0, dw, dh, it->second.inset == 0, it->second.inset};
   }
   if (static_cast<long long>(dw) * dh > kMaxCopyPixels || e->recentCopies >= kMaxCopiesPerWindow)
     return std::nullopt;
@@ -165,12 +174,13 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
   if (grey) render::MakeGrey(part.rgba);
   SDL_Texture* t = Upload(part);
   if (!t) return std::nullopt;
-  copies_.emplace(key, Copy{t, frame_});
-  return Source{t, 0, 0, dw, dh, e->opaque};
+  const int inset = OpaqueInset(part);
+  copies_.emplace(key, Copy{t, frame_, inset});
+  return Source{t, 0, 0, dw, dh, inset == 0, inset};
 }
 
 bool SdlTextures::IsOpaque(render::TextureId id) const {
-  return id != render::kNoTexture && id <= entries_.size() && entries_[id - 1].opaque;
+  return id != render::kNoTexture && id <= entries_.size() && entries_[id - 1].inset == 0;
 }
 
 void SdlTextures::EndFrame() {

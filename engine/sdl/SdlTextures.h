@@ -43,6 +43,9 @@ class SdlTextures : public render::TextureRegistry {
     SDL_Texture* texture = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
     bool opaque = false;  // every pixel fully opaque: may be copied without blending
+    // Width of the border outside of which every pixel is opaque (rounded corners, soft
+    // edges): the inside may be copied unblended. -1 when there is no such inside.
+    int opaqueInset = -1;
   };
   // The whole picture (grey copy when asked), for scaled drawing; none for unknown ids.
   SDL_Texture* Full(render::TextureId id, bool grey);
@@ -65,12 +68,13 @@ class SdlTextures : public render::TextureRegistry {
     SDL_Texture* full = nullptr;
     SDL_Texture* grey = nullptr;
     int recentCopies = 0;  // copies made in the current window of frames
-    bool opaque = false;
+    int inset = -1;        // see Source::opaqueInset; 0: fully opaque
   };
   using CopyKey = std::tuple<render::TextureId, int, int, int, int, int, int, bool>;
   struct Copy {
     SDL_Texture* texture = nullptr;
     long long lastUsed = 0;
+    int inset = -1;
   };
 
   SDL_Texture* Upload(const render::PixelBuffer& px);

@@ -2,6 +2,7 @@
 #include "engine/template/ComponentRegistry.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Camera.h"
 #include "engine/template/Prototype.h"
 
 namespace engine {
@@ -20,8 +21,19 @@ void DefaultRectApplier(Object& o, const TemplateRect& r) {
 }  // namespace
 
 ComponentRegistry::ComponentRegistry() : rectApplier_(DefaultRectApplier) {
+  // The engine's own component types that scenes use.
+  ComponentRegistration<Camera>(*this, "Camera")
+      .field("orthographicSize", &Camera::orthographicSize)
+      .field("nearClipPlane", &Camera::nearClipPlane)
+      .field("farClipPlane", &Camera::farClipPlane)
+      .field("depth", &Camera::depth)
+      .field("cullingMask", &Camera::cullingMask)
+      .field("backgroundColor", &Camera::backgroundColor)
+      .field("viewportRect", &Camera::viewportRect)
+      .field("isMain", &Camera::isMain);
+
   SetMethodLookup([](Component& c, std::string_view name) -> std::function<void()> {
-    const ComponentType* type = ComponentRegistry::Instance().TypeOf(c);
+    const ComponentType* type = ComponentRegistry::Instance().TypeOrBaseOf(c);
     const MethodInfo* m = type ? type->FindMethod(name) : nullptr;
     if (!m || !m->params.empty()) return nullptr;
     Ref<Component> target(&c);
@@ -47,7 +59,16 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
-const ComponentType* ComponentRegistry::TypeOf(const Component& c) const { return Find(std::type_index(typeid(c))); }
+const ComponentType* ComponentRegistry::TypeOf(const Component& c) const {
+  return Find(std::type_index(typeid(c)));
+}
+
+const ComponentType* ComponentRegistry::TypeOrBaseOf(const Component& c) const {
+  if (const ComponentType* t = TypeOf(c)) return t;
+  for (auto& t : types_)
+    if (t->IsInstance(c)) return t.get();
+  return nullptr;
+}
 
 std::vector<const ComponentType*> ComponentRegistry::All() const {
   std::vector<const ComponentType*> out;
@@ -61,10 +82,12 @@ ComponentType& ComponentRegistry::Register(std::string name, std::type_index typ
   if (auto it = byName_.find(name); it != byName_.end()) {
     LogError("[Template] The component name '" + name + "' is registered twice; the first stays");
     // A throw-away entry keeps the second registration's chained calls harmless.
-    discarded_.push_back(std::make_unique<ComponentType>(name, type, std::move(add), std::move(isInstance)));
+    discarded_.push_back(
+        std::make_unique<ComponentType>(name, type, std::move(add), std::move(isInstance)));
     return *discarded_.back();
   }
-  types_.push_back(std::make_unique<ComponentType>(name, type, std::move(add), std::move(isInstance)));
+  types_.push_back(
+      std::make_unique<ComponentType>(name, type, std::move(add), std::move(isInstance)));
   ComponentType* t = types_.back().get();
   byName_[t->name()] = t;
   byType_.emplace(type, t);

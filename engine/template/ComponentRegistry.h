@@ -41,11 +41,14 @@ class ComponentRegistry {
   const ComponentType* Find(std::string_view name) const;
   // The registered type of `c`'s dynamic type (not of its bases); nullptr when unregistered.
   const ComponentType* TypeOf(const Component& c) const;
+  // TypeOf, else a registered type `c` derives from (for method lookup by name).
+  const ComponentType* TypeOrBaseOf(const Component& c) const;
   const ComponentType* Find(std::type_index type) const;
   std::vector<const ComponentType*> All() const;
 
   // A second registration of a name is refused with an error line (and returns the first).
-  ComponentType& Register(std::string name, std::type_index type, std::function<Component*(Object&)> add,
+  ComponentType& Register(std::string name, std::type_index type,
+                          std::function<Component*(Object&)> add,
                           std::function<bool(const Component&)> isInstance);
 
   // How a node's "rect" reaches its object; the UI model installs its own. The default sets
@@ -69,13 +72,15 @@ template <typename P>
 using ArgType = std::remove_cvref_t<P>;
 
 template <typename T, typename C, typename R, typename... P, size_t... I>
-void CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> args, std::index_sequence<I...>) {
+void CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> args,
+                  std::index_sequence<I...>) {
   T& self = static_cast<T&>(c);
   (void)args;
   (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
 }
 template <typename T, typename C, typename R, typename... P, size_t... I>
-void CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std::any> args, std::index_sequence<I...>) {
+void CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std::any> args,
+                  std::index_sequence<I...>) {
   const T& self = static_cast<const T&>(c);
   (void)args;
   (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
@@ -85,16 +90,22 @@ void CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std::any
 
 template <typename T>
 class ComponentRegistration {
-  static_assert(std::is_base_of_v<Component, T>, "ENGINE_COMPONENT: the type must derive from engine::Component");
+  static_assert(std::is_base_of_v<Component, T>,
+                "ENGINE_COMPONENT: the type must derive from engine::Component");
 
  public:
   explicit ComponentRegistration(std::string name)
-      : type_(&ComponentRegistry::Instance().Register(
+      : ComponentRegistration(ComponentRegistry::Instance(), std::move(name)) {}
+  // Into a given registry (the registry's own built-in types use this while it is made).
+  ComponentRegistration(ComponentRegistry& registry, std::string name)
+      : type_(&registry.Register(
             std::move(name), typeid(T), [](Object& o) -> Component* { return o.AddComponent<T>(); },
             [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
     if constexpr (std::is_copy_constructible_v<T>)
       type_->SetCloner([](const Component& c) -> std::unique_ptr<Component> {
-        return std::make_unique<T>(static_cast<const T&>(c));
+        auto copy = std::make_unique<T>(static_cast<const T&>(c));
+        Component::MarkOverrides<T>(*copy);
+        return copy;
       });
   }
 
@@ -123,11 +134,13 @@ class ComponentRegistration {
   // A method templates may bind and code may call by name.
   template <typename C, typename R, typename... P>
   ComponentRegistration& method(std::string name, R (C::*fn)(P...)) {
-    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{}, std::type_index(typeid(detail::ArgType<P>))...);
+    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{},
+                        std::type_index(typeid(detail::ArgType<P>))...);
   }
   template <typename C, typename R, typename... P>
   ComponentRegistration& method(std::string name, R (C::*fn)(P...) const) {
-    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{}, std::type_index(typeid(detail::ArgType<P>))...);
+    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{},
+                        std::type_index(typeid(detail::ArgType<P>))...);
   }
 
   // Inherits the fields and methods registered for base type B (looked up when used, so
@@ -143,12 +156,15 @@ class ComponentRegistration {
 
  private:
   template <typename C, typename Fn, size_t... I, typename... Ti>
-  ComponentRegistration& AddMethod(std::string name, Fn fn, std::index_sequence<I...> seq, Ti... types) {
+  ComponentRegistration& AddMethod(std::string name, Fn fn, std::index_sequence<I...> seq,
+                                   Ti... types) {
     static_assert(std::is_base_of_v<C, T>, "method: the method must belong to the type or a base");
     MethodInfo m;
     m.name = std::move(name);
     m.params = {types...};
-    m.invoke = [fn, seq](Component& c, std::span<const std::any> args) { detail::CallWithAnys<T>(fn, c, args, seq); };
+    m.invoke = [fn, seq](Component& c, std::span<const std::any> args) {
+      detail::CallWithAnys<T>(fn, c, args, seq);
+    };
     type_->AddMethod(std::move(m));
     return *this;
   }
@@ -160,7 +176,6 @@ class ComponentRegistration {
 
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
-#define ENGINE_COMPONENT(Type, Name)                                                           \
-  [[maybe_unused]] static ::engine::ComponentRegistration<Type> ENGINE_DETAIL_CAT(engineComponentRegistration_, \
-                                                                                 __LINE__) =   \
-      ::engine::ComponentRegistration<Type>(Name)
+#define ENGINE_COMPONENT(Type, Name)                                               \
+  [[maybe_unused]] static ::engine::ComponentRegistration<Type> ENGINE_DETAIL_CAT( \
+      engineComponentRegistration_, __LINE__) = ::engine::ComponentRegistration<Type>(Name)

@@ -19,7 +19,8 @@ std::string ArgTypeName(std::type_index type) {
   if (type == typeid(std::string)) return "string";
   if (type == typeid(const char*)) return "const char*";
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -73,7 +74,8 @@ bool ComponentType::Call(Component& target, std::string_view name, std::span<con
   std::vector<std::any> converted;
   bool mismatch = args.size() != m->params.size();
   for (size_t i = 0; !mismatch && i < args.size(); ++i) {
-    std::type_index got = args[i].has_value() ? std::type_index(args[i].type()) : std::type_index(typeid(void));
+    std::type_index got =
+        args[i].has_value() ? std::type_index(args[i].type()) : std::type_index(typeid(void));
     if (got == m->params[i]) continue;
     if (got == typeid(const char*) && m->params[i] == typeid(std::string)) {
       if (converted.empty()) converted.assign(args.begin(), args.end());
@@ -89,7 +91,8 @@ bool ComponentType::Call(Component& target, std::string_view name, std::span<con
       for (size_t i = 0; i < args.size(); ++i)
         given += (i ? ", " : "") +
                  (args[i].has_value() ? ArgTypeName(args[i].type()) : std::string("nothing"));
-      *error = m->name + " of '" + name_ + "' takes " + m->Signature() + " but was called with " + given + ")";
+      *error = m->name + " of '" + name_ + "' takes " + m->Signature() + " but was called with " +
+               given + ")";
     }
     return false;
   }

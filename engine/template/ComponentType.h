@@ -31,7 +31,8 @@ struct FieldInfo {
   std::string name;
   std::string typeName;  // for messages
   // Checks and converts a template value once; none (after ctx.Error) when it doesn't fit.
-  std::function<std::optional<PropApplier>(const QPlugin::Data::Json::JTokenPtr&, PrepareContext&)> prepare;
+  std::function<std::optional<PropApplier>(const QPlugin::Data::Json::JTokenPtr&, PrepareContext&)>
+      prepare;
   // Points references of a clone that led into the original subtree at the clone's own.
   std::function<void(Component&, const CloneMap&)> remap;
 };
@@ -49,15 +50,22 @@ class ComponentType {
  public:
   ComponentType(std::string name, std::type_index type, std::function<Component*(Object&)> add,
                 std::function<bool(const Component&)> isInstance)
-      : name_(std::move(name)), type_(type), add_(std::move(add)), isInstance_(std::move(isInstance)) {}
+      : name_(std::move(name)),
+        type_(type),
+        add_(std::move(add)),
+        isInstance_(std::move(isInstance)) {}
 
   const std::string& name() const { return name_; }
   std::type_index type() const { return type_; }
   Component* Add(Object& object) const { return add_(object); }
   // A copy of `c` (a component of this type) with its field values, or nullptr when the type
   // can't be copied.
-  std::unique_ptr<Component> Clone(const Component& c) const { return clone_ ? clone_(c) : nullptr; }
-  void SetCloner(std::function<std::unique_ptr<Component>(const Component&)> clone) { clone_ = std::move(clone); }
+  std::unique_ptr<Component> Clone(const Component& c) const {
+    return clone_ ? clone_(c) : nullptr;
+  }
+  void SetCloner(std::function<std::unique_ptr<Component>(const Component&)> clone) {
+    clone_ = std::move(clone);
+  }
   // True when `c` is of this type or derives from it.
   bool IsInstance(const Component& c) const { return isInstance_(c); }
 

@@ -15,7 +15,9 @@ namespace Json = QPlugin::Data::Json;
 
 namespace detail {
 
-bool IsNullish(const JTokenPtr& v) { return !v || v->IsNull() || v->IsNone(); }
+bool IsNullish(const JTokenPtr& v) {
+  return !v || v->IsNull() || v->IsNone();
+}
 
 std::optional<double> ReadNumber(const JTokenPtr& v, PrepareContext& ctx) {
   if (!v || !v->IsNumber()) {
@@ -30,10 +32,13 @@ std::optional<double> ReadNumber(const JTokenPtr& v, PrepareContext& ctx) {
   return d;
 }
 
-std::optional<std::vector<float>> ReadFloats(const JTokenPtr& v, size_t min, size_t max, PrepareContext& ctx) {
-  if (!v || !v->IsArray() || v->Count() < static_cast<int>(min) || v->Count() > static_cast<int>(max)) {
+std::optional<std::vector<float>> ReadFloats(const JTokenPtr& v, size_t min, size_t max,
+                                             PrepareContext& ctx) {
+  if (!v || !v->IsArray() || v->Count() < static_cast<int>(min) ||
+      v->Count() > static_cast<int>(max)) {
     ctx.Error(min == max ? "expected an array of " + std::to_string(min) + " numbers"
-                         : "expected an array of " + std::to_string(min) + " to " + std::to_string(max) + " numbers");
+                         : "expected an array of " + std::to_string(min) + " to " +
+                               std::to_string(max) + " numbers");
     return std::nullopt;
   }
   std::vector<float> out;
@@ -53,7 +58,7 @@ std::optional<Color> ReadColor(const JTokenPtr& v, PrepareContext& ctx) {
       bool ok = true;
       for (size_t i = 1; i < s.size(); ++i) {
         char ch = s[i];
-        int digit = ch >= '0' && ch <= '9' ? ch - '0'
+        int digit = ch >= '0' && ch <= '9'   ? ch - '0'
                     : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
                     : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
                                              : -1;
@@ -91,7 +96,8 @@ std::string Signature(const std::vector<std::type_index>& params) {
 }
 }  // namespace
 
-std::optional<PreparedBinding> PrepareBinding(const JTokenPtr& v, const std::vector<std::type_index>& params,
+std::optional<PreparedBinding> PrepareBinding(const JTokenPtr& v,
+                                              const std::vector<std::type_index>& params,
                                               PrepareContext& ctx) {
   if (!v || !v->IsObject() || !v->At("method") || !v->At("method")->IsString()) {
     ctx.Error("a method binding is {\"target\": reference, \"method\": name}");
@@ -148,8 +154,8 @@ std::optional<PreparedBinding> PrepareBinding(const JTokenPtr& v, const std::vec
       return std::nullopt;
     }
   } else {
-    ctx.Error(b.method + " of '" + type->name() + "' takes " + m->Signature() + " but the event gives " +
-              Signature(params));
+    ctx.Error(b.method + " of '" + type->name() + "' takes " + m->Signature() +
+              " but the event gives " + Signature(params));
     return std::nullopt;
   }
   return b;
@@ -163,8 +169,8 @@ Component* FindBindingTarget(const PreparedBinding& b, InstanceContext& ctx) {
 
 }  // namespace detail
 
-std::optional<FieldSetter<TemplateRef>> FieldTraits<TemplateRef>::Prepare(const detail::JTokenPtr& v,
-                                                                           PrepareContext& ctx) {
+std::optional<FieldSetter<TemplateRef>> FieldTraits<TemplateRef>::Prepare(
+    const detail::JTokenPtr& v, PrepareContext& ctx) {
   if (detail::IsNullish(v)) return detail::Constant<TemplateRef>(TemplateRef{});
   detail::JTokenPtr path = v;
   if (v->IsObject()) path = v->At("$template");
@@ -181,7 +187,7 @@ std::optional<FieldSetter<TemplateRef>> FieldTraits<TemplateRef>::Prepare(const 
 }
 
 std::optional<FieldSetter<AssetPath>> FieldTraits<AssetPath>::Prepare(const detail::JTokenPtr& v,
-                                                                       PrepareContext& ctx) {
+                                                                      PrepareContext& ctx) {
   if (detail::IsNullish(v)) return detail::Constant<AssetPath>(AssetPath{});
   if (!v->IsString()) {
     ctx.Error("expected an asset path");

@@ -39,7 +39,8 @@ namespace engine {
 
 template <typename F, typename Enable = void>
 struct FieldTraits {
-  static_assert(sizeof(F) == 0, "no FieldTraits for this field type: specialise engine::FieldTraits<F>");
+  static_assert(sizeof(F) == 0,
+                "no FieldTraits for this field type: specialise engine::FieldTraits<F>");
 };
 
 template <typename F>
@@ -55,7 +56,8 @@ std::optional<FieldSetter<F>> Constant(std::optional<F> v) {
   return FieldSetter<F>([value = std::move(*v)](F& f, InstanceContext&) { f = value; });
 }
 std::optional<double> ReadNumber(const JTokenPtr& v, PrepareContext& ctx);
-std::optional<std::vector<float>> ReadFloats(const JTokenPtr& v, size_t min, size_t max, PrepareContext& ctx);
+std::optional<std::vector<float>> ReadFloats(const JTokenPtr& v, size_t min, size_t max,
+                                             PrepareContext& ctx);
 std::optional<Color> ReadColor(const JTokenPtr& v, PrepareContext& ctx);
 bool IsNullish(const JTokenPtr& v);
 // Checks that a binding's method fits an event with `params`; fills `invoke`.
@@ -63,10 +65,11 @@ struct PreparedBinding {
   PrepareContext::ComponentRef target;
   std::string method;
   std::function<void(Component&, std::span<const std::any>)> invoke;
-  bool passArgs = false;       // the method takes the event's arguments
-  std::optional<std::any> arg; // the method takes one fixed argument from the template
+  bool passArgs = false;        // the method takes the event's arguments
+  std::optional<std::any> arg;  // the method takes one fixed argument from the template
 };
-std::optional<PreparedBinding> PrepareBinding(const JTokenPtr& v, const std::vector<std::type_index>& params,
+std::optional<PreparedBinding> PrepareBinding(const JTokenPtr& v,
+                                              const std::vector<std::type_index>& params,
                                               PrepareContext& ctx);
 Component* FindBindingTarget(const PreparedBinding& b, InstanceContext& ctx);
 }  // namespace detail
@@ -90,7 +93,8 @@ struct FieldTraits<bool> {
 };
 
 template <typename F>
-struct FieldTraits<F, std::enable_if_t<(std::is_integral_v<F> && !std::is_same_v<F, bool>) || std::is_enum_v<F>>> {
+struct FieldTraits<
+    F, std::enable_if_t<(std::is_integral_v<F> && !std::is_same_v<F, bool>) || std::is_enum_v<F>>> {
   static std::string Name() { return std::is_enum_v<F> ? "enum" : "integer"; }
   static std::optional<FieldSetter<F>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
     auto d = detail::ReadNumber(v, ctx);
@@ -116,7 +120,8 @@ struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
 template <>
 struct FieldTraits<std::string> {
   static std::string Name() { return "string"; }
-  static std::optional<FieldSetter<std::string>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<std::string>> Prepare(const detail::JTokenPtr& v,
+                                                         PrepareContext& ctx) {
     if (!v || !v->IsString()) {
       ctx.Error("expected a string");
       return std::nullopt;
@@ -128,7 +133,8 @@ struct FieldTraits<std::string> {
 template <>
 struct FieldTraits<Vector2> {
   static std::string Name() { return "[x, y]"; }
-  static std::optional<FieldSetter<Vector2>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<Vector2>> Prepare(const detail::JTokenPtr& v,
+                                                     PrepareContext& ctx) {
     auto f = detail::ReadFloats(v, 2, 2, ctx);
     if (!f) return std::nullopt;
     return detail::Constant<Vector2>(Vector2{(*f)[0], (*f)[1]});
@@ -138,7 +144,8 @@ struct FieldTraits<Vector2> {
 template <>
 struct FieldTraits<Vector3> {
   static std::string Name() { return "[x, y, z]"; }
-  static std::optional<FieldSetter<Vector3>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<Vector3>> Prepare(const detail::JTokenPtr& v,
+                                                     PrepareContext& ctx) {
     auto f = detail::ReadFloats(v, 2, 3, ctx);
     if (!f) return std::nullopt;
     return detail::Constant<Vector3>(Vector3{(*f)[0], (*f)[1], f->size() > 2 ? (*f)[2] : 0.0f});
@@ -158,7 +165,8 @@ struct FieldTraits<Rect> {
 template <>
 struct FieldTraits<Color> {
   static std::string Name() { return "colour"; }
-  static std::optional<FieldSetter<Color>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<Color>> Prepare(const detail::JTokenPtr& v,
+                                                   PrepareContext& ctx) {
     return detail::Constant<Color>(detail::ReadColor(v, ctx));
   }
 };
@@ -166,7 +174,8 @@ struct FieldTraits<Color> {
 template <>
 struct FieldTraits<QPlugin::Data::Json::JTokenPtr> {
   static std::string Name() { return "JSON"; }
-  static std::optional<FieldSetter<detail::JTokenPtr>> Prepare(const detail::JTokenPtr& v, PrepareContext&) {
+  static std::optional<FieldSetter<detail::JTokenPtr>> Prepare(const detail::JTokenPtr& v,
+                                                               PrepareContext&) {
     return detail::Constant<detail::JTokenPtr>(v);
   }
 };
@@ -174,23 +183,27 @@ struct FieldTraits<QPlugin::Data::Json::JTokenPtr> {
 template <>
 struct FieldTraits<TemplateRef> {
   static std::string Name() { return "template"; }
-  static std::optional<FieldSetter<TemplateRef>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx);
+  static std::optional<FieldSetter<TemplateRef>> Prepare(const detail::JTokenPtr& v,
+                                                         PrepareContext& ctx);
 };
 
 template <>
 struct FieldTraits<AssetPath> {
   static std::string Name() { return "asset path"; }
-  static std::optional<FieldSetter<AssetPath>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx);
+  static std::optional<FieldSetter<AssetPath>> Prepare(const detail::JTokenPtr& v,
+                                                       PrepareContext& ctx);
 };
 
 template <>
 struct FieldTraits<Ref<Object>> {
   static std::string Name() { return "{\"$node\": path}"; }
-  static std::optional<FieldSetter<Ref<Object>>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<Ref<Object>>> Prepare(const detail::JTokenPtr& v,
+                                                         PrepareContext& ctx) {
     if (detail::IsNullish(v)) return detail::Constant<Ref<Object>>(Ref<Object>());
     auto node = ctx.ResolveNode(v);
     if (!node) return std::nullopt;
-    return FieldSetter<Ref<Object>>([n = *node](Ref<Object>& f, InstanceContext& ictx) { f = ictx.NodeObject(n); });
+    return FieldSetter<Ref<Object>>(
+        [n = *node](Ref<Object>& f, InstanceContext& ictx) { f = ictx.NodeObject(n); });
   }
   static void Remap(Ref<Object>& f, const CloneMap& map) {
     if (Object* o = f.Get())
@@ -201,7 +214,8 @@ struct FieldTraits<Ref<Object>> {
 template <typename T>
 struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static std::string Name() { return "{\"$comp\": path, \"type\": name}"; }
-  static std::optional<FieldSetter<Ref<T>>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<Ref<T>>> Prepare(const detail::JTokenPtr& v,
+                                                    PrepareContext& ctx) {
     if (detail::IsNullish(v)) return detail::Constant<Ref<T>>(Ref<T>());
     auto ref = ctx.ResolveComponent(v);
     if (!ref) return std::nullopt;
@@ -218,14 +232,16 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   }
   static void Remap(Ref<T>& f, const CloneMap& map) {
     if (T* t = f.Get())
-      if (void* c = map(static_cast<Component*>(t))) f = static_cast<T*>(static_cast<Component*>(c));
+      if (void* c = map(static_cast<Component*>(t)))
+        f = static_cast<T*>(static_cast<Component*>(c));
   }
 };
 
 template <typename E>
 struct FieldTraits<std::vector<E>> {
   static std::string Name() { return "[" + FieldTraits<E>::Name() + ", ...]"; }
-  static std::optional<FieldSetter<std::vector<E>>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<std::vector<E>>> Prepare(const detail::JTokenPtr& v,
+                                                            PrepareContext& ctx) {
     if (!v || !v->IsArray()) {
       ctx.Error("expected an array");
       return std::nullopt;
@@ -236,11 +252,12 @@ struct FieldTraits<std::vector<E>> {
       if (!item) return std::nullopt;
       items.push_back(std::move(*item));
     }
-    return FieldSetter<std::vector<E>>([items = std::move(items)](std::vector<E>& f, InstanceContext& ictx) {
-      f.clear();
-      f.resize(items.size());
-      for (size_t i = 0; i < items.size(); ++i) items[i](f[i], ictx);
-    });
+    return FieldSetter<std::vector<E>>(
+        [items = std::move(items)](std::vector<E>& f, InstanceContext& ictx) {
+          f.clear();
+          f.resize(items.size());
+          for (size_t i = 0; i < items.size(); ++i) items[i](f[i], ictx);
+        });
   }
   static void Remap(std::vector<E>& f, const CloneMap& map) {
     for (auto& e : f) RemapField<E>(e, map);
@@ -250,38 +267,42 @@ struct FieldTraits<std::vector<E>> {
 template <typename... Args>
 struct FieldTraits<Event<Args...>> {
   static std::string Name() { return "[{\"target\": ..., \"method\": name}, ...]"; }
-  static std::optional<FieldSetter<Event<Args...>>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+  static std::optional<FieldSetter<Event<Args...>>> Prepare(const detail::JTokenPtr& v,
+                                                            PrepareContext& ctx) {
     if (!v || !v->IsArray()) {
       ctx.Error("expected an array of method bindings");
       return std::nullopt;
     }
     std::vector<detail::PreparedBinding> bindings;
-    const std::vector<std::type_index> params{std::type_index(typeid(std::remove_cvref_t<Args>))...};
+    const std::vector<std::type_index> params{
+        std::type_index(typeid(std::remove_cvref_t<Args>))...};
     for (int i = 0; i < v->Count(); ++i) {
       auto b = detail::PrepareBinding(v->At(i), params, ctx);
       if (!b) return std::nullopt;
       bindings.push_back(std::move(*b));
     }
-    return FieldSetter<Event<Args...>>([bindings = std::move(bindings)](Event<Args...>& ev, InstanceContext& ictx) {
-      for (const auto& b : bindings) {
-        Component* target = detail::FindBindingTarget(b, ictx);
-        if (!target) return;
-        typename Event<Args...>::Binding binding;
-        binding.target = target;
-        binding.method = b.method;
-        binding.call = [invoke = b.invoke, passArgs = b.passArgs, arg = b.arg](Component& c, Args... a) {
-          if (passArgs) {
-            std::any values[] = {std::any(std::remove_cvref_t<Args>(a))..., std::any()};
-            invoke(c, std::span<const std::any>(values, sizeof...(Args)));
-          } else if (arg) {
-            invoke(c, std::span<const std::any>(&*arg, 1));
-          } else {
-            invoke(c, {});
+    return FieldSetter<Event<Args...>>(
+        [bindings = std::move(bindings)](Event<Args...>& ev, InstanceContext& ictx) {
+          for (const auto& b : bindings) {
+            Component* target = detail::FindBindingTarget(b, ictx);
+            if (!target) return;
+            typename Event<Args...>::Binding binding;
+            binding.target = target;
+            binding.method = b.method;
+            binding.call = [invoke = b.invoke, passArgs = b.passArgs, arg = b.arg](Component& c,
+                                                                                   Args... a) {
+              if (passArgs) {
+                std::any values[] = {std::any(std::remove_cvref_t<Args>(a))..., std::any()};
+                invoke(c, std::span<const std::any>(values, sizeof...(Args)));
+              } else if (arg) {
+                invoke(c, std::span<const std::any>(&*arg, 1));
+              } else {
+                invoke(c, {});
+              }
+            };
+            ev.AddBinding(std::move(binding));
           }
-        };
-        ev.AddBinding(std::move(binding));
-      }
-    });
+        });
   }
   static void Remap(Event<Args...>& ev, const CloneMap& map) { ev.RemapBindings(map); }
 };

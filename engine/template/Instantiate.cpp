@@ -62,8 +62,9 @@ Object* Instantiate(const Object& original, Object* parent, bool worldPositionSt
         copy = type->Add(*p.clone);
         if (copy) copy->SetEnabled(c->enabled());
       } else {
-        LogWarning(std::string("[Engine] Instantiate: a component of type ") + typeid(*c).name() + " on '" +
-                   p.original->name() + "' is not registered and was left out of the clone");
+        LogWarning(std::string("[Engine] Instantiate: a component of type ") + typeid(*c).name() +
+                   " on '" + p.original->name() +
+                   "' is not registered and was left out of the clone");
       }
       if (copy) {
         map[static_cast<const Component*>(c)] = copy;

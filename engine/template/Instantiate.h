@@ -11,6 +11,7 @@ class Object;
 
 // A clone of `original` under `parent` (nullptr: a root of the active scene). Awake/OnEnable
 // run once the whole clone is built. worldPositionStays keeps the original's world placement.
-Object* Instantiate(const Object& original, Object* parent = nullptr, bool worldPositionStays = false);
+Object* Instantiate(const Object& original, Object* parent = nullptr,
+                    bool worldPositionStays = false);
 
 }  // namespace engine

@@ -41,7 +41,7 @@ struct PrototypeNode {
 };
 
 struct Prototype {
-  std::string path;  // logical path, or the name given to Prepare
+  std::string path;                  // logical path, or the name given to Prepare
   std::vector<PrototypeNode> nodes;  // nodes[0] is the root
 };
 

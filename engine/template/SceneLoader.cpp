@@ -1,7 +1,6 @@
 // Scene files in the template form, turned into World scene builders.
 #include "engine/template/SceneLoader.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/core/EngineIo.h"
 #include "engine/template/TemplateLibrary.h"
@@ -19,7 +18,8 @@ void InstallTemplateScenes(World& world, SceneSource source) {
       EngineIo& io = EngineIo::Of(world);
       if (AssetBundlePtr bundle = io.bundles().FindSceneBundle(name))
         if (AssetPtr scene = bundle->LoadScene(name)) return std::string(scene->Text());
-      if (AssetPtr scene = io.resources().Load(name, ResourceKind::Scene)) return std::string(scene->Text());
+      if (AssetPtr scene = io.resources().Load(name, ResourceKind::Scene))
+        return std::string(scene->Text());
       return std::nullopt;
     };
   }
@@ -41,7 +41,8 @@ void InstallTemplateScenes(World& world, SceneSource source) {
     std::vector<PrototypePtr> prototypes;
     auto& library = TemplateLibrary::Of(w);
     for (int i = 0; i < roots->Count(); ++i) {
-      PrototypePtr p = library.Prepare(roots->At(i), std::string(name) + ".scene#" + std::to_string(i));
+      PrototypePtr p =
+          library.Prepare(roots->At(i), std::string(name) + ".scene#" + std::to_string(i));
       if (!p) return {};
       prototypes.push_back(std::move(p));
     }

@@ -20,27 +20,31 @@ void PrepareContext::Error(std::string_view message) {
   LogError(line + ": " + std::string(message));
 }
 
+int PrepareContext::FindNodeFrom(int start, std::string_view path) const {
+  const auto& nodes = prototype_.nodes;
+  if (start < 0 || static_cast<size_t>(start) >= nodes.size()) return -1;
+  int at = start;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    int next = -1;
+    for (size_t i = static_cast<size_t>(at) + 1; i < nodes.size(); ++i)
+      if (nodes[i].parent == at && nodes[i].name == part) {
+        next = static_cast<int>(i);
+        break;
+      }
+    if (next < 0) return -1;
+    at = next;
+  }
+  return at;
+}
+
 int PrepareContext::FindNode(std::string_view path) const {
   const auto& nodes = prototype_.nodes;
   if (nodes.empty()) return -1;
-  auto walk = [&](std::string_view p) -> int {
-    int at = 0;
-    while (!p.empty()) {
-      size_t slash = p.find('/');
-      std::string_view part = p.substr(0, slash);
-      p = slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
-      if (part.empty() || part == ".") continue;
-      int next = -1;
-      for (size_t i = static_cast<size_t>(at) + 1; i < nodes.size(); ++i)
-        if (nodes[i].parent == at && nodes[i].name == part) {
-          next = static_cast<int>(i);
-          break;
-        }
-      if (next < 0) return -1;
-      at = next;
-    }
-    return at;
-  };
+  auto walk = [&](std::string_view p) -> int { return FindNodeFrom(0, p); };
   int found = walk(path);
   if (found < 0) {
     // "EvaluateDialog/Panel" from a root named EvaluateDialog
@@ -72,7 +76,8 @@ std::optional<int> PrepareContext::ResolveNode(const Json::JTokenPtr& ref) {
   return node;
 }
 
-std::optional<PrepareContext::ComponentRef> PrepareContext::ResolveComponent(const Json::JTokenPtr& ref) {
+std::optional<PrepareContext::ComponentRef> PrepareContext::ResolveComponent(
+    const Json::JTokenPtr& ref) {
   if (!ref || !ref->IsObject() || !ref->At("$comp") || !ref->At("$comp")->IsString()) {
     Error("expected a component reference {\"$comp\": path, \"type\": name}");
     return std::nullopt;
@@ -132,7 +137,8 @@ Component* InstanceContext::NodeComponent(int node, int component) const {
   size_t i = base_ + static_cast<size_t>(node);
   if (node < 0 || component < 0 || i >= components_.size()) return nullptr;
   const auto& list = components_[i];
-  return static_cast<size_t>(component) < list.size() ? list[static_cast<size_t>(component)] : nullptr;
+  return static_cast<size_t>(component) < list.size() ? list[static_cast<size_t>(component)]
+                                                      : nullptr;
 }
 
 Component* InstanceContext::Find(int node, int component, const ComponentType* type,

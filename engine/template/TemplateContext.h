@@ -21,7 +21,8 @@ struct Prototype;
 
 class PrepareContext {
  public:
-  PrepareContext(TemplateLibrary& library, Prototype& prototype) : library_(library), prototype_(prototype) {}
+  PrepareContext(TemplateLibrary& library, Prototype& prototype)
+      : library_(library), prototype_(prototype) {}
 
   // Logs "[Template] <template>: <where>: <message>" and marks the template as failed.
   void Error(std::string_view message);
@@ -31,11 +32,13 @@ class PrepareContext {
   // A node by path inside the template: "/" or "" is the root, "A/B" goes down from the
   // root by child names (a leading root name is accepted too). -1 when absent (not logged).
   int FindNode(std::string_view path) const;
+  // The same, going down from node `start` ("" or "/" is `start` itself).
+  int FindNodeFrom(int start, std::string_view path) const;
 
   struct ComponentRef {
     int node = -1;
-    int component = -1;                  // index on the node when known now
-    const ComponentType* type = nullptr; // else found at instantiation by this type
+    int component = -1;                   // index on the node when known now
+    const ComponentType* type = nullptr;  // else found at instantiation by this type
   };
   // {"$node": path} → node index; reports malformed or dangling references.
   std::optional<int> ResolveNode(const QPlugin::Data::Json::JTokenPtr& ref);
@@ -57,7 +60,8 @@ class PrepareContext {
 
 class InstanceContext {
  public:
-  InstanceContext(const std::vector<Object*>& objects, const std::vector<std::vector<Component*>>& components)
+  InstanceContext(const std::vector<Object*>& objects,
+                  const std::vector<std::vector<Component*>>& components)
       : objects_(objects), components_(components) {}
 
   Object* NodeObject(int node) const;
@@ -69,6 +73,7 @@ class InstanceContext {
   void Fail(std::string_view message);
   bool failed() const { return failed_; }
   void SetBase(size_t base) { base_ = base; }
+  size_t base() const { return base_; }
   void SetWhere(std::string where) { where_ = std::move(where); }
 
  private:

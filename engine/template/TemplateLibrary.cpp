@@ -17,6 +17,8 @@ namespace Json = QPlugin::Data::Json;
 
 namespace {
 constexpr int kMaxDepth = 64;
+// Sub-templates multiply; a template that expands beyond this is refused as broken.
+constexpr size_t kMaxNodes = 100000;
 
 // A logical path may not leave the resources folder.
 bool IsSafeLogicalPath(std::string_view p) {
@@ -24,7 +26,8 @@ bool IsSafeLogicalPath(std::string_view p) {
   size_t start = 0;
   while (start <= p.size()) {
     size_t slash = p.find('/', start);
-    std::string_view part = p.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        p.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part == "..") return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
@@ -40,13 +43,15 @@ std::optional<Vector2> Vec2(const Json::JTokenPtr& obj, const char* key, Prepare
   return Vector2{(*f)[0], (*f)[1]};
 }
 
-std::optional<Vector3> Vec3(const Json::JTokenPtr& obj, const char* key, PrepareContext& ctx, bool zOnly = false) {
+std::optional<Vector3> Vec3(const Json::JTokenPtr& obj, const char* key, PrepareContext& ctx,
+                            bool zOnly = false) {
   Json::JTokenPtr v = obj->At(key);
   if (!v || v->IsNone() || v->IsNull()) return std::nullopt;
   if (zOnly && v->IsNumber()) return Vector3{0, 0, static_cast<float>(v->AsDouble())};
   auto f = detail::ReadFloats(v, 2, 3, ctx);
   if (!f) return std::nullopt;
-  return Vector3{(*f)[0], (*f)[1], f->size() > 2 ? (*f)[2] : (key == std::string_view("scale") ? 1.0f : 0.0f)};
+  return Vector3{(*f)[0], (*f)[1],
+                 f->size() > 2 ? (*f)[2] : (key == std::string_view("scale") ? 1.0f : 0.0f)};
 }
 
 std::optional<TemplateRect> ReadRect(const Json::JTokenPtr& v, PrepareContext& ctx) {
@@ -77,10 +82,13 @@ TemplateLibrary::TemplateLibrary(World& world) : world_(world) {
   };
 }
 
-TemplateLibrary& TemplateLibrary::Of(World& world) { return world.Extension<TemplateLibrary>(); }
+TemplateLibrary& TemplateLibrary::Of(World& world) {
+  return world.Extension<TemplateLibrary>();
+}
 
 void TemplateLibrary::SetSource(TemplateSource source) {
   source_ = std::move(source);
+  customSource_ = true;
   ClearCache();
 }
 
@@ -91,6 +99,9 @@ void TemplateLibrary::ClearCache() {
 
 bool TemplateLibrary::Exists(std::string_view path) {
   if (cache_.count(std::string(path))) return true;
+  if (!customSource_)
+    return IsSafeLogicalPath(path) &&
+           EngineIo::Of(world_).resources().Exists(path, ResourceKind::Template);
   return source_ && source_(path).has_value();
 }
 
@@ -137,9 +148,11 @@ PrototypePtr TemplateLibrary::Prepare(const Json::JTokenPtr& root, std::string n
     std::vector<PendingProps> pending;
     if (!BuildNode(root, -1, 0, ctx, pending) || ctx.failed()) return nullptr;
     for (const PendingProps& p : pending) {
-      PrototypeComponent& comp = proto->nodes[static_cast<size_t>(p.node)].components[static_cast<size_t>(p.component)];
+      PrototypeComponent& comp =
+          proto->nodes[static_cast<size_t>(p.node)].components[static_cast<size_t>(p.component)];
       if (!p.props || p.props->IsNone() || p.props->IsNull()) continue;
       std::string at = NodePath(*proto, p.node) + ": " + comp.type->name();
+      if (p.delta) at += " (override)";
       if (!p.props->IsObject()) {
         ctx.SetWhere(at);
         ctx.Error("\"props\" must be an object");
@@ -153,7 +166,20 @@ PrototypePtr TemplateLibrary::Prepare(const Json::JTokenPtr& root, std::string n
           ctx.Error("'" + comp.type->name() + "' has no field '" + key + "'");
           continue;
         }
-        if (auto applier = field->prepare(member.value, ctx)) comp.props.push_back(std::move(*applier));
+        auto applier = field->prepare(member.value, ctx);
+        if (!applier) continue;
+        if (p.delta == 0) {
+          comp.props.push_back(std::move(*applier));
+        } else {
+          // Written in the outer template: its references count from the outer root.
+          comp.props.push_back(
+              [inner = std::move(*applier), delta = p.delta](Component& c, InstanceContext& ictx) {
+                size_t base = ictx.base();
+                ictx.SetBase(base - delta);
+                inner(c, ictx);
+                ictx.SetBase(base);
+              });
+        }
       }
     }
   } catch (const std::exception& e) {
@@ -194,15 +220,54 @@ bool TemplateLibrary::AddComponents(const Json::JTokenPtr& list, int node, Prepa
     PrototypeComponent pc;
     pc.type = type;
     if (auto e = c->At("enabled"); e && e->IsBool()) pc.enabled = e->AsBool();
-    auto& comps = const_cast<Prototype&>(ctx.prototype()).nodes[static_cast<size_t>(node)].components;
+    auto& comps =
+        const_cast<Prototype&>(ctx.prototype()).nodes[static_cast<size_t>(node)].components;
     comps.push_back(std::move(pc));
     pending.push_back({node, static_cast<int>(comps.size()) - 1, c->At("props")});
   }
   return true;
 }
 
-bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int depth, PrepareContext& ctx,
-                                std::vector<PendingProps>& pending) {
+bool TemplateLibrary::AddOverrides(const Json::JTokenPtr& overrides, int subRoot,
+                                   PrepareContext& ctx, std::vector<PendingProps>& pending) {
+  if (!overrides || !overrides->IsValid()) return true;
+  if (!overrides->IsObject()) {
+    ctx.Error("\"overrides\" must be an object of node paths");
+    return false;
+  }
+  const auto& nodes = ctx.prototype().nodes;
+  for (const auto& byPath : overrides->AsObject()->Members()) {
+    const std::string path(byPath.key.view());
+    int node = ctx.FindNodeFrom(subRoot, path);
+    if (node < 0) {
+      ctx.Error("overrides: no node '" + path + "' in the used template");
+      return false;
+    }
+    if (!byPath.value || !byPath.value->IsObject()) {
+      ctx.Error("overrides: '" + path + "' must map component type names to props");
+      return false;
+    }
+    for (const auto& byType : byPath.value->AsObject()->Members()) {
+      const std::string typeName(byType.key.view());
+      const auto& comps = nodes[static_cast<size_t>(node)].components;
+      int found = -1;
+      for (size_t i = 0; i < comps.size(); ++i)
+        if (comps[i].type->name() == typeName) {
+          found = static_cast<int>(i);
+          break;
+        }
+      if (found < 0) {
+        ctx.Error("overrides: node '" + path + "' has no component '" + typeName + "'");
+        return false;
+      }
+      pending.push_back({node, found, byType.value, comps[static_cast<size_t>(found)].base});
+    }
+  }
+  return true;
+}
+
+bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int depth,
+                                PrepareContext& ctx, std::vector<PendingProps>& pending) {
   auto& nodes = const_cast<Prototype&>(ctx.prototype()).nodes;
   if (depth > kMaxDepth) {
     ctx.Error("nodes nest deeper than " + std::to_string(kMaxDepth) + " levels");
@@ -210,6 +275,10 @@ bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int dep
   }
   if (!json || !json->IsObject()) {
     ctx.Error("a node must be a JSON object");
+    return false;
+  }
+  if (nodes.size() >= kMaxNodes) {
+    ctx.Error("more than " + std::to_string(kMaxNodes) + " nodes");
     return false;
   }
   const int index = static_cast<int>(nodes.size());
@@ -223,6 +292,10 @@ bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int dep
     PrototypePtr inner = Get(subPath);
     if (!inner) {
       ctx.Error("the sub-template '" + subPath + "' is missing or broken");
+      return false;
+    }
+    if (nodes.size() + inner->nodes.size() > kMaxNodes) {
+      ctx.Error("more than " + std::to_string(kMaxNodes) + " nodes");
       return false;
     }
     const size_t offset = nodes.size();
@@ -255,7 +328,8 @@ bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int dep
     nodes[static_cast<size_t>(index)].active = v->AsBool();
   }
   if (auto v = json->At("layer"); v && v->IsValid()) {
-    if (!v->IsNumber() || v->AsDouble() < 0 || v->AsDouble() > 31 || v->AsDouble() != static_cast<int>(v->AsDouble())) {
+    if (!v->IsNumber() || v->AsDouble() < 0 || v->AsDouble() > 31 ||
+        v->AsDouble() != static_cast<int>(v->AsDouble())) {
       ctx.Error("\"layer\" must be a whole number from 0 to 31");
       return false;
     }
@@ -266,6 +340,12 @@ bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int dep
   if (auto p = Vec3(json, "scale", ctx)) nodes[static_cast<size_t>(index)].scale = p;
   if (auto p = Vec3(json, "rotation", ctx, true)) nodes[static_cast<size_t>(index)].rotation = p;
   if (ctx.failed()) return false;
+  if (sub && sub->IsValid()) {
+    if (!AddOverrides(json->At("overrides"), index, ctx, pending)) return false;
+  } else if (auto o = json->At("overrides"); o && o->IsValid()) {
+    ctx.Error("\"overrides\" belong to a node that uses a \"template\"");
+    return false;
+  }
   if (!AddComponents(json->At("components"), index, ctx, pending)) return false;
   Json::JTokenPtr children = json->At("children");
   if (children && children->IsValid()) {
@@ -323,7 +403,8 @@ Object* TemplateLibrary::Instantiate(const Prototype& proto, Object* parent) {
     for (size_t j = 0; j < nodeComps.size() && !ictx.failed(); ++j) {
       const PrototypeComponent& pc = nodeComps[j];
       ictx.SetBase(pc.base);
-      ictx.SetWhere(proto.path + ": " + NodePath(proto, static_cast<int>(i)) + ": " + pc.type->name());
+      ictx.SetWhere(proto.path + ": " + NodePath(proto, static_cast<int>(i)) + ": " +
+                    pc.type->name());
       for (const PropApplier& prop : pc.props) {
         try {
           prop(*comps[i][j], ictx);

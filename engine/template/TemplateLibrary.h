@@ -9,9 +9,12 @@
 //     "components": [ { "type": "Button", "enabled": true, "props": { "onClick": [...] } } ],
 //     "children": [ ...nodes... ] }
 // or a use of another template: { "template": "UI/Star", "name": ..., "active": ...,
-// "rect": ..., "components": [extra], "children": [extra] }. Props are converted by the
-// field types (FieldTraits.h); references inside the template are {"$node": path} and
-// {"$comp": path, "type": name}, paths going down from the root ("/" is the root).
+// "rect": ..., "components": [extra], "children": [extra],
+// "overrides": { "Label": { "Text": { "text": "OK" } }, "": { "Button": {...} } } }.
+// Overrides set props of the used template's components by node path ("" is its root) and
+// type name, after its own props; their references count from the writing template.
+// Props are converted by the field types (FieldTraits.h). References inside the template are
+// {"$node": path} and {"$comp": path, "type": name}, paths going down from the root ("/").
 //
 // Missing templates are none without a log line; malformed or dangling content is logged
 // ("[Template] ...") and gives none. Never throws.
@@ -70,15 +73,19 @@ class TemplateLibrary {
     int node;
     int component;
     QPlugin::Data::Json::JTokenPtr props;
+    size_t delta = 0;  // for overrides of a sub-template: its offset from the writing template
   };
-  bool BuildNode(const QPlugin::Data::Json::JTokenPtr& json, int parent, int depth, class PrepareContext& ctx,
-                 std::vector<PendingProps>& pending);
+  bool AddOverrides(const QPlugin::Data::Json::JTokenPtr& overrides, int subRoot,
+                    PrepareContext& ctx, std::vector<PendingProps>& pending);
+  bool BuildNode(const QPlugin::Data::Json::JTokenPtr& json, int parent, int depth,
+                 class PrepareContext& ctx, std::vector<PendingProps>& pending);
   bool AddComponents(const QPlugin::Data::Json::JTokenPtr& list, int node, PrepareContext& ctx,
                      std::vector<PendingProps>& pending);
   std::string NodePath(const Prototype& p, int node) const;
 
   World& world_;
   TemplateSource source_;
+  bool customSource_ = false;  // the default one can tell existence without reading
   AssetLookup assets_;
   std::unordered_map<std::string, PrototypePtr> cache_;
   std::set<std::string, std::less<>> broken_;  // logged once; not retried until ClearCache

@@ -12,7 +12,8 @@ namespace engine::testing {
 namespace {
 std::string MakeTempDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tristack-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) return (std::filesystem::temp_directory_path() / "tristack-test").string();
+  if (!::mkdtemp(pattern.data()))
+    return (std::filesystem::temp_directory_path() / "tristack-test").string();
   return pattern;
 }
 

@@ -5,7 +5,8 @@
 //   world.RunUntil([&] { return done; });          // up to a cap of game-clock seconds
 //   world.RunUntilIdle();                          // until no finite work is pending
 //
-// Log lines are captured (world.log()) so that expected errors stay quiet; scenes load from
+// Log lines are captured (world.log()) so that expected errors stay quiet (captures nest: when
+// several harness Worlds capture at once, end them in reverse order); scenes load from
 // the built-in resources folder (or options.resourcesDir) through page templates.
 #pragma once
 

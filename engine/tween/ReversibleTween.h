@@ -1,7 +1,7 @@
 // Reversible tween components: designers put them on objects in templates to animate one
 // property between `from` and `to`. Each can be reset to its beginning, played forward or in
-// reverse, and sampled at any point; TweenOnUIShow-style code finds all of them on an object
-// with FindAll and replays them. They run on the tween manager (TweenDriver), with the
+// reverse, and sampled at any point; a page that replays its show effects finds all of them on
+// an object with FindAll. They run on the tween manager (TweenDriver), with the
 // component as target, so they stop silently when destroyed.
 //
 // Kinds: TweenPosition (local or world position), TweenRotation (local Euler angles),

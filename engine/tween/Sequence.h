@@ -34,6 +34,7 @@ class Sequence final : public Tween {
  protected:
   void ApplyValue(int loop, float eased, float linear) override;
   void OnLoopEntered(int loop, bool forward) override;
+  void OnClockReset() override { local_ = -1.0; }
 
  private:
   struct Item {

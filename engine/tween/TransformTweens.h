@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/Vector3.h"
+#include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -46,6 +47,14 @@ TweenHandle ShakePosition(Object* object, float duration, float strength = 1.0f,
 TweenHandle Value(float from, float to, float duration, std::function<void(float)> onStep);
 TweenHandle Value(int from, int to, float duration, std::function<void(int)> onStep);
 SequenceHandle NewSequence();
+// Any value through a getter and a setter (a material parameter, a text's number...).
+template <typename T>
+TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T end,
+               float duration) {
+  TweenManager* m = TweenDriver::DefaultOrAuto();
+  if (m == nullptr) return {};
+  return m->To<T>(std::move(getter), std::move(setter), end, duration);
+}
 
 // ---- by object
 int KillTweens(const Object* object, bool complete = false);

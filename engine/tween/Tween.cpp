@@ -122,6 +122,7 @@ void Tween::ResetClock() {
   completedLoops_ = 0;
   complete_ = false;
   completeFired_ = false;
+  OnClockReset();
 }
 
 void Tween::Fire(const std::function<void()>& callback) {

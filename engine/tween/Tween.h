@@ -76,6 +76,8 @@ class Tween {
   virtual void ApplyValue(int loop, float eased, float linear) = 0;
   // A new loop begins (forward) or the clock moved back into loop `loop` (backward).
   virtual void OnLoopEntered(int loop, bool forward) { (void)loop, (void)forward; }
+  // The clock went back to before the start (restart, rewind).
+  virtual void OnClockReset() {}
 
   TweenManager& manager_;
   void Fire(const std::function<void()>& callback);

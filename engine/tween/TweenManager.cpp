@@ -4,6 +4,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -32,6 +33,10 @@ void TweenManager::SetDefault(TweenManager* manager) {
 // Creation
 
 TweenHandle TweenManager::Adopt(std::unique_ptr<Tween> tween) {
+  if (!(tween->duration >= 0.0f) || !std::isfinite(tween->duration)) {
+    LogWarning("[Tween] a tween with a bad duration runs for 0 s instead");
+    tween->duration = 0.0f;
+  }
   uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();

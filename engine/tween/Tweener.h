@@ -24,7 +24,7 @@ template <>
 struct TweenTraits<int> {
   static int Add(int a, int b) { return a + b; }
   static int Sub(int a, int b) { return a - b; }
-  // Rounds half to even, so a count from 0 to 5 spends equal time on each inner number.
+  // The nearest integer (halves to even), so the setter sees whole steps only.
   static int Lerp(int a, int b, float t) {
     return static_cast<int>(std::nearbyint(a + static_cast<double>(b - a) * t));
   }

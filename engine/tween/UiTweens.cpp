@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenDriver.h"
+#include "engine/ui/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -132,6 +133,10 @@ TweenHandle FillAmount(ui::Image* image, float to, float duration) {
   return On<float>(
       image, "FillAmount", to, duration, [](const ui::Image& i) { return i.fillAmount(); },
       [](ui::Image& i, const float& f) { i.SetFillAmount(f); });
+}
+
+std::function<float(float)> CurveEase(const ui::AnimationCurve& curve) {
+  return [curve](float t) { return curve.Evaluate(t); };
 }
 
 int KillTweens(const Component* component, bool complete) {

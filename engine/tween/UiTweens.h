@@ -16,6 +16,7 @@ namespace engine {
 class Component;
 
 namespace ui {
+class AnimationCurve;
 class CanvasGroup;
 class Graphic;
 class Image;
@@ -37,6 +38,9 @@ TweenHandle Fade(ui::CanvasGroup* group, float to, float duration);
 TweenHandle Fade(ui::Graphic* graphic, float alpha, float duration);
 TweenHandle ColorTo(ui::Graphic* graphic, Color to, float duration);
 TweenHandle FillAmount(ui::Image* image, float to, float duration);
+
+// ---- curve eases: the tween's progress t runs through the keyframe curve (a copy is kept)
+std::function<float(float)> CurveEase(const ui::AnimationCurve& curve);
 
 // ---- by component
 int KillTweens(const Component* component, bool complete = false);

@@ -13,6 +13,8 @@ void Button::OnPointerClick(PointerEventData& e) {
   Press();
 }
 
-void Button::OnSubmit(BaseEventData&) { Press(); }
+void Button::OnSubmit(BaseEventData&) {
+  Press();
+}
 
 }  // namespace engine::ui

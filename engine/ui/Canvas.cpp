@@ -9,7 +9,9 @@
 
 namespace engine::ui {
 
-void Canvas::Awake() { object().GetOrAddComponent<RectTransform>(); }
+void Canvas::Awake() {
+  object().GetOrAddComponent<RectTransform>();
+}
 
 namespace {
 Canvas* ParentCanvas(const Canvas& c) {
@@ -25,7 +27,9 @@ Canvas* Canvas::Of(const Object& o) {
   return nullptr;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+  return ParentCanvas(*this) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
   const Canvas* c = this;
@@ -33,7 +37,9 @@ Canvas* Canvas::rootCanvas() const {
   return const_cast<Canvas*>(c);
 }
 
-int Canvas::sortingLayerID() const { return SortingLayer::GetLayerValueFromName(sortingLayerName); }
+int Canvas::sortingLayerID() const {
+  return SortingLayer::GetLayerValueFromName(sortingLayerName);
+}
 
 int Canvas::renderOrder() const {
   if (overrideSorting) return sortingOrder;
@@ -74,7 +80,7 @@ Vector3 Canvas::ScreenToWorld(Vector2 s) const {
     // The point of the canvas plane under the screen point (orthographic: straight along z).
     float distance = 0;
     Vector3 local = cam->object().InverseTransformDirection(rootCanvas()->object().position() -
-                                                           cam->object().position());
+                                                            cam->object().position());
     distance = local.z;
     return cam->ScreenToWorldPoint({s.x, s.y, distance});
   }
@@ -88,6 +94,7 @@ float Canvas::PixelScale() const {
 }
 
 void Canvas::FitToScreen(float w, float h) {
+  if (renderMode == RenderMode::WorldSpace) return;  // laid out like any rectangle
   auto* rt = object().GetOrAddComponent<RectTransform>();
   float s = scaleFactor > 0 ? scaleFactor : 1;
   rt->SetAnchors({0, 0}, {0, 0});
@@ -95,7 +102,6 @@ void Canvas::FitToScreen(float w, float h) {
   rt->SetSizeDelta({w / s, h / s});
   Object& o = object();
   Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
-  if (renderMode == RenderMode::WorldSpace) return;
   if (cam) {
     Object& co = cam->object();
     Vector3 pos = co.position() + co.TransformDirection({0, 0, planeDistance});

@@ -24,6 +24,7 @@ enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 
 class Canvas : public UIBehaviour {
  public:
+  unsigned uiKind() const override { return kCanvas; }
   void Awake() override;
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -63,6 +64,7 @@ class Canvas : public UIBehaviour {
 // and on the canvases nested inside it).
 class GraphicRaycaster : public UIBehaviour {
  public:
+  unsigned uiKind() const override { return kRaycaster; }
   bool ignoreReversedGraphics = true;
 };
 

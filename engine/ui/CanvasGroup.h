@@ -9,6 +9,7 @@ namespace engine::ui {
 
 class CanvasGroup : public UIBehaviour {
  public:
+  unsigned uiKind() const override { return kGroup; }
   float alpha() const { return alpha_; }
   void SetAlpha(float a);
   bool interactable = true;

@@ -7,7 +7,9 @@
 
 namespace engine::ui {
 
-void Graphic::Awake() { object().GetOrAddComponent<RectTransform>(); }
+void Graphic::Awake() {
+  object().GetOrAddComponent<RectTransform>();
+}
 
 void Graphic::SetColor(Color c) {
   if (c == color_) return;
@@ -25,9 +27,13 @@ const Material& Graphic::materialForRendering() const {
   return material_ ? *material_ : kDefault;
 }
 
-Canvas* Graphic::canvas() const { return Canvas::Of(object()); }
+Canvas* Graphic::canvas() const {
+  return Canvas::Of(object());
+}
 
-bool Graphic::IsDrawn() const { return isActiveAndEnabled() && canvas() != nullptr; }
+bool Graphic::IsDrawn() const {
+  return isActiveAndEnabled() && canvas() != nullptr;
+}
 
 void Graphic::Rebuild() {
   if (!dirty_) return;

@@ -35,6 +35,7 @@ class ICanvasRaycastFilter {
 
 class Graphic : public UIBehaviour {
  public:
+  unsigned uiKind() const override { return kGraphic; }
   void Awake() override;
   void OnEnable() override { SetVerticesDirty(); }
   void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }

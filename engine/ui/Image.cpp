@@ -144,7 +144,8 @@ void Image::PopulateRadial(VertexHelper& vh, Rect r, float u0, float v0, float u
   float sweep = sweepFull * fillAmount_;
   Color c = color();
   auto point = [&](float fx, float fy) {
-    return UIVertex{{r.x + fx * r.width, r.y + fy * r.height, 0}, c,
+    return UIVertex{{r.x + fx * r.width, r.y + fy * r.height, 0},
+                    c,
                     {u0 + fx * (u1 - u0), v0 + fy * (v1 - v0)}};
   };
   // Ray from the centre at angle a, clipped to the unit square.
@@ -157,11 +158,23 @@ void Image::PopulateRadial(VertexHelper& vh, Rect r, float u0, float v0, float u
     if (dy < -1e-6f) t = std::min(t, -cy / dy);
     return point(cx + dx * t, cy + dy * t);
   };
+  // The outline from the start ray to the end ray, through every corner of the rectangle
+  // swept on the way: straight edges between them are exact.
+  std::vector<float> sweeps{0.0f, sweep};
+  const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const auto& k : corners) {
+    float dx = k[0] - cx, dy = k[1] - cy;
+    if (std::fabs(dx) < 1e-6f && std::fabs(dy) < 1e-6f) continue;
+    float t = std::fmod((std::atan2(dy, dx) - start) * dir, 2 * kPi);
+    if (t < 0) t += 2 * kPi;
+    if (t > 1e-5f && t < sweep - 1e-5f) sweeps.push_back(t);
+  }
+  std::sort(sweeps.begin(), sweeps.end());
   int centre = vh.currentVertCount();
   vh.AddVert(point(cx, cy));
-  const int steps = std::max(2, static_cast<int>(std::ceil(fillAmount_ * 32)));
-  for (int i = 0; i <= steps; ++i) vh.AddVert(edge(start + dir * sweep * i / steps));
-  for (int i = 0; i < steps; ++i) vh.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
+  for (float t : sweeps) vh.AddVert(edge(start + dir * t));
+  for (size_t i = 0; i + 1 < sweeps.size(); ++i)
+    vh.AddTriangle(centre, centre + 1 + static_cast<int>(i), centre + 2 + static_cast<int>(i));
 }
 
 }  // namespace engine::ui

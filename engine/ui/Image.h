@@ -13,7 +13,13 @@ namespace engine::ui {
 class Image : public Graphic {
  public:
   enum class Type : int { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-  enum class FillMethod : int { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+  enum class FillMethod : int {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4
+  };
   // fillOrigin: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top; radial 0..3 =
   // bottom, right, top, left (Radial360) or the corners/edges for 90 and 180.
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/UISystem.h"
 
@@ -57,12 +58,17 @@ void InputField::Set(std::string t, bool notify) {
   if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(std::string t) { Set(std::move(t), true); }
-void InputField::SetTextWithoutNotify(std::string t) { Set(std::move(t), false); }
+void InputField::SetText(std::string t) {
+  Set(std::move(t), true);
+}
+void InputField::SetTextWithoutNotify(std::string t) {
+  Set(std::move(t), false);
+}
 
 void InputField::UpdateLabel() {
   if (Text* label = textComponent.Get())
-    label->SetText(contentType == ContentType::Password ? std::string(CodePoints(text_), '*') : text_);
+    label->SetText(contentType == ContentType::Password ? std::string(CodePoints(text_), '*')
+                                                        : text_);
   if (Graphic* p = placeholder.Get()) p->canvasRendererAlpha = text_.empty() ? 1.0f : 0.0f;
 }
 
@@ -78,7 +84,9 @@ void InputField::DeactivateInputField() {
   onEndEdit.Invoke(text_);
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+  DeactivateInputField();
+}
 
 void InputField::AppendText(std::string_view utf8) {
   if (!editing_) return;
@@ -99,23 +107,36 @@ void InputField::Backspace() {
 void InputField::Update() {
   if (!editing_) return;
   UISystem* ui = UISystem::Of(world());
-  input::InputState* in = ui ? ui->input() : nullptr;
-  if (!in || world().time().frameCount == activatedFrame_) return;
+  const input::InputState* in = ui ? &ui->input() : &input::Input::Current();
+  if (world().time().frameCount == activatedFrame_) return;
   using input::KeyCode;
   bool shift = in->GetKey(KeyCode::LeftShift) || in->GetKey(KeyCode::RightShift);
-  for (int k = static_cast<int>(KeyCode::A); k <= static_cast<int>(KeyCode::Z); ++k)
-    if (in->GetKeyDown(static_cast<KeyCode>(k))) AppendText(std::string(1, static_cast<char>(shift ? k - 32 : k)));
-  for (int k = static_cast<int>(KeyCode::Alpha0); k <= static_cast<int>(KeyCode::Alpha9); ++k)
-    if (in->GetKeyDown(static_cast<KeyCode>(k))) AppendText(std::string(1, static_cast<char>(k)));
-  if (in->GetKeyDown(KeyCode::Space)) AppendText(" ");
+  // Typed text when the backend gives it; otherwise letters, digits and space from the keys.
+  if (!in->inputString().empty()) {
+    std::string typed;
+    for (char ch : in->inputString())
+      if (ch != '\b' && ch != '\n' && ch != '\r') typed += ch;
+    AppendText(typed);
+  } else {
+    for (int k = static_cast<int>(KeyCode::A); k <= static_cast<int>(KeyCode::Z); ++k)
+      if (in->GetKeyDown(static_cast<KeyCode>(k)))
+        AppendText(std::string(1, static_cast<char>(shift ? k - 32 : k)));
+    for (int k = static_cast<int>(KeyCode::Alpha0); k <= static_cast<int>(KeyCode::Alpha9); ++k)
+      if (in->GetKeyDown(static_cast<KeyCode>(k))) AppendText(std::string(1, static_cast<char>(k)));
+    if (in->GetKeyDown(KeyCode::Space)) AppendText(" ");
+  }
   if (in->GetKeyDown(KeyCode::Backspace)) Backspace();
   if (in->GetKeyDown(KeyCode::Return) || in->GetKeyDown(KeyCode::KeypadEnter)) {
-    if (lineType == LineType::MultiLineNewline) AppendText("\n");
-    else DeactivateInputField();
+    if (lineType == LineType::MultiLineNewline)
+      AppendText("\n");
+    else
+      DeactivateInputField();
   }
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+  ActivateInputField();
+}
 void InputField::OnSubmit(BaseEventData&) {
   if (!editing_) ActivateInputField();
 }

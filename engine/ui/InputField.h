@@ -15,7 +15,13 @@ namespace engine::ui {
 
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
-  enum class ContentType : int { Standard = 0, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Password = 7 };
+  enum class ContentType : int {
+    Standard = 0,
+    IntegerNumber = 2,
+    DecimalNumber = 3,
+    Alphanumeric = 4,
+    Password = 7
+  };
   enum class LineType : int { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
 
   void Start() override { UpdateLabel(); }

@@ -17,7 +17,8 @@ namespace engine::ui {
 
 class Material {
  public:
-  explicit Material(const Shader* shader = nullptr) : shader_(shader ? shader : &Shader::Default()) {}
+  explicit Material(const Shader* shader = nullptr)
+      : shader_(shader ? shader : &Shader::Default()) {}
   // A material of the named shader; the default one when the name is unknown.
   static std::shared_ptr<Material> FromShaderName(std::string_view shaderName);
 
@@ -36,9 +37,13 @@ class Material {
   bool HasProperty(std::string_view prop) const;
 
   // Pictures by property ("_MainTex").
-  void SetTexture(std::string_view prop, render::TextureId texture) { textures_[std::string(prop)] = texture; }
+  void SetTexture(std::string_view prop, render::TextureId texture) {
+    textures_[std::string(prop)] = texture;
+  }
   render::TextureId GetTexture(std::string_view prop) const;
-  void SetTextureOffset(std::string_view prop, Vector2 offset) { offsets_[std::string(prop)] = offset; }
+  void SetTextureOffset(std::string_view prop, Vector2 offset) {
+    offsets_[std::string(prop)] = offset;
+  }
   Vector2 GetTextureOffset(std::string_view prop) const;
   void SetTextureScale(std::string_view prop, Vector2 scale) { scales_[std::string(prop)] = scale; }
   Vector2 GetTextureScale(std::string_view prop) const;

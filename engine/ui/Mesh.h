@@ -16,9 +16,9 @@ class Mesh {
  public:
   std::string name;
   std::vector<Vector3> vertices;
-  std::vector<Vector2> uv;      // one per vertex, or empty
-  std::vector<Color> colors;    // one per vertex, or empty (white)
-  std::vector<int> triangles;   // three per triangle
+  std::vector<Vector2> uv;     // one per vertex, or empty
+  std::vector<Color> colors;   // one per vertex, or empty (white)
+  std::vector<int> triangles;  // three per triangle
 
   void Clear() {
     vertices.clear();

@@ -27,14 +27,14 @@ class PointerEventData : public BaseEventData {
   enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
   int pointerId = -1;
-  Vector2 position;         // screen pixels, origin bottom-left
-  Vector2 delta;            // since the last frame
+  Vector2 position;  // screen pixels, origin bottom-left
+  Vector2 delta;     // since the last frame
   Vector2 pressPosition;
   InputButton button = InputButton::Left;
-  Ref<Object> pointerEnter;      // the object under the pointer (the topmost hit)
-  Ref<Object> pointerPress;      // the object that took the press (down or click handler)
-  Ref<Object> rawPointerPress;   // the object hit at the press
-  Ref<Object> pointerDrag;       // the object receiving drag events
+  Ref<Object> pointerEnter;     // the object under the pointer (the topmost hit)
+  Ref<Object> pointerPress;     // the object that took the press (down or click handler)
+  Ref<Object> rawPointerPress;  // the object hit at the press
+  Ref<Object> pointerDrag;      // the object receiving drag events
   Ref<Object> pointerCurrentRaycast;
   bool eligibleForClick = false;
   bool dragging = false;

@@ -10,6 +10,7 @@ namespace engine::ui {
 
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
  public:
+  unsigned uiKind() const override { return kRectMask; }
   bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) override;
   // The clip rectangle in screen pixels (origin bottom-left).
   Rect ScreenRect() const;
@@ -17,6 +18,7 @@ class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 
 class Mask : public RectMask2D {
  public:
+  unsigned uiKind() const override { return kRectMask | kMask; }
   bool showMaskGraphic = true;
 };
 

@@ -14,13 +14,16 @@ Rect RectOf(const Object* o) {
 }  // namespace
 
 void RectTransform::Awake() {
+  lastSize_ = size();
+  if (hasBaseline_) return;  // set while the object was still inactive
   lastParent_ = object().parent();
   lastRef_ = AnchorReference(RectOf(object().parent()));
   hasBaseline_ = true;
-  lastSize_ = size();
 }
 
-Rect RectTransform::parentRect() const { return RectOf(object().parent()); }
+Rect RectTransform::parentRect() const {
+  return RectOf(object().parent());
+}
 
 Vector2 RectTransform::AnchorReference(const Rect& p) const {
   Vector2 lo{p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height};
@@ -29,7 +32,10 @@ Vector2 RectTransform::AnchorReference(const Rect& p) const {
 }
 
 Rect RectTransform::rect() const {
-  Rect p = parentRect();
+  return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& p) const {
   float w = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
   float h = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
   return {-pivot_.x * w, -pivot_.y * h, w, h};
@@ -62,8 +68,12 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
   object().SetLocalPosition({lp.x, lp.y, v.z});
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+  SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+  SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   if (min == anchorMin_ && max == anchorMax_) return;
@@ -159,22 +169,25 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::Sync() {
   Notices notices;
-  Reanchor(parentRect(), true);
-  CheckSize(notices);
-  Propagate(notices);
+  Rect parent = parentRect();
+  Reanchor(parent, true);
+  Rect mine = RectIn(parent);
+  CheckSize(mine, notices);
+  Propagate(mine, notices);
   Deliver(notices);
 }
 
 void RectTransform::Changed() {
   ++version_;
   Notices notices;
-  CheckSize(notices);
-  Propagate(notices);
+  Rect mine = rect();
+  CheckSize(mine, notices);
+  Propagate(mine, notices);
   Deliver(notices);
 }
 
-void RectTransform::CheckSize(Notices& notices) {
-  Vector2 s = size();
+void RectTransform::CheckSize(const Rect& mine, Notices& notices) {
+  Vector2 s{mine.width, mine.height};
   if (s != lastSize_) {
     lastSize_ = s;
     ++version_;
@@ -196,14 +209,17 @@ void RectTransform::Reanchor(const Rect& parent, bool keepAnchored) {
   hasBaseline_ = true;
 }
 
-void RectTransform::Propagate(Notices& notices) {
-  Rect mine = rect();
+void RectTransform::Propagate(const Rect& mine, Notices& notices) {
   for (Object* child : object().children()) {
-    auto* rt = child->GetComponent<RectTransform>();
+    RectTransform* rt = nullptr;
+    for (size_t i = 0; i < child->componentCount() && !rt; ++i)
+      if (auto* ub = UIBehaviour::From(child->GetComponentAt(i)); ub && (ub->uiKind() & kRect))
+        rt = static_cast<RectTransform*>(ub);
     if (!rt) continue;
     rt->Reanchor(mine, true);
-    rt->CheckSize(notices);
-    rt->Propagate(notices);
+    Rect theirs = rt->RectIn(mine);
+    rt->CheckSize(theirs, notices);
+    rt->Propagate(theirs, notices);
   }
 }
 
@@ -213,7 +229,7 @@ void RectTransform::Deliver(const Notices& notices) {
     if (!rt) continue;
     Object& o = rt->object();
     for (size_t i = 0; i < o.componentCount(); ++i) {
-      auto* b = dynamic_cast<UIBehaviour*>(o.GetComponentAt(i));
+      auto* b = UIBehaviour::From(o.GetComponentAt(i));
       if (b && b->isActiveAndEnabled() && !b->destroyed()) b->OnRectTransformDimensionsChange();
     }
   }

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Rect.h"
 #include "engine/core/Object.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -26,8 +26,9 @@
 
 namespace engine::ui {
 
-class RectTransform : public Component {
+class RectTransform : public UIBehaviour {
  public:
+  unsigned uiKind() const override { return kRect; }
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
@@ -56,6 +57,8 @@ class RectTransform : public Component {
 
   // The rectangle in the object's own space.
   Rect rect() const;
+  // The rectangle it would have in a parent rectangle `parent` (what rect() uses).
+  Rect RectIn(const Rect& parent) const;
   Vector2 size() const { return {rect().width, rect().height}; }
   // Makes the rectangle `size` long along `axis`, whatever the anchors.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -80,8 +83,8 @@ class RectTransform : public Component {
   void Changed();  // own rule changed: resize, propagate, then notify
   // Re-anchors in the parent's current rect (keepAnchored: follow a moved parent rect).
   void Reanchor(const Rect& parent, bool keepAnchored);
-  void CheckSize(Notices& notices);
-  void Propagate(Notices& notices);
+  void CheckSize(const Rect& mine, Notices& notices);
+  void Propagate(const Rect& mine, Notices& notices);
   static void Deliver(const Notices& notices);
 
   Vector2 anchorMin_{0.5f, 0.5f};

@@ -5,12 +5,15 @@
 
 namespace engine::ui {
 
-int Renderer::sortingLayerID() const { return SortingLayer::GetLayerValueFromName(sortingLayerName); }
+int Renderer::sortingLayerID() const {
+  return SortingLayer::GetLayerValueFromName(sortingLayerName);
+}
 
 MaterialPtr Renderer::material() {
   if (!ownMaterial_) {
-    sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_)
-                                      : std::make_shared<Material>(Shader::Find("Unlit/Sprite/Transparent"));
+    sharedMaterial_ = sharedMaterial_
+                          ? std::make_shared<Material>(*sharedMaterial_)
+                          : std::make_shared<Material>(Shader::Find("Unlit/Sprite/Transparent"));
     ownMaterial_ = true;
   }
   return sharedMaterial_;

@@ -21,10 +21,16 @@ class Renderer : public Component {
   int sortingLayerID() const;
 
   const MaterialPtr& sharedMaterial() const { return sharedMaterial_; }
-  void SetSharedMaterial(MaterialPtr m) { sharedMaterial_ = std::move(m); ownMaterial_ = false; }
+  void SetSharedMaterial(MaterialPtr m) {
+    sharedMaterial_ = std::move(m);
+    ownMaterial_ = false;
+  }
   // The renderer's own material: a copy of the shared one made on first use.
   MaterialPtr material();
-  void SetMaterial(MaterialPtr m) { sharedMaterial_ = std::move(m); ownMaterial_ = true; }
+  void SetMaterial(MaterialPtr m) {
+    sharedMaterial_ = std::move(m);
+    ownMaterial_ = true;
+  }
   // All materials (the first is sharedMaterial); particle renderers may use several.
   std::vector<MaterialPtr> materials() const;
   void SetMaterials(std::vector<MaterialPtr> list);
@@ -37,6 +43,7 @@ class Renderer : public Component {
   static render::Point ToDraw(const Camera& camera, Vector3 world, float screenHeight);
 
  private:
+  friend struct ComponentTypes;
   MaterialPtr sharedMaterial_;
   std::vector<MaterialPtr> extraMaterials_;
   bool ownMaterial_ = false;

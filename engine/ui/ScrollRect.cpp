@@ -48,7 +48,8 @@ Vector2 ScrollRect::normalizedPosition() const {
     if (std::fabs(range) < 1e-4f) return viewMin > contMin + 1e-3f ? 1.0f : 0.0f;
     return (viewMin - contMin) / range;
   };
-  return {axis(view.x, view.width, cont.x, cont.width), axis(view.y, view.height, cont.y, cont.height)};
+  return {axis(view.x, view.width, cont.x, cont.width),
+          axis(view.y, view.height, cont.y, cont.height)};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 n) {
@@ -133,7 +134,9 @@ bool ScrollRect::PointerLocal(const PointerEventData& e, Vector2& out) const {
   return true;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+  velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content) return;
@@ -155,7 +158,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   SetContentAnchoredPosition(contentStart_ + (local - pointerStart_));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.Get();

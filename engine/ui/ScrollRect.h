@@ -1,5 +1,6 @@
 // A scroll view: `content` moves inside `viewport` (its own rectangle when unset) by drags,
-// with inertia, clamped to the content's bounds unless unrestricted. The viewport clips what
+// with inertia, clamped to the content's bounds unless unrestricted (elastic movement is
+// clamped too: no rubber band past the ends). The viewport clips what
 // it shows (a RectMask2D is added to it when it has no mask). normalizedPosition is (0, 0) at
 // the content's bottom-left and (1, 1) at its top-right edge; onValueChanged tells every
 // change of it.

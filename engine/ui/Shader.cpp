@@ -26,7 +26,9 @@ const Shader* Shader::Find(std::string_view name) {
   return nullptr;
 }
 
-const Shader& Shader::Default() { return Known()[0]; }
+const Shader& Shader::Default() {
+  return Known()[0];
+}
 
 ShaderGlobals& ShaderGlobals::Instance() {
   static ShaderGlobals globals;

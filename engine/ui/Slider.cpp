@@ -26,7 +26,9 @@ float Slider::normalizedValue() const {
   return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * n); }
+void Slider::SetNormalizedValue(float n) {
+  SetValue(minValue + (maxValue - minValue) * n);
+}
 
 void Slider::UpdateVisuals() {
   float n = normalizedValue();
@@ -35,16 +37,25 @@ void Slider::UpdateVisuals() {
   if (RectTransform* fill = fillRect.Get()) {
     Vector2 min{0, 0}, max{1, 1};
     if (axis == 0) {
-      if (reverse) min.x = 1 - n; else max.x = n;
+      if (reverse)
+        min.x = 1 - n;
+      else
+        max.x = n;
     } else {
-      if (reverse) min.y = 1 - n; else max.y = n;
+      if (reverse)
+        min.y = 1 - n;
+      else
+        max.y = n;
     }
     fill->SetAnchors(min, max);
   }
   if (RectTransform* handle = handleRect.Get()) {
     Vector2 min = handle->anchorMin(), max = handle->anchorMax();
     float p = reverse ? 1 - n : n;
-    if (axis == 0) min.x = max.x = p; else min.y = max.y = p;
+    if (axis == 0)
+      min.x = max.x = p;
+    else
+      min.y = max.y = p;
     handle->SetAnchors(min, max);
   }
 }

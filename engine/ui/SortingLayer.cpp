@@ -24,6 +24,8 @@ int SortingLayer::GetLayerValueFromName(std::string_view name) {
   return 0;
 }
 
-const std::vector<std::string>& SortingLayer::Names() { return Table(); }
+const std::vector<std::string>& SortingLayer::Names() {
+  return Table();
+}
 
 }  // namespace engine::ui

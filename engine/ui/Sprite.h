@@ -16,8 +16,8 @@ struct Sprite {
   std::string name;
   std::string texturePath;  // logical path of the picture
   render::TextureId texture = render::kNoTexture;
-  Vector2 textureSize;      // pixels of the whole picture
-  Rect rect;                // pixels inside the picture, origin at its top-left corner
+  Vector2 textureSize;  // pixels of the whole picture
+  Rect rect;            // pixels inside the picture, origin at its top-left corner
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
 

@@ -7,9 +7,11 @@ namespace engine::ui {
 
 std::array<Vector3, 4> SpriteRenderer::LocalCorners() const {
   if (!sprite || sprite->pixelsPerUnit <= 0) return {};
-  float w = sprite->rect.width / sprite->pixelsPerUnit, h = sprite->rect.height / sprite->pixelsPerUnit;
+  float w = sprite->rect.width / sprite->pixelsPerUnit,
+        h = sprite->rect.height / sprite->pixelsPerUnit;
   float x0 = -sprite->pivot.x * w, y0 = -sprite->pivot.y * h;
-  return {Vector3{x0, y0, 0}, Vector3{x0, y0 + h, 0}, Vector3{x0 + w, y0 + h, 0}, Vector3{x0 + w, y0, 0}};
+  return {Vector3{x0, y0, 0}, Vector3{x0, y0 + h, 0}, Vector3{x0 + w, y0 + h, 0},
+          Vector3{x0 + w, y0, 0}};
 }
 
 void SpriteRenderer::DrawTo(render::DrawList& list, const Camera& camera, float screenHeight) {

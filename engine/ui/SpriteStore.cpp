@@ -22,7 +22,8 @@ SpritePtr SpriteStore::FromTexture(std::string_view picturePath) {
   if (id != render::kNoTexture) {
     auto s = std::make_shared<Sprite>();
     auto slash = picturePath.rfind('/');
-    s->name = std::string(slash == std::string_view::npos ? picturePath : picturePath.substr(slash + 1));
+    s->name =
+        std::string(slash == std::string_view::npos ? picturePath : picturePath.substr(slash + 1));
     s->texturePath = std::string(picturePath);
     s->texture = id;
     if (auto size = textures_.SizeOf(id)) s->textureSize = {size->width, size->height};

@@ -84,7 +84,9 @@ float Text::preferredWidth() {
   return render::LayoutText(cmd, TextMeasurerFor(world())).size.width;
 }
 
-float Text::preferredHeight() { return layout().size.height; }
+float Text::preferredHeight() {
+  return layout().size.height;
+}
 
 void Text::OnPopulateMesh(VertexHelper&) {
   // Texts draw as a run, not as triangles; the rebuild lays them out.

@@ -22,6 +22,7 @@ enum class FontStyle : int { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3
 
 class Text : public Graphic {
  public:
+  unsigned uiKind() const override { return kGraphic | kText; }
   const std::string& text() const { return text_; }
   void SetText(std::string t);
   const FontPtr& font() const { return font_; }

@@ -3,7 +3,9 @@
 
 namespace engine::ui {
 
-ToggleGroup* Toggle::group() const { return dynamic_cast<ToggleGroup*>(group_.Get()); }
+ToggleGroup* Toggle::group() const {
+  return dynamic_cast<ToggleGroup*>(group_.Get());
+}
 
 void Toggle::SetGroup(ToggleGroup* g) {
   if (ToggleGroup* old = group()) old->UnregisterToggle(this);
@@ -58,7 +60,9 @@ void Toggle::OnPointerClick(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) InternalToggle();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+  InternalToggle();
+}
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
   for (auto& r : toggles_)
@@ -81,7 +85,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
   }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+  return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> on;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Prototype.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,11 +13,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFieldTraits.h"
@@ -27,8 +30,8 @@ namespace engine {
 
 namespace J = QPlugin::Data::Json;
 
-std::optional<FieldSetter<ui::SpritePtr>> FieldTraits<ui::SpritePtr>::Prepare(const detail::JTokenPtr& v,
-                                                                              PrepareContext& ctx) {
+std::optional<FieldSetter<ui::SpritePtr>> FieldTraits<ui::SpritePtr>::Prepare(
+    const detail::JTokenPtr& v, PrepareContext& ctx) {
   if (detail::IsNullish(v)) return detail::Constant<ui::SpritePtr>(ui::SpritePtr());
   if (!v->IsString()) {
     ctx.Error("expected a sprite path");
@@ -46,8 +49,8 @@ std::optional<FieldSetter<ui::SpritePtr>> FieldTraits<ui::SpritePtr>::Prepare(co
   });
 }
 
-std::optional<FieldSetter<ui::MaterialPtr>> FieldTraits<ui::MaterialPtr>::Prepare(const detail::JTokenPtr& v,
-                                                                                  PrepareContext& ctx) {
+std::optional<FieldSetter<ui::MaterialPtr>> FieldTraits<ui::MaterialPtr>::Prepare(
+    const detail::JTokenPtr& v, PrepareContext& ctx) {
   if (detail::IsNullish(v)) return detail::Constant<ui::MaterialPtr>(ui::MaterialPtr());
   if (!v->IsString() || !ui::Shader::Find(v->AsString())) {
     ctx.Error("expected a known shader name");
@@ -58,8 +61,8 @@ std::optional<FieldSetter<ui::MaterialPtr>> FieldTraits<ui::MaterialPtr>::Prepar
       [name](ui::MaterialPtr& f, InstanceContext&) { f = ui::Material::FromShaderName(name); });
 }
 
-std::optional<FieldSetter<ui::FontPtr>> FieldTraits<ui::FontPtr>::Prepare(const detail::JTokenPtr& v,
-                                                                          PrepareContext& ctx) {
+std::optional<FieldSetter<ui::FontPtr>> FieldTraits<ui::FontPtr>::Prepare(
+    const detail::JTokenPtr& v, PrepareContext& ctx) {
   if (detail::IsNullish(v)) return detail::Constant<ui::FontPtr>(ui::FontPtr());
   if (!v->IsString()) {
     ctx.Error("expected a font name");
@@ -80,6 +83,17 @@ std::optional<FieldSetter<ui::AnimationCurve>> FieldTraits<ui::AnimationCurve>::
     return std::nullopt;
   }
   return detail::Constant<ui::AnimationCurve>(*c);
+}
+
+std::optional<FieldSetter<ui::AnimationClipPtr>> FieldTraits<ui::AnimationClipPtr>::Prepare(
+    const detail::JTokenPtr& v, PrepareContext& ctx) {
+  auto clip = ui::AnimationClip::FromJson(v);
+  if (!clip) {
+    ctx.Error("expected a clip: {\"name\": ..., \"curves\": [{\"property\": ..., \"keys\": ...}]}");
+    return std::nullopt;
+  }
+  return detail::Constant<ui::AnimationClipPtr>(
+      std::make_shared<const ui::AnimationClip>(std::move(*clip)));
 }
 
 }  // namespace engine
@@ -186,7 +200,8 @@ void ComponentTypes::Register() {
       .field("group", &Toggle::group_)
       .field("onValueChanged", &Toggle::onValueChanged)
       .method("SetIsOn", &Toggle::SetIsOn);
-  ComponentRegistration<ToggleGroup>("ToggleGroup").field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+  ComponentRegistration<ToggleGroup>("ToggleGroup")
+      .field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
   ComponentRegistration<Slider>("Slider")
       .base<Selectable>()
       .field("minValue", &Slider::minValue)
@@ -220,6 +235,40 @@ void ComponentTypes::Register() {
       .field("onEndEdit", &InputField::onEndEdit)
       .method("ActivateInputField", &InputField::ActivateInputField)
       .method("DeactivateInputField", &InputField::DeactivateInputField);
+  auto renderer = [](auto&& reg) -> decltype(auto) {
+    return reg.field("sortingLayerName", &Renderer::sortingLayerName)
+        .field("sortingOrder", &Renderer::sortingOrder)
+        .field("material", &Renderer::sharedMaterial_);
+  };
+  renderer(ComponentRegistration<SpriteRenderer>("SpriteRenderer"))
+      .field("sprite", &SpriteRenderer::sprite)
+      .field("color", &SpriteRenderer::color)
+      .field("flipX", &SpriteRenderer::flipX)
+      .field("flipY", &SpriteRenderer::flipY);
+  ComponentRegistration<MeshFilter>("MeshFilter");
+  renderer(ComponentRegistration<MeshRenderer>("MeshRenderer"));
+  ComponentRegistration<ParticleSystem>("ParticleSystem")
+      .field("duration", &ParticleSystem::duration)
+      .field("loop", &ParticleSystem::loop)
+      .field("playOnAwake", &ParticleSystem::playOnAwake)
+      .field("startLifetime", &ParticleSystem::startLifetime)
+      .field("startSpeed", &ParticleSystem::startSpeed)
+      .field("startSize", &ParticleSystem::startSize)
+      .field("startColor", &ParticleSystem::startColor)
+      .field("rateOverTime", &ParticleSystem::rateOverTime)
+      .field("maxParticles", &ParticleSystem::maxParticles)
+      .field("coneAngle", &ParticleSystem::coneAngle)
+      .field("fadeOut", &ParticleSystem::fadeOut)
+      .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+      .method("Play", &ParticleSystem::Play)
+      .method("Emit", &ParticleSystem::Emit);
+  renderer(ComponentRegistration<ParticleSystemRenderer>("ParticleSystemRenderer"))
+      .field("sprite", &ParticleSystemRenderer::sprite);
+  ComponentRegistration<Animator>("Animator")
+      .field("clips", &Animator::clips)
+      .field("defaultState", &Animator::defaultState)
+      .field("speed", &Animator::speed)
+      .field("useUnscaledTime", &Animator::useUnscaledTime);
 
   // A node's "rect": anchors, pivot, size (the size delta: the size itself unless the axis is
   // stretched; a stretched axis without a size fills its anchors), position (anchored).

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/NullTextureRegistry.h"
+#include "engine/ui/Affine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,7 +26,9 @@ namespace engine::ui {
 // Registry of UI systems by world
 // ============================================================================================
 
-UISystem* UISystem::Of(const World& world) { return world.FindExtension<UISystem>(); }
+UISystem* UISystem::Of(const World& world) {
+  return world.FindExtension<UISystem>();
+}
 
 UISystem& UISystem::Ensure(World& world) {
   if (UISystem* ui = Of(world)) return *ui;
@@ -48,6 +53,9 @@ render::TextMeasurer& TextMeasurerFor(World& world) {
 UISystem::UISystem(World& world, UISystemOptions options)
     : world_(world), options_(std::move(options)) {
   RegisterComponents();
+  // Event systems enabled before the UI system existed.
+  for (EventSystem* es : world_.FindObjectsOfType<EventSystem>())
+    if (es->isActiveAndEnabled()) eventSystems_.push_back(es);
   hooks_.push_back(world_.AddFrameHook(FramePhase::Input, [this] { ProcessInput(); }));
   hooks_.push_back(world_.AddFrameHook(FramePhase::Layout, [this] { Layout(); }));
   hooks_.push_back(world_.AddFrameHook(FramePhase::Draw, [this] { Draw(); }));
@@ -87,37 +95,93 @@ namespace {
 
 struct Element {
   Graphic* graphic;
-  Canvas* canvas;       // nearest canvas
+  RectTransform* rect;
+  Canvas* canvas;  // nearest canvas
   int batch;
+  Affine toScreen;           // the element's own space → screen pixels (origin bottom-left)
+  Rect local;                // its rectangle in its own space
+  float alpha;               // groups above times its own
   std::optional<Rect> clip;  // screen pixels, origin bottom-left
-  bool hittable;        // under a raycaster and not under a group letting hits through
+  bool hittable;             // under a raycaster and not under a group letting hits through
+  bool text;
+  bool drawn;  // false for a mask that hides its own graphic
 };
 
 struct Batch {
-  Canvas* canvas = nullptr;     // a root or sorting-overriding canvas
-  Renderer* renderer = nullptr; // or a renderer outside the canvases
+  Canvas* canvas = nullptr;      // a root or sorting-overriding canvas
+  Renderer* renderer = nullptr;  // or a renderer outside the canvases
   bool overlay = false;
   int layer = 0;
   int order = 0;
   int seq = 0;
+  Affine rootToScreen;  // the root canvas's own space → screen
+  float rootUnit = 1;   // screen pixels per root canvas unit
+  Camera* camera = nullptr;
   std::vector<int> elements;
 };
 
-bool HasRaycaster(const Object& o) {
+// The components of one object the walks care about.
+struct Parts {
+  Canvas* canvas = nullptr;
+  Graphic* graphic = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask2D* mask = nullptr;
+  RectTransform* rect = nullptr;
+  bool raycaster = false;
+  bool hidesGraphic = false;
+  bool text = false;
+  bool hasOther = false;  // some non-UI component (a renderer, perhaps)
+};
+
+Parts Scan(const Object& o) {
+  Parts p;
   for (size_t i = 0; i < o.componentCount(); ++i) {
-    auto* r = dynamic_cast<GraphicRaycaster*>(o.GetComponentAt(i));
-    if (r && r->enabled()) return true;
+    Component* c = o.GetComponentAt(i);
+    auto* ub = UIBehaviour::From(c);
+    if (!ub) {
+      p.hasOther = true;
+      continue;
+    }
+    unsigned k = ub->uiKind();
+    if (k & UIBehaviour::kRect) p.rect = static_cast<RectTransform*>(ub);
+    if (!ub->enabled()) continue;
+    if ((k & UIBehaviour::kCanvas) && !p.canvas) p.canvas = static_cast<Canvas*>(ub);
+    if ((k & UIBehaviour::kGraphic) && !p.graphic) {
+      p.graphic = static_cast<Graphic*>(ub);
+      p.text = (k & UIBehaviour::kText) != 0;
+    }
+    if ((k & UIBehaviour::kGroup) && !p.group) p.group = static_cast<CanvasGroup*>(ub);
+    if ((k & UIBehaviour::kRectMask) && !p.mask) {
+      p.mask = static_cast<RectMask2D*>(ub);
+      if (k & UIBehaviour::kMask) p.hidesGraphic = !static_cast<Mask*>(ub)->showMaskGraphic;
+    }
+    if (k & UIBehaviour::kRaycaster) p.raycaster = true;
   }
-  return false;
+  return p;
 }
 
-template <typename T>
-T* EnabledComponent(const Object& o) {
-  for (size_t i = 0; i < o.componentCount(); ++i) {
-    auto* c = dynamic_cast<T*>(o.GetComponentAt(i));
-    if (c && c->enabled()) return c;
+// World → screen through a camera, as an affine map (orthographic projection is one).
+Affine Projection(const Camera& cam) {
+  Vector3 o = cam.WorldToScreenPoint({0, 0, 0});
+  Vector3 x = cam.WorldToScreenPoint({1, 0, 0}) - o;
+  Vector3 y = cam.WorldToScreenPoint({0, 1, 0}) - o;
+  Vector3 z = cam.WorldToScreenPoint({0, 0, 1}) - o;
+  Affine a;
+  float rows[3][4] = {{x.x, y.x, z.x, o.x}, {x.y, y.y, z.y, o.y}, {x.z, y.z, z.z, o.z}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) a.m[r][c] = rows[r][c];
+  return a;
+}
+
+Rect Bounds(const Affine& toScreen, const Rect& r) {
+  Vector2 c[4] = {toScreen.Apply2(r.xMin(), r.yMin()), toScreen.Apply2(r.xMin(), r.yMax()),
+                  toScreen.Apply2(r.xMax(), r.yMax()), toScreen.Apply2(r.xMax(), r.yMin())};
+  float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+  for (auto& v : c) {
+    x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+    x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
   }
-  return nullptr;
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
@@ -138,29 +202,60 @@ struct UISystem::Collected {
 };
 
 void UISystem::Collect(Collected& out) {
+  struct State {
+    int batch = -1;
+    Affine world;     // parent's space → world
+    Affine proj;      // world → screen for the current root canvas
+    Rect parentRect;  // parent's rectangle (size 0 without a rect transform)
+    Canvas* canvas = nullptr;
+    std::optional<Rect> clip;
+    float alpha = 1;
+    bool hittable = false;
+    bool blocked = false;
+  };
   struct Walker {
     Collected& out;
+    World& world;
     int seq = 0;
-    void Visit(Object* o, int batch, std::optional<Rect> clip, bool hittable, bool blocked) {
+    void Visit(Object* o, State st) {
       if (!o->activeInHierarchy()) return;
-      if (Canvas* canvas = EnabledComponent<Canvas>(*o)) {
-        bool root = batch < 0;
-        if (root || canvas->overrideSorting) {
+      Parts parts = Scan(*o);
+      Affine world = st.world * Affine::Local(*o);
+      Rect rect = parts.rect ? parts.rect->RectIn(st.parentRect) : Rect{};
+      if (parts.canvas) {
+        bool root = st.batch < 0;
+        if (root) {
+          Camera* cam = parts.canvas->renderCamera();
+          st.proj = cam ? Projection(*cam) : Affine{};
+          st.clip.reset();
+          st.alpha = 1;
+          st.blocked = false;
+          st.hittable = false;
+        }
+        if (root || parts.canvas->overrideSorting) {
           Batch b;
-          b.canvas = canvas;
-          Canvas* rootCanvas = canvas->rootCanvas();
+          b.canvas = parts.canvas;
+          Canvas* rootCanvas = root ? parts.canvas : out.batches[st.batch].canvas->rootCanvas();
           b.overlay = rootCanvas->renderMode == RenderMode::ScreenSpaceOverlay ||
                       (rootCanvas->renderMode == RenderMode::ScreenSpaceCamera &&
                        !rootCanvas->worldCamera.Get());
-          b.layer = canvas->renderLayer();
-          b.order = canvas->renderOrder();
+          b.layer = parts.canvas->renderLayer();
+          b.order = parts.canvas->renderOrder();
           b.seq = seq++;
+          b.camera = rootCanvas->renderCamera();
+          if (root) {
+            b.rootToScreen = st.proj * world;
+          } else {
+            b.rootToScreen = out.batches[st.batch].rootToScreen;
+          }
+          Vector2 u0 = b.rootToScreen.Apply2(0, 0), u1 = b.rootToScreen.Apply2(1, 0);
+          b.rootUnit = Vector2::Distance(u0, u1);
           out.batches.push_back(std::move(b));
-          batch = static_cast<int>(out.batches.size()) - 1;
-          if (root) clip.reset();
+          st.batch = static_cast<int>(out.batches.size()) - 1;
         }
-        if (HasRaycaster(*o)) hittable = true;
-      } else if (batch < 0) {
+        st.canvas = parts.canvas;
+        if (parts.raycaster) st.hittable = true;
+      } else if (st.batch < 0 && parts.hasOther) {
         for (size_t i = 0; i < o->componentCount(); ++i) {
           auto* r = dynamic_cast<Renderer*>(o->GetComponentAt(i));
           if (!r || !r->enabled()) continue;
@@ -172,27 +267,41 @@ void UISystem::Collect(Collected& out) {
           out.batches.push_back(std::move(b));
         }
       }
-      if (CanvasGroup* g = EnabledComponent<CanvasGroup>(*o)) {
-        if (!g->blocksRaycasts) blocked = true;
-        if (g->ignoreParentGroups && g->blocksRaycasts) blocked = false;
-      }
-      if (batch >= 0) {
-        if (Graphic* gr = EnabledComponent<Graphic>(*o)) {
-          auto* mask = EnabledComponent<Mask>(*o);
-          bool drawn = !mask || mask->showMaskGraphic;
-          if (drawn || gr->raycastTarget) {
-            out.elements.push_back({gr, Canvas::Of(*o), batch, clip, hittable && !blocked});
-            if (!drawn) out.elements.back().graphic = gr;  // hit-only: marked by canvasRendererAlpha below
-            out.batches[batch].elements.push_back(static_cast<int>(out.elements.size()) - 1);
-          }
+      if (parts.group) {
+        if (parts.group->ignoreParentGroups) {
+          st.alpha = parts.group->alpha();
+          st.blocked = !parts.group->blocksRaycasts;
+        } else {
+          st.alpha *= parts.group->alpha();
+          if (!parts.group->blocksRaycasts) st.blocked = true;
         }
-        if (RectMask2D* m = EnabledComponent<RectMask2D>(*o)) clip = Intersect(clip, m->ScreenRect());
       }
-      for (Object* child : o->children()) Visit(child, batch, clip, hittable, blocked);
+      Affine toScreen = st.proj * world;
+      if (st.batch >= 0) {
+        if (parts.graphic && parts.rect) {
+          Element e{parts.graphic,
+                    parts.rect,
+                    st.canvas,
+                    st.batch,
+                    toScreen,
+                    rect,
+                    st.alpha * parts.graphic->canvasRendererAlpha,
+                    st.clip,
+                    st.hittable && !st.blocked,
+                    parts.text,
+                    !parts.hidesGraphic};
+          out.elements.push_back(e);
+          out.batches[st.batch].elements.push_back(static_cast<int>(out.elements.size()) - 1);
+        }
+        if (parts.mask && parts.rect) st.clip = Intersect(st.clip, Bounds(toScreen, rect));
+      }
+      st.world = world;
+      st.parentRect = rect;
+      for (Object* child : o->children()) Visit(child, st);
     }
   };
-  Walker w{out};
-  for (Object* root : world_.RootObjects()) w.Visit(root, -1, std::nullopt, false, false);
+  Walker w{out, world_};
+  for (Object* root : world_.RootObjects()) w.Visit(root, State{});
   out.order.resize(out.batches.size());
   for (size_t i = 0; i < out.order.size(); ++i) out.order[i] = static_cast<int>(i);
   std::stable_sort(out.order.begin(), out.order.end(), [&](int a, int b) {
@@ -216,20 +325,21 @@ void UISystem::Layout() {
     float w, h;
     void Visit(Object* o, bool underRect, bool underCanvas) {
       if (!o->activeInHierarchy()) return;
-      if (!underCanvas) {
-        if (Canvas* c = EnabledComponent<Canvas>(*o)) {
-          CanvasScaler* scaler = EnabledComponent<CanvasScaler>(*o);
-          c->scaleFactor = scaler ? scaler->ScaleFactorFor(w, h) : 1.0f;
-          c->FitToScreen(w, h);
-          underCanvas = true;
+      Parts parts = Scan(*o);
+      if (!underCanvas && parts.canvas) {
+        CanvasScaler* scaler = nullptr;
+        for (size_t i = 0; i < o->componentCount() && !scaler; ++i) {
+          auto* s = dynamic_cast<CanvasScaler*>(o->GetComponentAt(i));
+          if (s && s->enabled()) scaler = s;
         }
+        parts.canvas->scaleFactor = scaler ? scaler->ScaleFactorFor(w, h) : 1.0f;
+        parts.canvas->FitToScreen(w, h);
+        underCanvas = true;
       }
-      auto* rt = o->GetComponent<RectTransform>();
-      if (rt && !underRect) rt->Sync();  // syncs the whole rect subtree
-      bool nowUnder = underRect || rt != nullptr;
+      if (parts.rect && !underRect) parts.rect->Sync();  // syncs the whole rect subtree
+      bool nowUnder = underRect || parts.rect != nullptr;
       for (Object* child : o->children()) Visit(child, nowUnder, underCanvas);
-      for (size_t i = 0; i < o->componentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i)); g && g->enabled()) g->Rebuild();
+      if (parts.graphic) parts.graphic->Rebuild();
     }
   };
   Walker walker{w, h};
@@ -247,43 +357,27 @@ render::Rect ToDrawRect(const Rect& r, float screenH) {
   return {r.x, screenH - r.yMax(), r.width, r.height};
 }
 
-render::Color ToDrawColor(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
-
-// Screen bounds (origin bottom-left) of a rectangle's world corners.
-Rect ScreenBounds(const Canvas& canvas, const std::array<Vector3, 4>& corners) {
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (auto& c : corners) {
-    Vector2 s = canvas.WorldToScreen(c);
-    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y);
-    x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+render::Color ToDrawColor(Color c, float alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
 }
 
-void DrawElement(const Element& e, render::DrawList& dl, float screenH) {
+void DrawElement(const Element& e, const Batch& batch, render::DrawList& dl, float screenH) {
+  if (!e.drawn || e.alpha <= 0) return;
   Graphic& g = *e.graphic;
-  Object& o = g.object();
-  auto* mask = o.GetComponent<Mask>();
-  if (mask && mask->enabled() && !mask->showMaskGraphic) return;
-  float alpha = CanvasGroup::GroupAlpha(o) * g.canvasRendererAlpha;
-  if (alpha <= 0) return;
-  const Canvas& canvas = *e.canvas;
-  auto* rt = o.GetComponent<RectTransform>();
-  if (!rt) return;
+  const float alpha = e.alpha;
 
-  if (auto* text = dynamic_cast<Text*>(&g)) {
-    if (text->text().empty()) return;
-    render::TextCommand cmd = text->MakeCommand();
-    Rect box = ScreenBounds(canvas, rt->GetWorldCorners());
-    Rect local = rt->rect();
-    float scale = local.height > 0 ? box.height / local.height
-                                   : (local.width > 0 ? box.width / local.width : 1.0f);
+  if (e.text) {
+    auto& text = static_cast<Text&>(g);
+    if (text.text().empty()) return;
+    render::TextCommand cmd = text.MakeCommand();
+    Rect box = Bounds(e.toScreen, e.local);
+    float scale = e.local.height > 0 ? box.height / e.local.height
+                                     : (e.local.width > 0 ? box.width / e.local.width : 1.0f);
     cmd.box = ToDrawRect(box, screenH);
     cmd.fontSize *= scale;
     cmd.outlineWidth *= scale;
     cmd.color.a *= alpha;
     cmd.outlineColor.a *= alpha;
-    if (e.clip) cmd.clip = ToDrawRect(*e.clip, screenH);
     dl.AddText(std::move(cmd));
     return;
   }
@@ -291,44 +385,37 @@ void DrawElement(const Element& e, render::DrawList& dl, float screenH) {
   const Material& mat = g.materialForRendering();
   const VertexHelper& vh = g.vertices();
   if (vh.currentVertCount() == 0) return;
-  std::optional<render::Rect> clip;
-  if (e.clip) clip = ToDrawRect(*e.clip, screenH);
-
   auto toDraw = [&](Vector3 local) {
-    Vector2 s = canvas.WorldToScreen(o.TransformPoint(local));
+    Vector2 s = e.toScreen.Apply2(local.x, local.y);
     return render::Point{s.x, screenH - s.y};
   };
 
   if (mat.mode() == render::DrawMode::HoleMask) {
-    // The hole's centre is given in the canvas's own units; carry it and its size over.
+    // The hole's centre is given in the root canvas's own units; carry it and its size over.
     render::HoleMask hole = mat.Hole();
-    Canvas* root = canvas.rootCanvas();
-    Vector2 c = root->WorldToScreen(root->object().TransformPoint({hole.center.x, hole.center.y, 0}));
-    float unit = root->PixelScale();
+    Vector2 c = batch.rootToScreen.Apply2(hole.center.x, hole.center.y);
     hole.center = {c.x, screenH - c.y};
-    hole.halfSize = {hole.halfSize.width * unit, hole.halfSize.height * unit};
-    hole.radius *= unit;
-    Rect bounds = ScreenBounds(canvas, rt->GetWorldCorners());
+    hole.halfSize = {hole.halfSize.width * batch.rootUnit, hole.halfSize.height * batch.rootUnit};
+    hole.radius *= batch.rootUnit;
+    render::Rect r = ToDrawRect(Bounds(e.toScreen, e.local), screenH);
     render::QuadCommand q;
-    render::Rect r = ToDrawRect(bounds, screenH);
     q.corners = {render::Point{r.x, r.y}, render::Point{r.Right(), r.y},
                  render::Point{r.Right(), r.Bottom()}, render::Point{r.x, r.Bottom()}};
     q.color = ToDrawColor(g.color(), alpha);
     q.mode = render::DrawMode::HoleMask;
     q.hole = hole;
-    q.clip = clip;
     dl.AddQuad(q);
     return;
   }
 
-  render::TextureId tex = mat.mainTexture() != render::kNoTexture ? mat.mainTexture() : g.mainTexture();
+  render::TextureId tex =
+      mat.mainTexture() != render::kNoTexture ? mat.mainTexture() : g.mainTexture();
   const auto& v = vh.vertices();
   const auto& idx = vh.indices();
   bool quad = v.size() == 4 && idx.size() == 6 && idx[0] == 0 && idx[1] == 1 && idx[2] == 2 &&
               idx[3] == 2 && idx[4] == 3 && idx[5] == 0 && v[0].color == v[1].color &&
-              v[1].color == v[2].color && v[2].color == v[3].color &&
-              v[0].uv0.x == v[1].uv0.x && v[1].uv0.y == v[2].uv0.y && v[2].uv0.x == v[3].uv0.x &&
-              v[3].uv0.y == v[0].uv0.y;
+              v[1].color == v[2].color && v[2].color == v[3].color && v[0].uv0.x == v[1].uv0.x &&
+              v[1].uv0.y == v[2].uv0.y && v[2].uv0.x == v[3].uv0.x && v[3].uv0.y == v[0].uv0.y;
   if (quad) {
     render::QuadCommand q;
     q.corners = {toDraw(v[1].position), toDraw(v[2].position), toDraw(v[3].position),
@@ -338,7 +425,6 @@ void DrawElement(const Element& e, render::DrawList& dl, float screenH) {
     q.color = ToDrawColor(v[0].color, alpha);
     q.texture = tex;
     q.mode = mat.mode();
-    q.clip = clip;
     dl.AddQuad(q);
     return;
   }
@@ -352,7 +438,6 @@ void DrawElement(const Element& e, render::DrawList& dl, float screenH) {
   m.indices = idx;
   m.texture = tex;
   m.mode = mat.mode();
-  m.clip = clip;
   dl.AddMesh(std::move(m));
 }
 
@@ -371,8 +456,19 @@ const render::DrawList& UISystem::Draw() {
       if (main && b.renderer->isActiveAndEnabled()) b.renderer->DrawTo(drawList_, *main, screenH);
       continue;
     }
-    for (int ei : b.elements) DrawElement(c.elements[ei], drawList_, screenH);
+    for (int ei : b.elements) {
+      // The list records the clip in force with each command: switch it when it changes.
+      const Element& e = c.elements[ei];
+      std::optional<render::Rect> want;
+      if (e.clip) want = ToDrawRect(*e.clip, screenH);
+      if (want != drawList_.CurrentClip()) {
+        while (drawList_.ClipDepth() > 0) drawList_.PopClip();
+        if (want) drawList_.PushClip(*want);
+      }
+      DrawElement(e, b, drawList_, screenH);
+    }
   }
+  while (drawList_.ClipDepth() > 0) drawList_.PopClip();
   if (presenter_) presenter_(drawList_);
   return drawList_;
 }
@@ -387,22 +483,13 @@ bool PassesFilters(Object& o, Vector2 p, const Camera* cam) {
   for (Object* a = &o; a; a = a->parent()) {
     for (size_t i = 0; i < a->componentCount(); ++i) {
       Component* c = a->GetComponentAt(i);
+      // Masks clip through the element's clip rectangle already.
+      if (dynamic_cast<RectMask2D*>(c)) continue;
       auto* f = dynamic_cast<ICanvasRaycastFilter*>(c);
       if (f && c->isActiveAndEnabled() && !f->IsRaycastLocationValid(p, cam)) return false;
     }
-    auto* g = a->GetComponent<CanvasGroup>();
-    if (g && g->enabled() && g->ignoreParentGroups) {
-      // Filters above a group that ignores its parents still apply: masks clip regardless.
-    }
   }
   return true;
-}
-
-bool ContainsScreenPoint(const Canvas& canvas, const Object& o, const RectTransform& rt, Vector2 p) {
-  Vector3 world = canvas.ScreenToWorld(p);
-  Vector3 local = o.InverseTransformPoint(world);
-  Rect r = rt.rect();
-  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
 }  // namespace
@@ -417,16 +504,18 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 p) {
     for (auto e = b.elements.rbegin(); e != b.elements.rend(); ++e, --depth) {
       Element& el = c.elements[*e];
       Graphic& g = *el.graphic;
-      if (!el.hittable || !g.raycastTarget || !g.isActiveAndEnabled()) continue;
-      Object& o = g.object();
-      auto* rt = o.GetComponent<RectTransform>();
-      if (!rt) continue;
+      if (!el.hittable || !g.raycastTarget) continue;
       if (el.clip) {
         const Rect& k = *el.clip;
         if (p.x < k.xMin() || p.x > k.xMax() || p.y < k.yMin() || p.y > k.yMax()) continue;
       }
-      if (!ContainsScreenPoint(*el.canvas, o, *rt, p)) continue;
-      if (!PassesFilters(o, p, el.canvas->renderCamera())) continue;
+      auto local = el.toScreen.Unapply2(p);
+      const Rect& r = el.local;
+      if (!local || local->x < r.xMin() || local->x > r.xMax() || local->y < r.yMin() ||
+          local->y > r.yMax())
+        continue;
+      Object& o = g.object();
+      if (!PassesFilters(o, p, b.camera)) continue;
       hits.push_back({&o, &g, b.layer, b.order, depth, p});
     }
   }
@@ -472,9 +561,12 @@ void UISystem::UnregisterEventSystem(EventSystem* es) {
   std::erase_if(eventSystems_, [es](const Ref<Component>& r) { return r.Get() == es || !r; });
 }
 
+const input::InputState& UISystem::input() const {
+  return options_.input ? *options_.input : input::Input::Current();
+}
+
 void UISystem::ProcessInput() {
-  input::InputState* in = options_.input;
-  if (!in) return;
+  const input::InputState* in = &input();
   float screenH = static_cast<float>(world_.screen().height());
   render::Point px = in->pointerPixel();
   Vector2 p{px.x, screenH - px.y};
@@ -510,12 +602,14 @@ void UISystem::Hover(Object* hit) {
   for (auto& r : old) {
     if (contains(now, r)) continue;
     if (Object* o = r.Get())
-      ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
+      ExecuteEvents::Execute<IPointerExitHandler>(
+          o, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
   }
   for (auto it = now.rbegin(); it != now.rend(); ++it) {
     if (contains(old, *it)) continue;
     if (Object* o = it->Get())
-      ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
+      ExecuteEvents::Execute<IPointerEnterHandler>(
+          o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
   }
   hovered_ = std::move(now);
   pointer_.pointerEnter = hit;
@@ -529,9 +623,12 @@ void UISystem::RoutePointer(Vector2 p, bool pressed, bool released, bool held) {
   pointer_.pointerId = -1;
   pointer_.used = false;
 
-  Object* hit = HitTest(p);
+  // A still pointer with no button activity keeps what it is over: idle frames skip the walk.
+  bool active = pressed || released || held || pointer_.IsPointerMoving() || !hoverValid_;
+  Object* hit = active ? HitTest(p) : pointer_.pointerCurrentRaycast.Get();
+  hoverValid_ = true;
   pointer_.pointerCurrentRaycast = hit;
-  Hover(hit);
+  if (active) Hover(hit);
 
   if (pressed) {
     pointer_.eligibleForClick = true;
@@ -559,13 +656,14 @@ void UISystem::RoutePointer(Vector2 p, bool pressed, bool released, bool held) {
   if ((held || released) && pointer_.pointerDrag) {
     Object* drag = pointer_.pointerDrag.Get();
     float threshold = es ? es->pixelDragThreshold : 10.0f;
-    if (drag && !pointer_.dragging &&
-        Vector2::Distance(p, pointer_.pressPosition) >= threshold) {
-      ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
+    if (drag && !pointer_.dragging && Vector2::Distance(p, pointer_.pressPosition) >= threshold) {
+      ExecuteEvents::Execute<IBeginDragHandler>(
+          drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
       pointer_.dragging = true;
       // A drag is not a click: the press is released without one.
       if (Object* press = pointer_.pointerPress.Get(); press && press != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
         pointer_.pointerPress = nullptr;
       }
       pointer_.eligibleForClick = false;
@@ -577,14 +675,17 @@ void UISystem::RoutePointer(Vector2 p, bool pressed, bool released, bool held) {
   if (released) {
     Object* press = pointer_.pointerPress.Get();
     if (press)
-      ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+      ExecuteEvents::Execute<IPointerUpHandler>(
+          press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
     Object* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (press && press == clickHandler && pointer_.eligibleForClick) {
       ++pointer_.clickCount;
-      ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+      ExecuteEvents::Execute<IPointerClickHandler>(
+          press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
     }
     if (Object* drag = pointer_.pointerDrag.Get(); drag && pointer_.dragging)
-      ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+      ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                              [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
     pointer_.eligibleForClick = false;
     pointer_.pointerPress = nullptr;
     pointer_.rawPointerPress = nullptr;

@@ -1,6 +1,7 @@
 // The UI model's work in a World's frame, plugged into its phases:
 //   Input   pointer events (enter, exit, down, up, click, drags) routed by the hit test, and
-//           submit keys to the selected object;
+//           submit keys (Return, keypad Enter, game-pad button 0) to the selected object; a
+//           still pointer without button activity keeps what it was over (no walk);
 //   Layout  root canvases fitted to the screen (with their scalers), rectangles re-synced,
 //           dirty graphics rebuilt;
 //   Draw    the UI trees, sprite, mesh and particle renderers into one DrawList: renderers
@@ -53,7 +54,8 @@ struct RaycastResult {
 struct UISystemOptions {
   render::TextureRegistry* textures = nullptr;
   render::TextMeasurer* measurer = nullptr;
-  input::InputState* input = nullptr;
+  // The frame's input; none: the one installed with input::Input::Scope (if any).
+  const input::InputState* input = nullptr;
   // Reads a text resource by logical path with its kind's extension (atlas files); empty
   // when there is none.
   std::function<std::optional<std::string>(std::string_view path)> readAtlas;
@@ -80,8 +82,10 @@ class UISystem {
   World& world() const { return world_; }
   render::TextureRegistry* textures() const { return options_.textures; }
   render::TextMeasurer& measurer();
-  input::InputState* input() const { return options_.input; }
-  void SetInput(input::InputState* input) { options_.input = input; }
+  // The input it routes: its own, else the installed current input.
+  const input::InputState& input() const;
+  bool hasOwnInput() const { return options_.input != nullptr; }
+  void SetInput(const input::InputState* input) { options_.input = input; }
   void SetTextures(render::TextureRegistry* t);
   void SetMeasurer(render::TextMeasurer* m) { options_.measurer = m; }
   // Sprites by "Path" or "Atlas#name" (needs textures).
@@ -131,6 +135,7 @@ class UISystem {
   std::vector<Ref<Object>> hovered_;
   std::vector<Subscription> hooks_;
   int64_t laidOutFrame_ = -1;
+  bool hoverValid_ = false;
 };
 
 }  // namespace engine::ui

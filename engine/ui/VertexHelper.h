@@ -29,7 +29,9 @@ class VertexHelper {
   int currentIndexCount() const { return static_cast<int>(indices_.size()); }
 
   void AddVert(const UIVertex& v) { vertices_.push_back(v); }
-  void AddVert(Vector3 position, Color color, Vector2 uv0) { vertices_.push_back({position, color, uv0}); }
+  void AddVert(Vector3 position, Color color, Vector2 uv0) {
+    vertices_.push_back({position, color, uv0});
+  }
   void AddTriangle(int a, int b, int c);
   // Four corners in order (a quad of two triangles 0-1-2, 2-3-0).
   void AddUIVertexQuad(const UIVertex (&quad)[4]);

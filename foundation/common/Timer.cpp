@@ -9,13 +9,15 @@
 namespace UI {
 namespace {
 
-struct TimerState {
-  engine::Ref<Timer> instance;
-  DialogProbe probe;
+// The world's timer, kept beside the world so that each world has its own.
+struct TimerSlot {
+  engine::Ref<Timer> timer;
 };
-TimerState& State() {
-  static TimerState state;  // the one timer the design names, and the page stack's answer
-  return state;
+
+// The page stack's answer, plugged in at start-up.
+DialogProbe& Probe() {
+  static DialogProbe probe;
+  return probe;
 }
 
 engine::Task ScheduleTask(std::function<void()> cb, float time, bool realTime) {
@@ -46,23 +48,26 @@ engine::Task EndOfFrameTask(std::function<void()> cb) {
 }  // namespace
 
 Timer* Timer::Ins() {
-  TimerState& state = State();
-  if (Timer* timer = state.instance.Get()) {
-    if (&timer->world() == engine::World::Current()) return timer;
-  }
   engine::World* world = engine::World::Current();
   if (!world) throw std::logic_error("UI::Timer: no world");
-  // Back in a world that already has its timer (another world was current meanwhile).
-  if (Timer* existing = world->FindObjectOfType<Timer>(true)) {
-    state.instance = existing;
-    return existing;
-  }
+  TimerSlot& slot = world->Extension<TimerSlot>();
+  if (Timer* timer = slot.timer.Get()) return timer;
   engine::Object* go = world->CreateObject("Timer[auto]");
   world->KeepAcrossLoads(go);
   Timer* timer = go->AddComponent<Timer>();
-  state.instance = timer;
+  slot.timer = timer;
   return timer;
 }
+
+namespace {
+// The current world's timer, or none; never makes one.
+Timer* Existing() {
+  engine::World* world = engine::World::Current();
+  if (!world) return nullptr;
+  const TimerSlot* slot = world->FindExtension<TimerSlot>();
+  return slot ? slot->timer.Get() : nullptr;
+}
+}  // namespace
 
 engine::TaskHandle Timer::Schedule(std::function<void()> cb, float time, bool realTime) {
   if (time <= 0) {
@@ -87,20 +92,20 @@ engine::TaskHandle Timer::StartCoroutineByThis(engine::Task task) {
 
 void Timer::StopByThis(engine::TaskHandle handle) {
   if (!handle) return;
-  if (Timer* timer = State().instance.Get()) timer->StopTask(handle);
+  if (Timer* timer = Existing()) timer->StopTask(handle);
 }
 
 bool Timer::IsDialogShow() {
-  const DialogProbe& probe = State().probe;
+  const DialogProbe& probe = Probe();
   return probe ? probe() : false;
 }
 
 void Timer::SetDialogProbe(DialogProbe probe) {
-  State().probe = std::move(probe);
+  Probe() = std::move(probe);
 }
 
 size_t Timer::WaitQueueCount() {
-  Timer* timer = State().instance.Get();
+  Timer* timer = Existing();
   return timer ? timer->waitQueue_.size() : 0;
 }
 

@@ -2,11 +2,13 @@
 
 #include <cassert>
 #include <ctime>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/EngineIo.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/Graphic.h"
@@ -110,11 +112,9 @@ const Pair<int, int>& Tools::GetOffsetL(int i) {
 
 QPlugin::Data::Json::JTokenPtr Tools::GetLocalJson(std::string_view key) {
   engine::World* world = engine::World::Current();
-  std::filesystem::path root = world && !world->resourcesDir().empty()
-                                   ? std::filesystem::path(world->resourcesDir())
-                                   : engine::Folders::DefaultResourcesFolder();
-  engine::Resources resources(root);
-  engine::AssetPtr asset = resources.Load(key, engine::ResourceKind::Text);
+  if (!world) throw std::logic_error("Tools::GetLocalJson: no world");
+  engine::AssetPtr asset =
+      engine::EngineIo::Of(*world).resources().Load(key, engine::ResourceKind::Text);
   if (!asset) return nullptr;
   return QPlugin::Data::Json::JToken::Parse(asset->Text());
 }

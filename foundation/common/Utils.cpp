@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenManager.h"
@@ -29,7 +30,11 @@ using QPlugin::Data::Json::JTokenPtr;
 // The join points the higher layers fill at start-up; main thread only.
 struct Joins {
   Utils::TextLoader textLoader;
-  engine::Ref<engine::Camera> mainCamera;
+};
+
+// The world's cached main camera, kept beside the world.
+struct CameraSlot {
+  engine::Ref<engine::Camera> camera;
 };
 Joins& TheJoins() {
   static Joins joins;
@@ -137,7 +142,13 @@ JTokenPtr Utils::GetLocalJson(std::string_view key) {
   if (const TextLoader& loader = TheJoins().textLoader) {
     const std::optional<std::string> text = loader(key);
     if (!text) return nullptr;
-    return JToken::Parse(*text);
+    try {
+      return JToken::Parse(*text);
+    } catch (const std::exception& e) {
+      // The text may be a downloaded replacement: fall back to the built-in resource.
+      engine::LogError("[Utils] resource \"" + std::string(key) +
+                       "\" is not valid JSON, using the built-in one: " + e.what());
+    }
   }
   return Tools::GetLocalJson(key);
 }
@@ -331,11 +342,12 @@ engine::Task Utils::MoveToTarget(engine::Object* item, engine::Vector3 target, f
 // ---- camera
 
 engine::Camera* Utils::MainCameraCache() {
-  Joins& joins = TheJoins();
-  if (engine::Camera* camera = joins.mainCamera.Get()) return camera;
   engine::World* world = engine::World::Current();
-  engine::Camera* camera = world ? world->mainCamera() : nullptr;
-  joins.mainCamera = camera;
+  if (!world) return nullptr;
+  CameraSlot& slot = world->Extension<CameraSlot>();
+  if (engine::Camera* camera = slot.camera.Get()) return camera;
+  engine::Camera* camera = world->mainCamera();
+  slot.camera = camera;
   return camera;
 }
 

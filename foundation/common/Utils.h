@@ -5,6 +5,7 @@
 // loader in (SetTextLoader); until it does, the built-in resources are read.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/World.h"
 #include "engine/tween/TweenHandle.h"
 #include "foundation/json/JToken.h"
 
@@ -34,8 +34,9 @@ class Utils {
   // ---- JSON
   using TextLoader = std::function<std::optional<std::string>(std::string_view key)>;
   static void SetTextLoader(TextLoader loader);
-  // The text resource `key` parsed (downloaded replacement first); none when missing; damaged
-  // text throws as the JSON reader does.
+  // The text resource `key` parsed (downloaded replacement first); none when missing. A loaded
+  // text that is not JSON (a damaged download) is logged and the built-in resource is read
+  // instead; damaged built-in text throws as the JSON reader does.
   static QPlugin::Data::Json::JTokenPtr GetLocalJson(std::string_view key);
   // The enciphered settings text under `key` parsed; a new empty object when nothing is saved.
   // A saved text that is not JSON is logged and also reads as a new empty object.

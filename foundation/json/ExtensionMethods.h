@@ -40,24 +40,24 @@ struct ExtensionMethods {
 
   // A set of integers: [i, ...] in the set's enumeration order.
   template <std::ranges::input_range R>
-    requires std::is_same_v<std::ranges::range_value_t<R>, int>
-  static JTokenPtr ToJson(const R& themes) {
+  requires std::is_same_v < std::ranges::range_value_t<R>,
+  int > static JTokenPtr ToJson(const R& themes) {
     return JArray::From(themes, [](int v) { return JTokenPtr(v); });
   }
   // A set of texts: ["a", ...]; an absent text as null.
   template <std::ranges::input_range R>
-    requires(std::is_same_v<std::ranges::range_value_t<R>, std::string> ||
-             std::is_same_v<std::ranges::range_value_t<R>, std::optional<std::string>>)
-  static JTokenPtr ToJson(const R& strings) {
+  requires(
+      std::is_same_v<std::ranges::range_value_t<R>, std::string> ||
+      std::is_same_v<std::ranges::range_value_t<R>, std::optional<std::string>>) static JTokenPtr
+      ToJson(const R& strings) {
     return JArray::From(strings, [](const auto& s) { return JTokenPtr(s); });
   }
   // A two-component integer vector: [x, y].
   template <class V>
-    requires requires(const V& v) {
-      { v.x } -> std::convertible_to<int>;
-      { v.y } -> std::convertible_to<int>;
-    } && (!requires(const V& v) { v.z; })
-  static JTokenPtr ToJson(const V& vector) {
+  requires requires(const V& v) {
+    { v.x } -> std::convertible_to<int>;
+    { v.y } -> std::convertible_to<int>;
+  } &&(!requires(const V& v) { v.z; }) static JTokenPtr ToJson(const V& vector) {
     auto a = MakeToken<JArray>();
     a->Add(static_cast<int>(vector.x));
     a->Add(static_cast<int>(vector.y));
@@ -65,12 +65,12 @@ struct ExtensionMethods {
   }
   // A colour: [r, g, b] as floats; alpha is not written.
   template <class C>
-    requires requires(const C& c) {
-      { c.r } -> std::convertible_to<float>;
-      { c.g } -> std::convertible_to<float>;
-      { c.b } -> std::convertible_to<float>;
-      c.a;
-    }
+  requires requires(const C& c) {
+    { c.r } -> std::convertible_to<float>;
+    { c.g } -> std::convertible_to<float>;
+    { c.b } -> std::convertible_to<float>;
+    c.a;
+  }
   static JTokenPtr ToJson(const C& color) {
     auto a = MakeToken<JArray>();
     a->Add(static_cast<float>(color.r));

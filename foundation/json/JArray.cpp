@@ -7,6 +7,7 @@
 
 #include "foundation/json/JsonReader.h"
 #include "foundation/json/TreeOps.h"
+#include "foundation/json/TreePrefetch.h"
 
 namespace QPlugin::Data::Json {
 
@@ -18,6 +19,12 @@ JArray::~JArray() {
     return;  // what is left frees without recursing
   }
   ReleaseScope scope;
+  // Children are scattered in memory: fetch a few ahead of the one being released.
+  const size_t n = list_.size();
+  for (size_t i = 0; i < n; ++i) {
+    TreePrefetch::Ahead(i, n, [&](size_t k) { return list_[k].get(); });
+    list_[i].reset();
+  }
   list_.clear();
 }
 
@@ -25,6 +32,19 @@ JArrayPtr JArray::Parse(std::string_view json) {
   JTokenPtr root = JsonReader::Read(json);
   if (!root || root->Form() != JForm::Array) return nullptr;
   return std::static_pointer_cast<JArray>(std::shared_ptr<JToken>(std::move(root)));
+}
+
+JArrayPtr JArray::Parse(const char* json) {
+  if (!json) throw JsonException("Input string is absent");
+  return Parse(std::string_view(json));
+}
+
+JArrayPtr JArray::OptParse(const char* json) {
+  return json ? OptParse(std::string_view(json)) : MakeToken<JArray>();
+}
+
+JArrayPtr JArray::OptParse(const char* json, JArrayPtr def) {
+  return json ? OptParse(std::string_view(json), std::move(def)) : def;
 }
 
 JArrayPtr JArray::OptParse(std::string_view json) {
@@ -127,7 +147,9 @@ void JArray::CopyTo(std::span<JTokenPtr> target, int start) const {
   for (size_t i = 0; i < list_.size(); ++i) target[static_cast<size_t>(start) + i] = list_[i];
 }
 
-JTokenPtr JArray::Copy() const { return TreeOps::CopyTree(*this); }
+JTokenPtr JArray::Copy() const {
+  return TreeOps::CopyTree(*this);
+}
 
 JArrayPtr JArray::Merge(const JArrayPtr& other) {
   if (other) TreeOps::MergeArray(*this, *other);

@@ -26,15 +26,18 @@ class JArray final : public JCollection {
   JArray() : JCollection(JType::Array, JForm::Array) {}
   // Create of each item in order.
   template <std::ranges::input_range R>
-    requires(!std::is_same_v<std::remove_cvref_t<R>, JArray>)
-  explicit JArray(const R& items) : JArray() {
+  requires(!std::is_same_v<std::remove_cvref_t<R>, JArray>) explicit JArray(const R& items)
+      : JArray() {
     AddRange(items);
   }
   ~JArray() override;
 
   static JArrayPtr Parse(std::string_view json);
+  static JArrayPtr Parse(const char* json);  // null: JsonException, as JToken::Parse
   static JArrayPtr OptParse(std::string_view json);
   static JArrayPtr OptParse(std::string_view json, JArrayPtr def);
+  static JArrayPtr OptParse(const char* json);  // null: a new empty array
+  static JArrayPtr OptParse(const char* json, JArrayPtr def);
 
   // A new array of func(item) for each item, in order.
   template <class R, class F>

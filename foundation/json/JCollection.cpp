@@ -38,9 +38,13 @@ thread_local ReleaseState tRelease{};
 constexpr int kMaxReleaseDepth = 128;
 }  // namespace
 
-bool JCollection::ReleaseDepthExceeded() { return tRelease.depth >= kMaxReleaseDepth; }
+bool JCollection::ReleaseDepthExceeded() {
+  return tRelease.depth >= kMaxReleaseDepth;
+}
 
-void JCollection::DeferRelease(JTokenPtr&& t) { tRelease.deferred->push_back(std::move(t)); }
+void JCollection::DeferRelease(JTokenPtr&& t) {
+  tRelease.deferred->push_back(std::move(t));
+}
 
 JCollection::ReleaseScope::ReleaseScope() : outermost_(tRelease.depth == 0) {
   ++tRelease.depth;

@@ -56,7 +56,7 @@ class JCollection : public JToken {
 
  protected:
   JCollection(JType type, JForm form) : JToken(type, form) {}
-  // A child that must be released through ReleaseDeep rather than by its own destructor.
+  // A child that a too-deep destructor hands to DeferRelease rather than freeing in place.
   static bool OnlyHolderOfContainer(const JTokenPtr& t) {
     JToken* p = t.get();
     return p && (p->Form() == JForm::Object || p->Form() == JForm::Array) && t.use_count() == 1;

@@ -12,24 +12,36 @@ namespace QPlugin::Data::Json {
 
 class JName {
  public:
-  JName() noexcept { SetInline(0); }
+  JName() noexcept { std::memset(buf_, 0, sizeof buf_); }
   JName(std::string_view s) { Init(s); }  // NOLINT: implicit by design
   JName(const char* s) : JName(std::string_view(s)) {}
   JName(const std::string& s) : JName(std::string_view(s)) {}
-  JName(const JName& o) { Init(o.view()); }
+  JName(const JName& o) {
+    if (o.IsHeap()) {
+      Init(o.view());
+    } else {
+      std::memcpy(buf_, o.buf_, sizeof buf_);
+    }
+  }
   JName(JName&& o) noexcept {
     std::memcpy(buf_, o.buf_, sizeof buf_);
-    o.SetInline(0);
+    std::memset(o.buf_, 0, sizeof o.buf_);
   }
   JName& operator=(const JName& o) {
-    if (this != &o) Assign(o.view());
+    if (this == &o) return *this;
+    if (o.IsHeap()) {
+      Assign(o.view());
+    } else {
+      Release();
+      std::memcpy(buf_, o.buf_, sizeof buf_);
+    }
     return *this;
   }
   JName& operator=(JName&& o) noexcept {
     if (this != &o) {
       Release();
       std::memcpy(buf_, o.buf_, sizeof buf_);
-      o.SetInline(0);
+      std::memset(o.buf_, 0, sizeof o.buf_);
     }
     return *this;
   }
@@ -53,7 +65,10 @@ class JName {
   size_t size() const noexcept { return view().size(); }
   bool empty() const noexcept { return size() == 0; }
 
-  friend bool operator==(const JName& a, const JName& b) noexcept { return a.view() == b.view(); }
+  friend bool operator==(const JName& a, const JName& b) noexcept {
+    if (!a.IsHeap() && !b.IsHeap()) return std::memcmp(a.buf_, b.buf_, sizeof a.buf_) == 0;
+    return a.view() == b.view();
+  }
   friend bool operator==(const JName& a, std::string_view b) noexcept { return a.view() == b; }
   friend bool operator==(const JName& a, const std::string& b) noexcept {
     return a.view() == std::string_view(b);
@@ -81,6 +96,8 @@ class JName {
   }
   void Init(std::string_view s) {
     if (s.size() < kTag) {
+      // Unused bytes are zero, so two inline names compare as 16 raw bytes.
+      std::memset(buf_, 0, sizeof buf_);
       if (!s.empty()) std::memcpy(buf_, s.data(), s.size());
       SetInline(s.size());
       return;

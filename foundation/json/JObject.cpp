@@ -8,11 +8,14 @@
 #include "foundation/json/JNull.h"
 #include "foundation/json/JsonReader.h"
 #include "foundation/json/TreeOps.h"
+#include "foundation/json/TreePrefetch.h"
 
 namespace QPlugin::Data::Json {
 
 namespace {
-size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+size_t HashKey(std::string_view key) {
+  return std::hash<std::string_view>{}(key);
+}
 }  // namespace
 
 JObject::~JObject() {
@@ -23,6 +26,12 @@ JObject::~JObject() {
     return;  // what is left frees without recursing
   }
   ReleaseScope scope;
+  // Children are scattered in memory: fetch a few ahead of the one being released.
+  const size_t n = members_.size();
+  for (size_t i = 0; i < n; ++i) {
+    TreePrefetch::Ahead(i, n, [&](size_t k) { return members_[k].value.get(); });
+    members_[i].value.reset();
+  }
   members_.clear();
 }
 
@@ -32,6 +41,19 @@ JObjectPtr JObject::Parse(std::string_view json) {
   JTokenPtr root = JsonReader::Read(json);
   if (!root || root->Form() != JForm::Object) return nullptr;
   return std::static_pointer_cast<JObject>(std::shared_ptr<JToken>(std::move(root)));
+}
+
+JObjectPtr JObject::Parse(const char* json) {
+  if (!json) throw JsonException("Input string is absent");
+  return Parse(std::string_view(json));
+}
+
+JObjectPtr JObject::OptParse(const char* json) {
+  return json ? OptParse(std::string_view(json)) : MakeToken<JObject>();
+}
+
+JObjectPtr JObject::OptParse(const char* json, JObjectPtr def) {
+  return json ? OptParse(std::string_view(json), std::move(def)) : def;
 }
 
 JObjectPtr JObject::OptParse(std::string_view json) {
@@ -76,7 +98,9 @@ JTokenPtr JObject::At(std::string_view key) const {
   return members_[static_cast<size_t>(i)].value;
 }
 
-JTokenPtr JObject::At(int index) const { return At(std::string_view(std::to_string(index))); }
+JTokenPtr JObject::At(int index) const {
+  return At(std::string_view(std::to_string(index)));
+}
 
 std::vector<std::string> JObject::Keys() const {
   std::vector<std::string> keys;
@@ -187,7 +211,9 @@ void JObject::Clear() {
 
 // ---- copy and merge ----------------------------------------------------------------------------
 
-JTokenPtr JObject::Copy() const { return TreeOps::CopyTree(*this); }
+JTokenPtr JObject::Copy() const {
+  return TreeOps::CopyTree(*this);
+}
 
 JObjectPtr JObject::Merge(const JObjectPtr& other) {
   if (other) TreeOps::MergeObject(*this, *other);

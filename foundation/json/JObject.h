@@ -31,9 +31,12 @@ class JObject final : public JCollection, public IToJson {
 
   // The parsed root when it is an object, else no token (JsonException on malformed text).
   static JObjectPtr Parse(std::string_view json);
+  static JObjectPtr Parse(const char* json);  // null: JsonException, as JToken::Parse
   // The parsed object, or a new empty object (or def) on failure, empty text or another root.
   static JObjectPtr OptParse(std::string_view json);
   static JObjectPtr OptParse(std::string_view json, JObjectPtr def);
+  static JObjectPtr OptParse(const char* json);  // null: a new empty object
+  static JObjectPtr OptParse(const char* json, JObjectPtr def);
 
   using JToken::At;
   using JToken::Set;

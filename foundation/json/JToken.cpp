@@ -17,20 +17,31 @@ namespace QPlugin::Data::Json {
 
 // ---- JTokenPtr ---------------------------------------------------------------------------
 
-JTokenPtr JTokenPtr::FromScalar(bool v) { return MakeToken<JBool>(v); }
-JTokenPtr JTokenPtr::FromScalar(int32_t v) { return MakeToken<JInt>(v); }
-JTokenPtr JTokenPtr::FromScalar(int64_t v) { return MakeToken<JLong>(v); }
-JTokenPtr JTokenPtr::FromScalar(float v) { return MakeToken<JFloat>(v); }
-JTokenPtr JTokenPtr::FromScalar(double v) { return MakeToken<JDouble>(v); }
-std::shared_ptr<JToken> JTokenPtr::NullToken() { return MakeToken<JNull>(); }
+JTokenPtr JTokenPtr::FromScalar(bool v) {
+  return MakeToken<JBool>(v);
+}
+JTokenPtr JTokenPtr::FromScalar(int32_t v) {
+  return MakeToken<JInt>(v);
+}
+JTokenPtr JTokenPtr::FromScalar(int64_t v) {
+  return MakeToken<JLong>(v);
+}
+JTokenPtr JTokenPtr::FromScalar(float v) {
+  return MakeToken<JFloat>(v);
+}
+JTokenPtr JTokenPtr::FromScalar(double v) {
+  return MakeToken<JDouble>(v);
+}
+std::shared_ptr<JToken> JTokenPtr::NullToken() {
+  return MakeToken<JNull>();
+}
 
 JTokenPtr::JTokenPtr(const char* text)
     : std::shared_ptr<JToken>(text ? std::shared_ptr<JToken>(MakeToken<JString>(text))
                                    : NullToken()) {}
 JTokenPtr::JTokenPtr(std::string_view text)
     : std::shared_ptr<JToken>(MakeToken<JString>(std::string(text))) {}
-JTokenPtr::JTokenPtr(const std::string& text)
-    : std::shared_ptr<JToken>(MakeToken<JString>(text)) {}
+JTokenPtr::JTokenPtr(const std::string& text) : std::shared_ptr<JToken>(MakeToken<JString>(text)) {}
 JTokenPtr::JTokenPtr(std::string&& text)
     : std::shared_ptr<JToken>(MakeToken<JString>(std::move(text))) {}
 
@@ -52,7 +63,14 @@ bool operator==(const JTokenPtr& a, const JTokenPtr& b) {
 
 // ---- static operations -------------------------------------------------------------------
 
-JTokenPtr JToken::Parse(std::string_view json) { return JsonReader::Read(json); }
+JTokenPtr JToken::Parse(std::string_view json) {
+  return JsonReader::Read(json);
+}
+
+JTokenPtr JToken::Parse(const char* json) {
+  if (!json) throw JsonException("Input string is absent");
+  return JsonReader::Read(json);
+}
 
 JTokenPtr JToken::OptParse(std::string_view json, JTokenPtr def) {
   try {
@@ -98,7 +116,9 @@ void JToken::Fail(std::string_view op) const {
   throw JInvalidTypeException::Operation(op, Type(), name_.view());
 }
 
-size_t JToken::GetHashCode() const { return std::hash<const void*>{}(this); }
+size_t JToken::GetHashCode() const {
+  return std::hash<const void*>{}(this);
+}
 
 std::string JToken::ToString() const {
   JsonWriter writer(false);
@@ -112,27 +132,59 @@ std::string JToken::ToFormatString() const {
   return writer.TakeText();
 }
 
-void JToken::Write(JsonWriter& writer) const { writer.WriteToken(*this); }
+void JToken::Write(JsonWriter& writer) const {
+  writer.WriteToken(*this);
+}
 
-JTokenPtr JToken::At(int) const { Fail("Get[int]"); }
-void JToken::Set(int, JTokenPtr) { Fail("Set[int]"); }
-JTokenPtr JToken::At(std::string_view) const { Fail("Get[string]"); }
-void JToken::Set(std::string_view, JTokenPtr) { Fail("Set[string]"); }
-int JToken::Count() const { Fail("Count"); }
+JTokenPtr JToken::At(int) const {
+  Fail("Get[int]");
+}
+void JToken::Set(int, JTokenPtr) {
+  Fail("Set[int]");
+}
+JTokenPtr JToken::At(std::string_view) const {
+  Fail("Get[string]");
+}
+void JToken::Set(std::string_view, JTokenPtr) {
+  Fail("Set[string]");
+}
+int JToken::Count() const {
+  Fail("Count");
+}
 JTokenPtr JToken::Get(std::string_view path) const {
   return MakeToken<JNone>(std::string(path));
 }
 
-JPlainValue JToken::AsValue() const { Fail("AsValue"); }
-bool JToken::AsBool() const { Fail("AsBool"); }
-int32_t JToken::AsInt() const { Fail("AsInt"); }
-int64_t JToken::AsLong() const { Fail("AsLong"); }
-float JToken::AsFloat() const { Fail("AsFloat"); }
-double JToken::AsDouble() const { Fail("AsDouble"); }
-std::string JToken::AsString() const { Fail("AsString"); }
-JCollectionPtr JToken::AsCollection() const { Fail("AsCollection"); }
-JArrayPtr JToken::AsArray() const { Fail("AsArray"); }
-JObjectPtr JToken::AsObject() const { Fail("AsObject"); }
+JPlainValue JToken::AsValue() const {
+  Fail("AsValue");
+}
+bool JToken::AsBool() const {
+  Fail("AsBool");
+}
+int32_t JToken::AsInt() const {
+  Fail("AsInt");
+}
+int64_t JToken::AsLong() const {
+  Fail("AsLong");
+}
+float JToken::AsFloat() const {
+  Fail("AsFloat");
+}
+double JToken::AsDouble() const {
+  Fail("AsDouble");
+}
+std::string JToken::AsString() const {
+  Fail("AsString");
+}
+JCollectionPtr JToken::AsCollection() const {
+  Fail("AsCollection");
+}
+JArrayPtr JToken::AsArray() const {
+  Fail("AsArray");
+}
+JObjectPtr JToken::AsObject() const {
+  Fail("AsObject");
+}
 
 std::string JToken::OptString(std::string_view def) const {
   auto v = OptStringValue();

@@ -6,6 +6,10 @@
 // A missing object member reads as a JNone named after the key, which answers every Opt… with
 // the default. Text reading and writing live in JsonReader / JsonWriter; this file only declares
 // the entry points.
+//
+// Tokens live in shared_ptrs (AsObject() and the like hand out the token itself): make them with
+// MakeToken<JObject>() (pooled, see TokenPool.h), std::make_shared, or the implicit conversions
+// of JTokenPtr; never on the stack. Include "foundation/json/Json.h" for the whole model.
 #pragma once
 
 #include <cstddef>
@@ -39,16 +43,17 @@ using JArrayPtr = std::shared_ptr<JArray>;
 
 // A plain value boxed: what JValue::Value() answers. std::monostate stands for "no value"
 // (a JString without text, or the Get…/Opt… answer of a token that is not a value).
-using JPlainValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
+using JPlainValue =
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
 
 // The concrete class of a token, for fast dispatch in the reader, writer and comparisons.
 enum class JForm : uint8_t { None, Null, Bool, Int, Long, Float, Double, String, Object, Array };
 
 namespace detail {
 template <class T>
-concept JScalar = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> ||
-                  std::is_same_v<T, int64_t> || std::is_same_v<T, long long> ||
-                  std::is_same_v<T, float> || std::is_same_v<T, double>;
+concept JScalar =
+    std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
+    std::is_same_v<T, long long> || std::is_same_v<T, float> || std::is_same_v<T, double>;
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -74,8 +79,8 @@ class JTokenPtr : public std::shared_ptr<JToken> {
   JTokenPtr(const std::string& text);
   JTokenPtr(std::string&& text);
   template <class T>
-    requires(detail::JScalar<T> || std::is_same_v<T, std::string>)
-  JTokenPtr(const std::optional<T>& value)
+  requires(detail::JScalar<T> || std::is_same_v<T, std::string>)
+      JTokenPtr(const std::optional<T>& value)
       : JTokenPtr(value ? JTokenPtr(*value) : JTokenPtr(NullToken())) {}
 
   JTokenPtr operator[](std::string_view key) const;
@@ -95,7 +100,15 @@ class JTokenPtr : public std::shared_ptr<JToken> {
 // Equality of token references: the same token or two no tokens are equal; no token is
 // unequal to every token (a JNone is not no token); otherwise JToken::Equals decides.
 bool operator==(const JTokenPtr& a, const JTokenPtr& b);
-inline bool operator!=(const JTokenPtr& a, const JTokenPtr& b) { return !(a == b); }
+inline bool operator!=(const JTokenPtr& a, const JTokenPtr& b) {
+  return !(a == b);
+}
+inline bool operator==(const JTokenPtr& a, std::nullptr_t) {
+  return a.get() == nullptr;
+}
+inline bool operator!=(const JTokenPtr& a, std::nullptr_t) {
+  return a.get() != nullptr;
+}
 
 class JToken : public std::enable_shared_from_this<JToken> {
  public:
@@ -108,6 +121,8 @@ class JToken : public std::enable_shared_from_this<JToken> {
   // Parses a JSON text (an object or an array at the top level). An empty or all-white-space
   // text gives no token; malformed text throws JsonException.
   static JTokenPtr Parse(std::string_view json);
+  // A null pointer is an absent text: JsonException "Input string is absent".
+  static JTokenPtr Parse(const char* json);
   // As Parse, but any failure (or an absent text) gives def; an empty text still gives none.
   static JTokenPtr OptParse(std::string_view json, JTokenPtr def = nullptr);
   static JTokenPtr OptParse(const std::optional<std::string>& json, JTokenPtr def = nullptr);
@@ -227,18 +242,14 @@ class JToken : public std::enable_shared_from_this<JToken> {
   JObjectPtr OptObject() const;
 
   template <class E>
-    requires std::is_enum_v<E>
-  E AsEnum() const {
-    return static_cast<E>(AsInt());
-  }
+  requires std::is_enum_v<E> E AsEnum()
+  const { return static_cast<E>(AsInt()); }
   template <class E>
-    requires std::is_enum_v<E>
-  E OptEnum(E def) const {
-    return static_cast<E>(OptInt(static_cast<int32_t>(def)));
-  }
+  requires std::is_enum_v<E> E OptEnum(E def)
+  const { return static_cast<E>(OptInt(static_cast<int32_t>(def))); }
   template <class E>
-    requires std::is_enum_v<E>
-  std::optional<E> GetEnum() const {
+  requires std::is_enum_v<E> std::optional<E> GetEnum()
+  const {
     auto v = GetInt();
     return v ? std::optional<E>(static_cast<E>(*v)) : std::nullopt;
   }
@@ -253,9 +264,7 @@ class JToken : public std::enable_shared_from_this<JToken> {
   explicit operator double() const { return AsDouble(); }
   explicit operator std::string() const { return AsString(); }
 
-  JTokenPtr SharedThis() const {
-    return std::const_pointer_cast<JToken>(shared_from_this());
-  }
+  JTokenPtr SharedThis() const { return std::const_pointer_cast<JToken>(shared_from_this()); }
 
  protected:
   JToken(JType type, JForm form) : type_(static_cast<uint8_t>(type)), form_(form) {}

@@ -19,8 +19,8 @@ JInvalidTypeException JInvalidTypeException::Cast(std::string_view from, std::st
 
 JIndexOutOfRangeException JIndexOutOfRangeException::Make(long long index, long long count,
                                                           std::string_view name) {
-  std::string m = "Index " + std::to_string(index) + " out of array range! (count=" +
-                  std::to_string(count) + ",name=\"";
+  std::string m = "Index " + std::to_string(index) +
+                  " out of array range! (count=" + std::to_string(count) + ",name=\"";
   m.append(name).append("\")");
   return JIndexOutOfRangeException(m);
 }

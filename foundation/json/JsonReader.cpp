@@ -2,6 +2,7 @@
 // Recursion is bounded by kMaxDepth; every malformed input ends in a JsonException.
 #include "foundation/json/JsonReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/json/JArray.h"
@@ -259,7 +260,7 @@ class Parser {
       return obj;
     }
     // Sized like the last object read: texts repeat records of one shape.
-    obj->Reserve(lastObjectSize_);
+    obj->Reserve(std::min<size_t>(lastObjectSize_, 32));  // capped: one huge object is no shape
     while (true) {
       SkipWhite();
       if (p_ == end_) UnexpectedEnd();
@@ -268,8 +269,7 @@ class Parser {
         if (BeginsToken(c)) InvalidToken(TokenTextAt(p_));
         InvalidChar(p_);
       }
-      ParseString(key_);
-      obj->BeginParsedMember(key_);
+      obj->BeginParsedMember(ParseStringView(key_));
       SkipWhite();
       if (p_ == end_) UnexpectedEnd();
       if (*p_ != ':') {
@@ -334,6 +334,25 @@ class Parser {
       ++p_;
     }
     return v;
+  }
+
+  // Reads a string; without escapes the result is a view of the input (no copy), otherwise
+  // the decoded text in `scratch`.
+  std::string_view ParseStringView(std::string& scratch) {
+    const char quote = *p_;
+    const char* start = p_ + 1;
+    const char* q = start;
+    while (q < end_ && !kStringStop.stop[static_cast<unsigned char>(*q)]) ++q;
+    while (q < end_ && *q != '\\' && *q != quote) {
+      ++q;  // the other quote character
+      while (q < end_ && !kStringStop.stop[static_cast<unsigned char>(*q)]) ++q;
+    }
+    if (q < end_ && *q == quote) {
+      p_ = q + 1;
+      return std::string_view(start, static_cast<size_t>(q - start));
+    }
+    ParseString(scratch);
+    return scratch;
   }
 
   void ParseString(std::string& out) {
@@ -414,6 +433,22 @@ class Parser {
   // ---- numbers ----
 
   JTokenPtr ParseNumber() {
+    // Fast path for the common short integer: -?[1-9][0-9]{0,8} or 0, ended by a non-number byte.
+    {
+      const char* q = p_;
+      bool neg = *q == '-';
+      if (neg) ++q;
+      const char* digits = q;
+      uint32_t v = 0;
+      while (q < end_ && q - digits < 9 && *q >= '0' && *q <= '9')
+        v = v * 10 + static_cast<uint32_t>(*q++ - '0');
+      size_t n = static_cast<size_t>(q - digits);
+      bool ended = q == end_ || !(kClass.c[static_cast<unsigned char>(*q)] & kNumber);
+      if (n > 0 && ended && (digits[0] != '0' || n == 1)) {
+        p_ = q;
+        return MakeToken<JInt>(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
+      }
+    }
     const char* start = p_;
     bool fractional = false;
     while (p_ < end_) {
@@ -453,7 +488,8 @@ class Parser {
         return MakeToken<JLong>(static_cast<int64_t>(acc));
       }
     } else {
-      if (acc <= 0x80000000ull) return MakeToken<JInt>(static_cast<int32_t>(-static_cast<int64_t>(acc)));
+      if (acc <= 0x80000000ull)
+        return MakeToken<JInt>(static_cast<int32_t>(-static_cast<int64_t>(acc)));
       if (acc <= 0x8000000000000000ull) {
         return MakeToken<JLong>(static_cast<int64_t>(0 - acc));
       }
@@ -497,6 +533,8 @@ class Parser {
 
 }  // namespace
 
-JTokenPtr JsonReader::Read(std::string_view json) { return Parser(json).Run(); }
+JTokenPtr JsonReader::Read(std::string_view json) {
+  return Parser(json).Run();
+}
 
 }  // namespace QPlugin::Data::Json

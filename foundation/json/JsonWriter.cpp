@@ -1,13 +1,16 @@
 // JsonWriter: compact and pretty JSON text from a token tree, walked with an explicit stack.
 #include "foundation/json/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/NumberText.h"
 #include "foundation/json/TreeOps.h"
+#include "foundation/json/TreePrefetch.h"
 
 namespace QPlugin::Data::Json {
 
@@ -24,13 +27,18 @@ constexpr EscapeTable kEscape;
 
 const char kHex[] = "0123456789ABCDEF";
 
-void AppendUnit(std::string& out, unsigned unit) {
-  char b[6] = {'\\', 'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15],
-               kHex[unit & 15]};
-  out.append(b, 6);
+void PutUnit(char* b, unsigned unit) {
+  b[0] = '\\';
+  b[1] = 'u';
+  b[2] = kHex[(unit >> 12) & 15];
+  b[3] = kHex[(unit >> 8) & 15];
+  b[4] = kHex[(unit >> 4) & 15];
+  b[5] = kHex[unit & 15];
 }
 
-bool Cont(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool Cont(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // Decodes one UTF-8 sequence at s[i] (a non-ASCII byte); the 3-byte forms of the surrogates
 // are accepted, so a lone surrogate read from "\uD800" is written back the same way.
@@ -59,8 +67,8 @@ unsigned DecodeUtf8(std::string_view s, size_t& i) {
     bool ok = Cont(c1) && Cont(b(2)) && Cont(b(3)) && !(c0 == 0xF0 && c1 < 0x90) &&
               !(c0 == 0xF4 && c1 >= 0x90);
     if (ok) {
-      unsigned cp = ((c0 & 0x07u) << 18) | ((c1 & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) |
-                    (b(3) & 0x3Fu);
+      unsigned cp =
+          ((c0 & 0x07u) << 18) | ((c1 & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) | (b(3) & 0x3Fu);
       i += 4;
       return cp;
     }
@@ -72,105 +80,139 @@ unsigned DecodeUtf8(std::string_view s, size_t& i) {
 }  // namespace
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view s) {
-  out += '"';
+  JsonWriter w;
+  w.out_ = std::move(out);
+  w.len_ = w.out_.size();
+  w.PutQuoted(s);
+  w.out_.resize(w.len_);
+  out = std::move(w.out_);
+}
+
+void JsonWriter::Grow(size_t n) {
+  size_t want = std::max(out_.size() * 2, len_ + n + 256);
+  out_.resize(want);
+}
+
+void JsonWriter::Put(std::string_view s) {
+  std::memcpy(Room(s.size()), s.data(), s.size());
+  len_ += s.size();
+}
+
+void JsonWriter::PutQuoted(std::string_view s) {
+  Put('"');
   size_t i = 0;
   const size_t n = s.size();
   while (i < n) {
     size_t run = i;
     while (run < n && !kEscape.special[static_cast<unsigned char>(s[run])]) ++run;
     if (run > i) {
-      out.append(s.data() + i, run - i);
+      Put(s.substr(i, run - i));
       i = run;
       if (i >= n) break;
     }
     unsigned char c = static_cast<unsigned char>(s[i]);
+    const char* esc = nullptr;
     switch (c) {
       case '"':
-        out += "\\\"";
-        ++i;
-        continue;
+        esc = "\\\"";
+        break;
       case '\\':
-        out += "\\\\";
-        ++i;
-        continue;
+        esc = "\\\\";
+        break;
       case '\b':
-        out += "\\b";
-        ++i;
-        continue;
+        esc = "\\b";
+        break;
       case '\t':
-        out += "\\t";
-        ++i;
-        continue;
+        esc = "\\t";
+        break;
       case '\n':
-        out += "\\n";
-        ++i;
-        continue;
+        esc = "\\n";
+        break;
       case '\f':
-        out += "\\f";
-        ++i;
-        continue;
+        esc = "\\f";
+        break;
       case '\r':
-        out += "\\r";
-        ++i;
-        continue;
+        esc = "\\r";
+        break;
       default:
         break;
     }
-    if (c < 0x80) {
-      AppendUnit(out, c);
+    if (esc) {
+      char* p = Room(2);
+      p[0] = esc[0];
+      p[1] = esc[1];
+      len_ += 2;
       ++i;
       continue;
     }
-    unsigned cp = DecodeUtf8(s, i);
+    unsigned cp = c;
+    if (c < 0x80) {
+      ++i;
+    } else {
+      cp = DecodeUtf8(s, i);
+    }
+    char* p = Room(12);
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      AppendUnit(out, 0xD800 + (cp >> 10));
-      AppendUnit(out, 0xDC00 + (cp & 0x3FF));
+      PutUnit(p, 0xD800 + (cp >> 10));
+      PutUnit(p + 6, 0xDC00 + (cp & 0x3FF));
+      len_ += 12;
     } else {
-      AppendUnit(out, cp);
+      PutUnit(p, cp);
+      len_ += 6;
     }
   }
-  out += '"';
+  Put('"');
 }
 
 void JsonWriter::NewLine(size_t depth) {
-  out_ += '\n';
-  out_.append(depth, '\t');
+  char* p = Room(depth + 1);
+  p[0] = '\n';
+  std::memset(p + 1, '\t', depth);
+  len_ += depth + 1;
 }
 
 void JsonWriter::WriteScalar(const JToken& t) {
   switch (t.Form()) {
     case JForm::None:
     case JForm::Null:
-      out_ += "null";
+      Put("null");
       return;
     case JForm::Bool:
-      out_ += static_cast<const JBool&>(t).value ? "true" : "false";
+      Put(static_cast<const JBool&>(t).value ? std::string_view("true") : "false");
       return;
     case JForm::Int:
-      NumberText::AppendJson(out_, static_cast<const JInt&>(t).value);
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
+                                   static_cast<const JInt&>(t).value) -
+             out_.data();
       return;
     case JForm::Long:
-      NumberText::AppendJson(out_, static_cast<const JLong&>(t).value);
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
+                                   static_cast<const JLong&>(t).value) -
+             out_.data();
       return;
     case JForm::Float:
-      NumberText::AppendJson(out_, static_cast<const JFloat&>(t).value);
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
+                                   static_cast<const JFloat&>(t).value) -
+             out_.data();
       return;
     case JForm::Double:
-      NumberText::AppendJson(out_, static_cast<const JDouble&>(t).value);
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
+                                   static_cast<const JDouble&>(t).value) -
+             out_.data();
       return;
     case JForm::String: {
       const auto& s = static_cast<const JString&>(t);
       if (s.hasValue) {
-        AppendQuoted(out_, s.value);
+        PutQuoted(s.value);
       } else {
-        out_ += "null";
+        Put("null");
       }
       return;
     }
     case JForm::Object:
     case JForm::Array:
-      return;  // handled by WriteToken
+      return;  // handled by WriteTree
   }
 }
 
@@ -182,13 +224,24 @@ void JsonWriter::WriteRoot(const JToken& token) {
 }
 
 void JsonWriter::WriteToken(const JToken& token) {
+  len_ = out_.size();
+  try {
+    if (token.Form() == JForm::Object || token.Form() == JForm::Array) {
+      WriteTree(token);
+    } else {
+      WriteScalar(token);
+    }
+  } catch (...) {
+    out_.resize(len_);
+    throw;
+  }
+  out_.resize(len_);
+}
+
+void JsonWriter::WriteTree(const JToken& token) {
   auto isContainer = [](const JToken& t) {
     return t.Form() == JForm::Object || t.Form() == JForm::Array;
   };
-  if (!isContainer(token)) {
-    WriteScalar(token);
-    return;
-  }
   struct Frame {
     const JToken* c;
     size_t next;
@@ -206,38 +259,45 @@ void JsonWriter::WriteToken(const JToken& token) {
   TreeOps::LoopGuard guard;
   guard.Enter(&token, 1);
   stack.push_back(open(token));
-  out_ += stack.back().object ? '{' : '[';
+  Put(stack.back().object ? '{' : '[');
   while (!stack.empty()) {
     Frame& f = stack.back();
     if (f.next >= f.size) {
       if (pretty_) NewLine(stack.size() - 1);
-      out_ += f.object ? '}' : ']';
+      Put(f.object ? '}' : ']');
       guard.Leave(f.c, stack.size());
       stack.pop_back();
       continue;
     }
     size_t i = f.next++;
-    if (i > 0) out_ += ',';
+    if (f.object) {
+      const auto& members = static_cast<const JObject*>(f.c)->Members();
+      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return members[k].value.get(); });
+    } else {
+      const auto& list = static_cast<const JArray*>(f.c)->List();
+      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return list[k].get(); });
+    }
+    if (i > 0) Put(',');
     if (pretty_) NewLine(stack.size());
     const JToken* child;
     if (f.object) {
       const auto& m = static_cast<const JObject*>(f.c)->Members()[i];
-      AppendQuoted(out_, m.key);
+      PutQuoted(m.key);
       if (pretty_) {
-        out_ += ": ";
+        Put(": ");
       } else {
-        out_ += ':';
+        Put(':');
       }
       child = m.value.get();
     } else {
       child = static_cast<const JArray*>(f.c)->List()[i].get();
     }
     if (!child) {
-      out_ += "null";
+      Put("null");
     } else if (isContainer(*child)) {
       guard.Enter(child, stack.size() + 1);
       Frame nf = open(*child);
-      out_ += nf.object ? '{' : '[';
+      Put(nf.object ? '{' : '[');
       stack.push_back(nf);  // invalidates f
     } else {
       WriteScalar(*child);

@@ -32,10 +32,25 @@ class JsonWriter {
   static void AppendQuoted(std::string& out, std::string_view text);
 
  private:
+  // While a tree is written, out_ is a buffer of which the first len_ bytes are text; Room
+  // grows it so that n more bytes can be written at the returned position.
+  char* Room(size_t n) {
+    if (out_.size() - len_ < n) Grow(n);
+    return out_.data() + len_;
+  }
+  void Grow(size_t n);
+  void Put(char c) {
+    *Room(1) = c;
+    ++len_;
+  }
+  void Put(std::string_view s);
+  void PutQuoted(std::string_view s);
   void WriteScalar(const JToken& token);
   void NewLine(size_t depth);
+  void WriteTree(const JToken& token);
 
   std::string out_;
+  size_t len_ = 0;
   bool pretty_;
 };
 

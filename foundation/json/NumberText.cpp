@@ -16,8 +16,29 @@ namespace {
 
 // Formats v with at most `precision` significant digits, fixed-point when the decimal
 // exponent is in (-5, precision), else d.dddE+XX; trailing fraction zeros dropped.
-template <class F>
-void AppendGeneral(std::string& out, F v, int precision) {
+// A raw output position with the few std::string operations the formatter uses.
+struct CharSink {
+  char* p;
+  void operator+=(char c) { *p++ = c; }
+  void operator+=(const char* s) {
+    while (*s) *p++ = *s++;
+  }
+  void append(const char* s, size_t n) {
+    std::memcpy(p, s, n);
+    p += n;
+  }
+  void append(size_t n, char c) {
+    std::memset(p, c, n);
+    p += n;
+  }
+  template <class It>
+  void append(It b, It e) {
+    while (b != e) *p++ = *b++;
+  }
+};
+
+template <class Out, class F>
+void AppendGeneral(Out& out, F v, int precision) {
   if (std::isnan(v)) {
     out += "NaN";
     return;
@@ -31,7 +52,23 @@ void AppendGeneral(std::string& out, F v, int precision) {
     return;
   }
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+  // For a normal double the shortest text that reads back as v is cheap to make, and when it
+  // has at most 15 digits, rounding v to 15 digits gives exactly those digits (v lies within
+  // half an ulp, 1.1e-16, of it; the 15-digit grid is at least 1e-15 apart). A float's ulp is
+  // too coarse for that argument at 7 digits, so floats always take the exact conversion.
+  std::to_chars_result res{buf, std::errc()};
+  bool done = false;
+  if constexpr (sizeof(F) == sizeof(double)) {
+    if (std::fabs(v) >= std::numeric_limits<F>::min()) {
+      res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+      int digits = 0;
+      for (const char* q = buf; q < res.ptr && *q != 'e'; ++q) digits += (*q >= '0' && *q <= '9');
+      done = digits <= precision;
+    }
+  }
+  if (!done) {
+    res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+  }
   const char* p = buf;
   const char* end = res.ptr;
   if (*p == '-') {
@@ -78,25 +115,30 @@ void AppendGeneral(std::string& out, F v, int precision) {
   }
 }
 
-template <class I>
-void AppendInt(std::string& out, I v) {
+template <class Out, class I>
+void AppendInt(Out& out, I v) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, r.ptr);
 }
 
 template <class F>
-void AppendJsonFloat(std::string& out, F v, int precision) {
+char* WriteJsonFloat(char* p, F v, int precision) {
+  CharSink out{p};
   if (!std::isfinite(v)) {
     out += "null";
-    return;
+    return out.p;
   }
-  size_t start = out.size();
   AppendGeneral(out, v, precision);
-  if (out.find_first_of(".E", start) == std::string::npos) out += ".0";
+  bool plain = true;
+  for (const char* q = p; q < out.p; ++q) plain = plain && *q != '.' && *q != 'E';
+  if (plain) out += ".0";
+  return out.p;
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
@@ -179,15 +221,52 @@ std::string General(double v) {
   return s;
 }
 
-void AppendJson(std::string& out, int32_t v) { AppendInt(out, v); }
-void AppendJson(std::string& out, int64_t v) { AppendInt(out, v); }
-void AppendJson(std::string& out, float v) { AppendJsonFloat(out, v, 7); }
-void AppendJson(std::string& out, double v) { AppendJsonFloat(out, v, 15); }
+char* WriteJson(char* p, int32_t v) {
+  return std::to_chars(p, p + kMaxJsonNumber, v).ptr;
+}
+char* WriteJson(char* p, int64_t v) {
+  return std::to_chars(p, p + kMaxJsonNumber, v).ptr;
+}
+char* WriteJson(char* p, float v) {
+  return WriteJsonFloat(p, v, 7);
+}
+char* WriteJson(char* p, double v) {
+  return WriteJsonFloat(p, v, 15);
+}
 
-std::optional<int32_t> ParseInt(std::string_view text) { return ParseInteger<int32_t>(text); }
-std::optional<int64_t> ParseLong(std::string_view text) { return ParseInteger<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+namespace {
+template <class T>
+void AppendJsonOf(std::string& out, T v) {
+  char buf[kMaxJsonNumber];
+  out.append(buf, WriteJson(buf, v));
+}
+}  // namespace
+
+void AppendJson(std::string& out, int32_t v) {
+  AppendJsonOf(out, v);
+}
+void AppendJson(std::string& out, int64_t v) {
+  AppendJsonOf(out, v);
+}
+void AppendJson(std::string& out, float v) {
+  AppendJsonOf(out, v);
+}
+void AppendJson(std::string& out, double v) {
+  AppendJsonOf(out, v);
+}
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+  return ParseInteger<int32_t>(text);
+}
+std::optional<int64_t> ParseLong(std::string_view text) {
+  return ParseInteger<int64_t>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+  return ParseFloating<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+  return ParseFloating<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
   std::string_view s = Trim(text);

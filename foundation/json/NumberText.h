@@ -22,6 +22,12 @@ std::string General(double v);
 // Appends the JSON text of a number: as General, with ".0" when the text has neither '.' nor
 // 'E'. Non-finite values have no JSON form and are written as null so the text reads back.
 void AppendJson(std::string& out, int32_t v);
+// The same written at p, which must have room for kMaxJsonNumber bytes; returns the end.
+constexpr size_t kMaxJsonNumber = 40;
+char* WriteJson(char* p, int32_t v);
+char* WriteJson(char* p, int64_t v);
+char* WriteJson(char* p, float v);
+char* WriteJson(char* p, double v);
 void AppendJson(std::string& out, int64_t v);
 void AppendJson(std::string& out, float v);
 void AppendJson(std::string& out, double v);

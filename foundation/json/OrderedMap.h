@@ -15,8 +15,9 @@ template <class K, class V>
 class OrderedMap {
  public:
   using value_type = std::pair<K, V>;
+  // Only read access while iterating: changing a key in place would break the index.
   using const_iterator = typename std::vector<value_type>::const_iterator;
-  using iterator = typename std::vector<value_type>::iterator;
+  using iterator = const_iterator;
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<value_type> items) {
@@ -69,8 +70,6 @@ class OrderedMap {
   int Count() const { return static_cast<int>(items_.size()); }
   const_iterator begin() const { return items_.begin(); }
   const_iterator end() const { return items_.end(); }
-  iterator begin() { return items_.begin(); }
-  iterator end() { return items_.end(); }
 
   // Equal when both hold the same pairs in the same order.
   bool operator==(const OrderedMap& o) const { return items_ == o.items_; }

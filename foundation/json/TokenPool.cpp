@@ -1,7 +1,10 @@
-// TokenPool: per-thread free lists of 16-byte-granular cells carved from shared 64 KB blocks.
+// TokenPool: cells bumped off 64 KB blocks; a block goes back to reuse once every cell on it has
+// been freed. Parsing therefore lays a tree out in one sweep of memory, in the order it is later
+// written and freed, which keeps those walks cache- and prefetch-friendly.
 #include "foundation/json/TokenPool.h"
 
-#include <cstring>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -10,14 +13,22 @@ namespace QPlugin::Data::Json {
 
 namespace {
 
-constexpr size_t kClasses = TokenPool::kMaxPooled / TokenPool::kGranule;
-constexpr size_t kBlockBytes = 64 * 1024;
+constexpr size_t kBlockBytes = 64 * 1024;  // blocks are aligned to their size
+constexpr size_t kHeaderBytes = 64;
+// Added to a block's live count while it is being bumped, so it cannot be recycled meanwhile.
+constexpr uint32_t kOpenBias = 1u << 30;
 
-// Blocks and free-stack arrays are listed here so they stay reachable (leak checkers don't
-// report them) even after the thread that made them has exited.
+struct BlockHeader {
+  std::atomic<uint32_t> live;  // cells handed out and not yet freed (+ kOpenBias while open)
+  BlockHeader* nextFree;
+};
+static_assert(sizeof(BlockHeader) <= kHeaderBytes);
+
+// Blocks are listed here so they stay reachable (leak checkers don't report them) even after
+// the thread that made them has exited.
 struct Registry {
   std::mutex mutex;
-  std::vector<void*> list;
+  std::vector<void*> blocks;
 };
 
 Registry& SharedRegistry() {
@@ -25,78 +36,67 @@ Registry& SharedRegistry() {
   return *registry;
 }
 
-void Register(void* p, void* replaced) {
-  Registry& r = SharedRegistry();
-  std::lock_guard<std::mutex> lock(r.mutex);
-  if (replaced) {
-    for (auto& e : r.list) {
-      if (e == replaced) {
-        e = p;
-        return;
-      }
-    }
-  }
-  r.list.push_back(p);
-}
-
-// Free cells are kept on a stack of pointers per size class rather than linked through the
-// cells: popping then reads a sequential array instead of chasing a pointer into a cold cell.
-struct FreeStack {
-  void** items;
-  size_t size;
-  size_t capacity;
-};
-
 // Trivially destructible, so touching it during any destructor at exit is safe.
 struct LocalPool {
-  FreeStack free[kClasses];
   char* cursor;
   char* limit;
+  BlockHeader* current;
+  uint32_t handedOut;       // cells bumped off the current block
+  BlockHeader* freeBlocks;  // empty blocks ready for reuse
 };
 thread_local LocalPool tLocal{};
 
-void* Carve(LocalPool& local, size_t cellBytes) {
-  if (static_cast<size_t>(local.limit - local.cursor) < cellBytes) {
-    void* block = ::operator new(kBlockBytes);
-    Register(block, nullptr);
-    // The rest of the old block is dropped: less than one cell.
-    local.cursor = static_cast<char*>(block);
-    local.limit = local.cursor + kBlockBytes;
-  }
-  void* p = local.cursor;
-  local.cursor += cellBytes;
-  return p;
+void Recycle(BlockHeader* block) {
+  LocalPool& local = tLocal;
+  block->nextFree = local.freeBlocks;
+  local.freeBlocks = block;
 }
 
-void Grow(FreeStack& stack) {
-  size_t capacity = stack.capacity ? stack.capacity * 2 : 1024;
-  void** items = static_cast<void**>(::operator new(capacity * sizeof(void*), std::nothrow));
-  if (!items) return;  // the caller then hands the cell back to the heap's care: see below
-  if (stack.size) std::memcpy(items, stack.items, stack.size * sizeof(void*));
-  Register(items, stack.items);
-  ::operator delete(stack.items);
-  stack.items = items;
-  stack.capacity = capacity;
+BlockHeader* HeaderOf(void* p) {
+  return reinterpret_cast<BlockHeader*>(reinterpret_cast<uintptr_t>(p) & ~(kBlockBytes - 1));
+}
+
+void OpenBlock(LocalPool& local) {
+  // Retire the current block: from now on only frees count it down.
+  if (BlockHeader* old = local.current) {
+    uint32_t drop = kOpenBias - local.handedOut;
+    if (old->live.fetch_sub(drop, std::memory_order_acq_rel) == drop) Recycle(old);
+  }
+  BlockHeader* block = local.freeBlocks;
+  if (block) {
+    local.freeBlocks = block->nextFree;
+  } else {
+    void* mem = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
+    {
+      Registry& r = SharedRegistry();
+      std::lock_guard<std::mutex> lock(r.mutex);
+      r.blocks.push_back(mem);
+    }
+    block = new (mem) BlockHeader{};
+  }
+  block->live.store(kOpenBias, std::memory_order_relaxed);
+  block->nextFree = nullptr;
+  local.current = block;
+  local.handedOut = 0;
+  local.cursor = reinterpret_cast<char*>(block) + kHeaderBytes;
+  local.limit = reinterpret_cast<char*>(block) + kBlockBytes;
 }
 
 }  // namespace
 
 void* TokenPool::Allocate(size_t bytes) {
-  size_t c = (bytes + kGranule - 1) / kGranule - 1;
+  size_t cell = (bytes + kGranule - 1) & ~(kGranule - 1);
   LocalPool& local = tLocal;
-  FreeStack& stack = local.free[c];
-  if (stack.size) return stack.items[--stack.size];
-  return Carve(local, (c + 1) * kGranule);
+  if (static_cast<size_t>(local.limit - local.cursor) < cell) OpenBlock(local);
+  void* p = local.cursor;
+  local.cursor += cell;
+  ++local.handedOut;
+  return p;
 }
 
-void TokenPool::Deallocate(void* p, size_t bytes) noexcept {
-  size_t c = (bytes + kGranule - 1) / kGranule - 1;
-  FreeStack& stack = tLocal.free[c];
-  if (stack.size == stack.capacity) {
-    Grow(stack);
-    if (stack.size == stack.capacity) return;  // out of memory: the cell is simply not reused
-  }
-  stack.items[stack.size++] = p;
+void TokenPool::Deallocate(void* p, size_t) noexcept {
+  BlockHeader* block = HeaderOf(p);
+  if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) Recycle(block);
 }
 
 }  // namespace QPlugin::Data::Json

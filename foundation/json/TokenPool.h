@@ -1,10 +1,11 @@
 // TokenPool: the small-block allocator behind tokens and their member lists. Parsing makes a
-// heap object per token; taking them from per-thread free lists of fixed-size cells instead
-// of the general heap is what makes reading large texts fast.
+// heap object per token; bumping them off per-thread 64 KB blocks instead of asking the general
+// heap is what makes reading large texts fast, and lays each tree out in one sweep of memory.
 //
-// Cells come from 64 KB blocks that are kept for reuse and never returned to the system (the
-// pool holds the high-water mark of what was live at once). A cell may be freed on any thread;
-// it joins that thread's free list. Cells freed by a thread that then exits are not reused.
+// A block is reused once every cell on it has been freed, so a token kept alive keeps its block
+// (up to 64 KB) from reuse; blocks are never returned to the system (the pool holds the
+// high-water mark). A cell may be freed on any thread. Blocks that a thread emptied just before
+// it exits are not reused.
 // Builds with AddressSanitizer bypass the pool (PoolAllocator uses the heap) so the sanitizer
 // sees every token; the pool itself is still tested directly.
 #pragma once

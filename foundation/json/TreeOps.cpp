@@ -15,7 +15,9 @@ void LoopGuard::Enter(const void* container, size_t depth) {
 
 namespace {
 
-bool IsContainer(const JToken& t) { return t.Form() == JForm::Object || t.Form() == JForm::Array; }
+bool IsContainer(const JToken& t) {
+  return t.Form() == JForm::Object || t.Form() == JForm::Array;
+}
 
 JTokenPtr EmptyLike(const JToken& t) {
   if (t.Form() == JForm::Object) {
@@ -39,7 +41,8 @@ JTokenPtr CopyTree(const JToken& root) {
   };
   JTokenPtr out = EmptyLike(root);
   std::vector<Frame> stack;
-  stack.push_back({static_cast<const JCollection*>(&root), static_cast<JCollection*>(out.get()), 0});
+  stack.push_back(
+      {static_cast<const JCollection*>(&root), static_cast<JCollection*>(out.get()), 0});
   LoopGuard guard;
   guard.Enter(&root, 1);
   while (!stack.empty()) {

@@ -1,3 +1,4 @@
+// The composite-format parser and the invariant number forms.
 #include "foundation/localization/CompositeFormat.h"
 
 #include <charconv>
@@ -24,7 +25,8 @@ std::string Fixed(double v, int decimals) {
   int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
   if (n < 0 || n >= static_cast<int>(sizeof buf)) return Shortest(v, false);
   std::string s(buf, static_cast<size_t>(n));
-  if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);  // "-0.00"
+  if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-')
+    s.erase(0, 1);  // "-0.00"
   return s;
 }
 
@@ -37,21 +39,22 @@ std::string Grouped(std::string fixed) {
 }
 
 // "D3" → ('D', 3); "" → (0, -1); a precision that is not digits → (letter, -2).
-std::pair<char, int> ParseSpec(std::string_view spec) {
-  if (spec.empty()) return {0, -1};
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.front())));
-  if (spec.size() == 1) return {letter, -1};
+std::pair<char, int> ParsePattern(std::string_view pattern) {
+  if (pattern.empty()) return {0, -1};
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(pattern.front())));
+  if (pattern.size() == 1) return {letter, -1};
   int precision = 0;
-  auto [p, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
-  if (ec != std::errc() || p != spec.data() + spec.size() || precision > 99) return {letter, -2};
+  auto [p, ec] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), precision);
+  if (ec != std::errc() || p != pattern.data() + pattern.size() || precision > 99)
+    return {letter, -2};
   return {letter, precision};
 }
 
 }  // namespace
 
-std::string FormatArg::Format(std::string_view spec) const {
+std::string FormatArg::Format(std::string_view pattern) const {
   if (const auto* s = std::get_if<std::string>(&value_)) return *s;
-  const auto [letter, precision] = ParseSpec(spec);
+  const auto [letter, precision] = ParsePattern(pattern);
   if (const auto* i = std::get_if<std::int64_t>(&value_)) {
     const std::int64_t v = *i;
     switch (precision == -2 ? 0 : letter) {
@@ -110,10 +113,11 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArg> 
     const size_t close = format.find('}', i + 1);
     if (close == std::string_view::npos) throw FormatError("unclosed '{' at " + std::to_string(i));
     std::string_view item = format.substr(i + 1, close - i - 1);
-    if (item.find('{') != std::string_view::npos) throw FormatError("'{' inside an item at " + std::to_string(i));
-    std::string_view spec;
+    if (item.find('{') != std::string_view::npos)
+      throw FormatError("'{' inside an item at " + std::to_string(i));
+    std::string_view pattern;
     if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      pattern = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int width = 0;
@@ -122,7 +126,8 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArg> 
       while (!w.empty() && w.front() == ' ') w.remove_prefix(1);
       while (!w.empty() && w.back() == ' ') w.remove_suffix(1);
       auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), width);
-      if (w.empty() || ec != std::errc() || p != w.data() + w.size() || width > 1000 || width < -1000)
+      if (w.empty() || ec != std::errc() || p != w.data() + w.size() || width > 1000 ||
+          width < -1000)
         throw FormatError("bad alignment in item at " + std::to_string(i));
       item = item.substr(0, comma);
     }
@@ -132,9 +137,9 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArg> 
     if (item.empty() || ec != std::errc() || p != item.data() + item.size())
       throw FormatError("bad index in item at " + std::to_string(i));
     if (index >= args.size())
-      throw FormatError("index " + std::to_string(index) + " beyond the " + std::to_string(args.size()) +
-                        " argument(s)");
-    std::string text = args[index].Format(spec);
+      throw FormatError("index " + std::to_string(index) + " beyond the " +
+                        std::to_string(args.size()) + " argument(s)");
+    std::string text = args[index].Format(pattern);
     const size_t pad = static_cast<size_t>(width < 0 ? -width : width);
     if (text.size() < pad) {
       if (width > 0)

@@ -24,19 +24,19 @@ class FormatError : public std::runtime_error {
 // One argument of a format call: a text, an integer or a floating-point number.
 class FormatArg {
  public:
-  FormatArg(std::string v) : value_(std::move(v)) {}  // NOLINT: arguments convert implicitly
+  FormatArg(std::string v) : value_(std::move(v)) {}         // NOLINT: arguments convert implicitly
   FormatArg(std::string_view v) : value_(std::string(v)) {}  // NOLINT
-  FormatArg(const char* v) : value_(std::string(v ? v : "")) {}  // NOLINT
-  FormatArg(int v) : value_(static_cast<std::int64_t>(v)) {}  // NOLINT
-  FormatArg(long v) : value_(static_cast<std::int64_t>(v)) {}  // NOLINT
-  FormatArg(long long v) : value_(static_cast<std::int64_t>(v)) {}  // NOLINT
-  FormatArg(unsigned v) : value_(static_cast<std::int64_t>(v)) {}  // NOLINT
+  FormatArg(const char* v) : value_(std::string(v ? v : "")) {}           // NOLINT
+  FormatArg(int v) : value_(static_cast<std::int64_t>(v)) {}              // NOLINT
+  FormatArg(long v) : value_(static_cast<std::int64_t>(v)) {}             // NOLINT
+  FormatArg(long long v) : value_(static_cast<std::int64_t>(v)) {}        // NOLINT
+  FormatArg(unsigned v) : value_(static_cast<std::int64_t>(v)) {}         // NOLINT
   FormatArg(float v) : value_(static_cast<double>(v)), isFloat_(true) {}  // NOLINT
-  FormatArg(double v) : value_(v) {}  // NOLINT
-  FormatArg(bool v) : value_(std::string(v ? "True" : "False")) {}  // NOLINT
+  FormatArg(double v) : value_(v) {}                                      // NOLINT
+  FormatArg(bool v) : value_(std::string(v ? "True" : "False")) {}        // NOLINT
 
-  // The argument formatted with `spec` (the part after ':' in "{0:D3}"; may be empty).
-  std::string Format(std::string_view spec) const;
+  // The argument formatted with `pattern` (the part after ':' in "{0:D3}"; may be empty).
+  std::string Format(std::string_view pattern) const;
 
  private:
   std::variant<std::string, std::int64_t, double> value_;

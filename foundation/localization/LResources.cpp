@@ -1,3 +1,4 @@
+// The language fallback chain over UResources, synchronous and chained asynchronous.
 #include "foundation/localization/LResources.h"
 
 #include <algorithm>
@@ -18,25 +19,27 @@ void AddOnce(std::vector<std::string>& list, std::string path) {
 void TryAsync(std::shared_ptr<std::vector<std::string>> paths, size_t at, engine::ResourceKind kind,
               QPlugin::Update::AssetCallback onDone) {
   const std::string path = (*paths)[at];
-  UResources::LoadAsync(path, kind, [paths, at, kind, onDone = std::move(onDone)](const engine::AssetPtr& asset) {
-    if (asset || at + 1 >= paths->size()) {
-      if (onDone) onDone(asset);
-      return;
-    }
-    TryAsync(paths, at + 1, kind, onDone);
-  });
+  UResources::LoadAsync(
+      path, kind, [paths, at, kind, onDone = std::move(onDone)](const engine::AssetPtr& asset) {
+        if (asset || at + 1 >= paths->size()) {
+          if (onDone) onDone(asset);
+          return;
+        }
+        TryAsync(paths, at + 1, kind, onDone);
+      });
 }
 
 void TryStreamingAsync(std::shared_ptr<std::vector<std::string>> paths, size_t at,
                        QPlugin::Update::RequestCallback onDone) {
   const std::string path = (*paths)[at];
-  UResources::LoadStreamingAssetAsync(path, [paths, at, onDone = std::move(onDone)](const engine::WebRequestPtr& r) {
-    if ((r && r->Error().empty()) || at + 1 >= paths->size()) {
-      if (onDone) onDone(r);
-      return;
-    }
-    TryStreamingAsync(paths, at + 1, onDone);
-  });
+  UResources::LoadStreamingAssetAsync(
+      path, [paths, at, onDone = std::move(onDone)](const engine::WebRequestPtr& r) {
+        if ((r && r->Error().empty()) || at + 1 >= paths->size()) {
+          if (onDone) onDone(r);
+          return;
+        }
+        TryStreamingAsync(paths, at + 1, onDone);
+      });
 }
 
 }  // namespace
@@ -56,7 +59,9 @@ std::vector<std::string> LResources::ShortCandidates(std::string_view path) {
   return list;
 }
 
-engine::AssetPtr LResources::Load(std::string_view path) { return Load(path, engine::ResourceKind::Any); }
+engine::AssetPtr LResources::Load(std::string_view path) {
+  return Load(path, engine::ResourceKind::Any);
+}
 
 engine::AssetPtr LResources::Load(std::string_view path, engine::ResourceKind kind) {
   for (const std::string& candidate : LoadCandidates(path))
@@ -68,8 +73,10 @@ void LResources::LoadAsync(std::string_view path, QPlugin::Update::AssetCallback
   LoadAsync(path, engine::ResourceKind::Any, std::move(onDone));
 }
 
-void LResources::LoadAsync(std::string_view path, engine::ResourceKind kind, QPlugin::Update::AssetCallback onDone) {
-  TryAsync(std::make_shared<std::vector<std::string>>(ShortCandidates(path)), 0, kind, std::move(onDone));
+void LResources::LoadAsync(std::string_view path, engine::ResourceKind kind,
+                           QPlugin::Update::AssetCallback onDone) {
+  TryAsync(std::make_shared<std::vector<std::string>>(ShortCandidates(path)), 0, kind,
+           std::move(onDone));
 }
 
 std::optional<std::string> LResources::ReqFile(std::string_view path) {
@@ -87,8 +94,10 @@ engine::WebRequestPtr LResources::LoadStreamingAsset(std::string_view path) {
   return last;
 }
 
-void LResources::LoadStreamingAssetAsync(std::string_view path, QPlugin::Update::RequestCallback onDone) {
-  TryStreamingAsync(std::make_shared<std::vector<std::string>>(ShortCandidates(path)), 0, std::move(onDone));
+void LResources::LoadStreamingAssetAsync(std::string_view path,
+                                         QPlugin::Update::RequestCallback onDone) {
+  TryStreamingAsync(std::make_shared<std::vector<std::string>>(ShortCandidates(path)), 0,
+                    std::move(onDone));
 }
 
 }  // namespace QPlugin::Localization

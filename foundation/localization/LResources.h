@@ -27,12 +27,14 @@ class LResources {
   }
 
   static void LoadAsync(std::string_view path, QPlugin::Update::AssetCallback onDone);
-  static void LoadAsync(std::string_view path, engine::ResourceKind kind, QPlugin::Update::AssetCallback onDone);
+  static void LoadAsync(std::string_view path, engine::ResourceKind kind,
+                        QPlugin::Update::AssetCallback onDone);
 
   static std::optional<std::string> ReqFile(std::string_view path);
 
   static engine::WebRequestPtr LoadStreamingAsset(std::string_view path);
-  static void LoadStreamingAssetAsync(std::string_view path, QPlugin::Update::RequestCallback onDone);
+  static void LoadStreamingAssetAsync(std::string_view path,
+                                      QPlugin::Update::RequestCallback onDone);
 
   // The paths Load tries for `path`, in order (duplicates left out).
   static std::vector<std::string> LoadCandidates(std::string_view path);

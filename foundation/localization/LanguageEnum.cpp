@@ -1,6 +1,8 @@
+// Language names and values.
 #include "foundation/localization/LanguageEnum.h"
 
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace QPlugin::Localization {
@@ -9,9 +11,21 @@ namespace {
 
 using L = LanguageEnum;
 constexpr std::array<std::pair<L, std::string_view>, 15> kNames{{
-    {L::unkonwn, "unkonwn"}, {L::zh, "zh"}, {L::zht, "zht"}, {L::en, "en"}, {L::fr, "fr"},
-    {L::vi, "vi"},           {L::jp, "jp"}, {L::kr, "kr"},   {L::de, "de"}, {L::ru, "ru"},
-    {L::pt, "pt"},           {L::es, "es"}, {L::it, "it"},   {L::nl, "nl"}, {L::th, "th"},
+    {L::unkonwn, "unkonwn"},
+    {L::zh, "zh"},
+    {L::zht, "zht"},
+    {L::en, "en"},
+    {L::fr, "fr"},
+    {L::vi, "vi"},
+    {L::jp, "jp"},
+    {L::kr, "kr"},
+    {L::de, "de"},
+    {L::ru, "ru"},
+    {L::pt, "pt"},
+    {L::es, "es"},
+    {L::it, "it"},
+    {L::nl, "nl"},
+    {L::th, "th"},
 }};
 
 constexpr std::array<L, 15> kAll = [] {
@@ -22,7 +36,9 @@ constexpr std::array<L, 15> kAll = [] {
 
 }  // namespace
 
-std::span<const LanguageEnum> AllLanguages() { return kAll; }
+std::span<const LanguageEnum> AllLanguages() {
+  return kAll;
+}
 
 std::string_view ToString(LanguageEnum language) {
   for (const auto& [value, name] : kNames)
@@ -33,6 +49,17 @@ std::string_view ToString(LanguageEnum language) {
 std::optional<LanguageEnum> ParseLanguage(std::string_view name) {
   for (const auto& [value, text] : kNames)
     if (text == name) return value;
+  return std::nullopt;
+}
+
+std::optional<LanguageEnum> ParseLanguageIgnoreCase(std::string_view name) {
+  for (const auto& [value, text] : kNames) {
+    if (text.size() != name.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < text.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(name[i])) == text[i];
+    if (same) return value;
+  }
   return std::nullopt;
 }
 

@@ -33,6 +33,8 @@ std::span<const LanguageEnum> AllLanguages();
 std::string_view ToString(LanguageEnum language);
 // The language of a name, exact case ("zh" but not "ZH"); none for any other text.
 std::optional<LanguageEnum> ParseLanguage(std::string_view name);
+// The same ignoring ASCII case ("ZH" too), for saved choices.
+std::optional<LanguageEnum> ParseLanguageIgnoreCase(std::string_view name);
 // True for the values of the table.
 bool IsKnown(LanguageEnum language);
 

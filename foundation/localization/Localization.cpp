@@ -1,3 +1,4 @@
+// Current language, folders, cultures and the device language.
 #include "foundation/localization/Localization.h"
 
 #include "engine/base/Log.h"
@@ -25,7 +26,8 @@ std::string_view Trim(std::string_view s) {
 const std::map<LanguageEnum, std::string>& Localization::LanguagePath() {
   static const std::map<LanguageEnum, std::string> paths = [] {
     std::map<LanguageEnum, std::string> m;
-    for (LanguageEnum l : AllLanguages()) m[l] = l == LanguageEnum::unkonwn ? "" : std::string(ToString(l)) + "/";
+    for (LanguageEnum l : AllLanguages())
+      m[l] = l == LanguageEnum::unkonwn ? "" : std::string(ToString(l)) + "/";
     return m;
   }();
   return paths;
@@ -65,21 +67,36 @@ LanguageEnum Localization::FromSystemLanguage(engine::SystemLanguage language) {
   using L = LanguageEnum;
   switch (language) {
     case S::Chinese:
-    case S::ChineseSimplified: return L::zh;
-    case S::ChineseTraditional: return L::zht;
-    case S::English: return L::en;
-    case S::French: return L::fr;
-    case S::German: return L::de;
-    case S::Italian: return L::it;
-    case S::Japanese: return L::jp;
-    case S::Korean: return L::kr;
-    case S::Dutch: return L::nl;
-    case S::Portuguese: return L::pt;
-    case S::Russian: return L::ru;
-    case S::Spanish: return L::es;
-    case S::Thai: return L::th;
-    case S::Vietnamese: return L::vi;
-    default: return L::unkonwn;
+    case S::ChineseSimplified:
+      return L::zh;
+    case S::ChineseTraditional:
+      return L::zht;
+    case S::English:
+      return L::en;
+    case S::French:
+      return L::fr;
+    case S::German:
+      return L::de;
+    case S::Italian:
+      return L::it;
+    case S::Japanese:
+      return L::jp;
+    case S::Korean:
+      return L::kr;
+    case S::Dutch:
+      return L::nl;
+    case S::Portuguese:
+      return L::pt;
+    case S::Russian:
+      return L::ru;
+    case S::Spanish:
+      return L::es;
+    case S::Thai:
+      return L::th;
+    case S::Vietnamese:
+      return L::vi;
+    default:
+      return L::unkonwn;
   }
 }
 
@@ -88,8 +105,8 @@ LanguageEnum Localization::SystemLang() {
   if (file && file->Error().empty()) {
     const std::string_view text = Trim(file->Text());
     if (auto lang = ParseLanguage(text)) {
-      engine::LogInfo(std::string(kTag) + "使用StreamingAsset中的语言:" + std::string(text) + " => " +
-                      std::string(ToString(*lang)));
+      engine::LogInfo(std::string(kTag) + "使用StreamingAsset中的语言:" + std::string(text) +
+                      " => " + std::string(ToString(*lang)));
       return *lang;
     }
     // A damaged or mistyped file must not stop the start: the device's language serves.
@@ -97,7 +114,8 @@ LanguageEnum Localization::SystemLang() {
                      std::string(text.substr(0, 64)) + "\"; using the system language");
   }
   engine::World* world = engine::World::Current();
-  const engine::SystemLanguage device = world ? world->systemLanguage() : engine::SystemLanguageFromEnvironment();
+  const engine::SystemLanguage device =
+      world ? world->systemLanguage() : engine::SystemLanguageFromEnvironment();
   const LanguageEnum result = FromSystemLanguage(device);
   engine::LogInfo(std::string(kTag) + "没有找到StreamingAsset中的语言,使用系统语言:" +
                   std::string(engine::ToString(device)) + " => " + std::string(ToString(result)));

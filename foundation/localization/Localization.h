@@ -33,14 +33,18 @@ class Localization {
   static const std::string& CurrentCulture() { return culture_; }
 
   static std::string CurrentPath();
-  static std::string ConvertAssetPath(std::string_view path) { return CurrentPath() + std::string(path); }
+  static std::string ConvertAssetPath(std::string_view path) {
+    return CurrentPath() + std::string(path);
+  }
 
   // "language.txt" when it names a language, else the device's language mapped to the table.
   static LanguageEnum SystemLang();
   // The table language of a device language (unkonwn for the others).
   static LanguageEnum FromSystemLanguage(engine::SystemLanguage language);
 
-  static engine::Event<LanguageEnum, LanguageEnum>& OnLanguageChanged() { return onLanguageChanged_; }
+  static engine::Event<LanguageEnum, LanguageEnum>& OnLanguageChanged() {
+    return onLanguageChanged_;
+  }
 
  private:
   static inline LanguageEnum language_ = LanguageEnum::unkonwn;

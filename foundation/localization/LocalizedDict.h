@@ -29,7 +29,8 @@ class LocalizedDict {
   // The key's text, formatted with `args` when there are any, line breaks restored; the key
   // itself (logged) when it is missing or its text is empty. A malformed format is logged and
   // the unformatted text is given.
-  std::string Localized(std::string_view key, std::span<const QPlugin::Localization::FormatArg> args = {});
+  std::string Localized(std::string_view key,
+                        std::span<const QPlugin::Localization::FormatArg> args = {});
 
   bool Contains(std::string_view key) const { return Dict.count(std::string(key)) > 0; }
 

@@ -1,3 +1,4 @@
+// Lookups, line-break placeholders and script tests over UTF-8.
 #include "foundation/localization/LocalizedUtil.h"
 
 #include "foundation/localization/LocalizedDict.h"
@@ -45,18 +46,27 @@ bool AnyCodePoint(std::string_view s, Fn fn) {
   return false;
 }
 
-bool IsChinese(char32_t cp) { return cp >= 0x4E00 && cp <= 0x9FA5; }
-bool IsLatin(char32_t cp) { return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'); }
+bool IsChinese(char32_t cp) {
+  return cp >= 0x4E00 && cp <= 0x9FA5;
+}
+bool IsLatin(char32_t cp) {
+  return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+}
 
 }  // namespace
 
-std::string LocalizedUtil::T(std::string_view str) { return LocalizedDict::Ins().Localized(str); }
+std::string LocalizedUtil::T(std::string_view str) {
+  return LocalizedDict::Ins().Localized(str);
+}
 
-std::string LocalizedUtil::T(std::string_view str, std::span<const QPlugin::Localization::FormatArg> args) {
+std::string LocalizedUtil::T(std::string_view str,
+                             std::span<const QPlugin::Localization::FormatArg> args) {
   return LocalizedDict::Ins().Localized(str, args);
 }
 
-std::string LocalizedUtil::RecoverNewLine(std::string_view str) { return ReplaceAll(str, NEWLINE_PLACEHOLDER, "\r\n"); }
+std::string LocalizedUtil::RecoverNewLine(std::string_view str) {
+  return ReplaceAll(str, NEWLINE_PLACEHOLDER, "\r\n");
+}
 
 std::string LocalizedUtil::ReplaceNewLine(std::string_view str) {
   std::string s = ReplaceAll(str, "\r\n", NEWLINE_PLACEHOLDER);
@@ -64,7 +74,9 @@ std::string LocalizedUtil::ReplaceNewLine(std::string_view str) {
   return ReplaceAll(s, "\n", NEWLINE_PLACEHOLDER);
 }
 
-bool LocalizedUtil::ContainChinese(std::string_view str) { return AnyCodePoint(str, IsChinese); }
+bool LocalizedUtil::ContainChinese(std::string_view str) {
+  return AnyCodePoint(str, IsChinese);
+}
 
 bool LocalizedUtil::ContainChineseOrEnglish(std::string_view str) {
   return AnyCodePoint(str, [](char32_t cp) { return IsChinese(cp) || IsLatin(cp); });

@@ -17,15 +17,19 @@ class LocalizedUtil {
   static constexpr const char* RegexEnglishStr = "[a-zA-Z]";
 
   static std::string T(std::string_view str);
-  static std::string T(std::string_view str, std::span<const QPlugin::Localization::FormatArg> args);
-  static std::string T(std::string_view str, std::initializer_list<QPlugin::Localization::FormatArg> args) {
+  static std::string T(std::string_view str,
+                       std::span<const QPlugin::Localization::FormatArg> args);
+  static std::string T(std::string_view str,
+                       std::initializer_list<QPlugin::Localization::FormatArg> args) {
     return T(str, std::span<const QPlugin::Localization::FormatArg>(args.begin(), args.size()));
   }
   static std::string ToLocalized(std::string_view str) { return T(str); }
-  static std::string ToLocalized(std::string_view str, std::span<const QPlugin::Localization::FormatArg> args) {
+  static std::string ToLocalized(std::string_view str,
+                                 std::span<const QPlugin::Localization::FormatArg> args) {
     return T(str, args);
   }
-  static std::string ToLocalized(std::string_view str, std::initializer_list<QPlugin::Localization::FormatArg> args) {
+  static std::string ToLocalized(std::string_view str,
+                                 std::initializer_list<QPlugin::Localization::FormatArg> args) {
     return T(str, args);
   }
 

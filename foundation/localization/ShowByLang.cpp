@@ -1,3 +1,4 @@
+// Showing or hiding targets by the current language, once.
 #include "foundation/localization/ShowByLang.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 namespace QPlugin::Localization {
 
 void ShowByLang::Awake() {
-  const bool listed = std::find(langs.begin(), langs.end(), Localization::Language()) != langs.end();
+  const bool listed =
+      std::find(langs.begin(), langs.end(), Localization::Language()) != langs.end();
   const bool active = show ? listed : !listed;
   if (Targets.empty()) {
     object().SetActive(active);

@@ -1,3 +1,4 @@
+// Localizing a text widget from its key, and the two debug commands.
 #include "foundation/localization/TextHelper.h"
 
 #include "engine/template/ComponentRegistry.h"

@@ -1,9 +1,12 @@
+// The resource manager: folder scan, bundle-first loads with coalesced async queues, scenes,
+// streaming assets and the URL picture cache.
 #include "foundation/resources/ResManager.h"
 
 #include <fstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/core/EngineIo.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/io/AssetBundles.h"
@@ -109,30 +112,15 @@ std::string ResManager::DownloadKey(std::string_view path) {
 void ResManager::Awake() {
   instance_ = this;  // a later component replaces an earlier one
   engine::World& w = world();
-  if (const auto* given = w.FindExtension<engine::Folders>()) {
-    folders_ = *given;
-  } else {
-    folders_ = engine::Folders::Defaults();
-    if (!w.resourcesDir().empty()) {
-      folders_.resources = w.resourcesDir();
-      folders_.streamingAssets = folders_.resources / "StreamingAssets";
-    }
-  }
-  builtin_ = std::make_unique<engine::Resources>(folders_.resources);
-  bundles_ = &w.Extension<engine::AssetBundles>();
-  requests_ = &w.Extension<engine::WebRequests>();
+  engine::EngineIo& io = engine::EngineIo::Of(w);
+  folders_ = io.folders();
+  builtin_ = &io.resources();
+  bundles_ = &io.bundles();
+  requests_ = &io.web();
   ReadDownloadDir();
   sceneLoaded_ = w.OnSceneLoaded([this](const engine::Scene&) { OnSceneLoaded(); });
-  pendingSource_ = w.AddPendingWorkSource([this] {
-    return !inflightAssets_.empty() || !inflightScenes_.empty() || requests_->Running() > 0 ||
-           bundles_->PendingLoads() > 0 || builtin_->PendingLoads() > 0;
-  });
-}
-
-void ResManager::Update() {
-  builtin_->Tick();
-  bundles_->Tick();
-  requests_->Poll();
+  pendingSource_ = w.AddPendingWorkSource(
+      [this] { return !inflightAssets_.empty() || !inflightScenes_.empty(); });
 }
 
 void ResManager::OnDestroy() {
@@ -190,7 +178,8 @@ void ResManager::ReadDownloadDir() {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     fs::create_directories(dir, ec);
-    if (ec) engine::LogError(std::string(kTag) + "cannot create the download folder: " + ec.message());
+    if (ec)
+      engine::LogError(std::string(kTag) + "cannot create the download folder: " + ec.message());
     return;
   }
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -226,9 +215,9 @@ engine::AssetPtr ResManager::LoadFromBundle(const std::string& path, const std::
   engine::AssetPtr asset = bundle->LoadAsset(LastComponent(path), kind);
   bundle->Unload(true);
   if (!asset)
-    engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + DownloadKey(path) + "\" has no " +
-                       std::string(engine::KindName(kind)) + " \"" + LastComponent(path) +
-                       "\"; using the built-in \"" + path + "\"");
+    engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + DownloadKey(path) +
+                       "\" has no " + std::string(engine::KindName(kind)) + " \"" +
+                       LastComponent(path) + "\"; using the built-in \"" + path + "\"");
   return asset;
 }
 
@@ -245,7 +234,8 @@ engine::AssetPtr ResManager::Load(std::string_view pathView, engine::ResourceKin
   return builtin_->Load(path, kind);
 }
 
-void ResManager::LoadAsync(std::string_view pathView, engine::ResourceKind kind, AssetCallback onDone) {
+void ResManager::LoadAsync(std::string_view pathView, engine::ResourceKind kind,
+                           AssetCallback onDone) {
   const std::string path(pathView);
   if (auto it = cachedObjects_.find(path); it != cachedObjects_.end()) {
     if (onDone) onDone(it->second);
@@ -270,32 +260,33 @@ void ResManager::StartDownloadedLoad(std::string path, std::string file, engine:
                                      std::shared_ptr<AssetQueue> queue) {
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = scanGeneration_;
-  bundles_->LoadFromFileAsync(file, [this, alive, path, kind, queue, generation](
-                                        const engine::AssetBundlePtr& bundle) {
-    if (alive.expired() || !*alive.lock()) return;  // answered by OnDestroy
-    if (!bundle) {
-      engine::LogWarning(std::string(kTag) + "downloaded file \"" + DownloadKey(path) +
-                         "\" is not a bundle; using the built-in \"" + path + "\"");
-      StartBuiltinLoad(path, kind, queue);
-      return;
-    }
-    bundle->LoadAssetAsync(
-        LastComponent(path), kind,
-        [this, alive, path, kind, queue, generation, bundle](const engine::AssetPtr& asset) {
-          bundle->Unload(true);
-          if (alive.expired() || !*alive.lock()) return;
-          if (!asset) {
-            engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + DownloadKey(path) +
-                               "\" has no " + std::string(engine::KindName(kind)) + " \"" +
-                               LastComponent(path) + "\"; using the built-in \"" + path + "\"");
-            StartBuiltinLoad(path, kind, queue);
-            return;
-          }
-          // A load begun before a rescan does not fill the new scan's cache.
-          if (generation == scanGeneration_ && !cachedObjects_.count(path)) cachedObjects_[path] = asset;
-          FinishAsset(path, queue, asset);
-        });
-  });
+  bundles_->LoadFromFileAsync(
+      file, [this, alive, path, kind, queue, generation](const engine::AssetBundlePtr& bundle) {
+        if (alive.expired() || !*alive.lock()) return;  // answered by OnDestroy
+        if (!bundle) {
+          engine::LogWarning(std::string(kTag) + "downloaded file \"" + DownloadKey(path) +
+                             "\" is not a bundle; using the built-in \"" + path + "\"");
+          StartBuiltinLoad(path, kind, queue);
+          return;
+        }
+        bundle->LoadAssetAsync(
+            LastComponent(path), kind,
+            [this, alive, path, kind, queue, generation, bundle](const engine::AssetPtr& asset) {
+              bundle->Unload(true);
+              if (alive.expired() || !*alive.lock()) return;
+              if (!asset) {
+                engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + DownloadKey(path) +
+                                   "\" has no " + std::string(engine::KindName(kind)) + " \"" +
+                                   LastComponent(path) + "\"; using the built-in \"" + path + "\"");
+                StartBuiltinLoad(path, kind, queue);
+                return;
+              }
+              // A load begun before a rescan does not fill the new scan's cache.
+              if (generation == scanGeneration_ && !cachedObjects_.count(path))
+                cachedObjects_[path] = asset;
+              FinishAsset(path, queue, asset);
+            });
+      });
 }
 
 void ResManager::StartBuiltinLoad(std::string path, engine::ResourceKind kind,
@@ -311,13 +302,16 @@ void ResManager::FinishAsset(const std::string& path, const std::shared_ptr<Asse
                              const engine::AssetPtr& asset) {
   if (queue->answered) return;
   queue->answered = true;
-  if (auto it = asyncLoadingQueue_.find(path); it != asyncLoadingQueue_.end() && it->second == queue)
+  if (auto it = asyncLoadingQueue_.find(path);
+      it != asyncLoadingQueue_.end() && it->second == queue)
     asyncLoadingQueue_.erase(it);
   std::erase(inflightAssets_, queue);
   CallAll(*queue, asset);
 }
 
-size_t ResManager::PendingAsyncLoads() const { return inflightAssets_.size() + inflightScenes_.size(); }
+size_t ResManager::PendingAsyncLoads() const {
+  return inflightAssets_.size() + inflightScenes_.size();
+}
 
 // ---- scenes ----------------------------------------------------------------------------------
 
@@ -335,8 +329,8 @@ bool ResManager::ReqScene(std::string_view nameView) {
         if (bundle->HasScene(name)) {
           cachedSceneBundles_[name] = bundle;
         } else {
-          engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + name + "\" has no scene \"" +
-                             name + "\"");
+          engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + name +
+                             "\" has no scene \"" + name + "\"");
           bundle->Unload(true);
         }
       } else {
@@ -364,8 +358,8 @@ void ResManager::ReqSceneAsync(std::string_view nameView, SceneCallback onDone) 
   inflightScenes_.push_back(queue);
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = scanGeneration_;
-  bundles_->LoadFromFileAsync(file->second, [this, alive, name, queue, generation](
-                                                const engine::AssetBundlePtr& bundle) {
+  bundles_->LoadFromFileAsync(file->second, [this, alive, name, queue,
+                                             generation](const engine::AssetBundlePtr& bundle) {
     if (alive.expired() || !*alive.lock()) {
       if (bundle) bundle->Unload(true);
       return;
@@ -373,8 +367,8 @@ void ResManager::ReqSceneAsync(std::string_view nameView, SceneCallback onDone) 
     if (!bundle) {
       engine::LogWarning(std::string(kTag) + "downloaded file \"" + name + "\" is not a bundle");
     } else if (!bundle->HasScene(name)) {
-      engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + name + "\" has no scene \"" + name +
-                         "\"");
+      engine::LogWarning(std::string(kTag) + "downloaded bundle \"" + name + "\" has no scene \"" +
+                         name + "\"");
       bundle->Unload(true);
     } else if (generation == scanGeneration_ && !cachedSceneBundles_.count(name)) {
       cachedSceneBundles_[name] = bundle;
@@ -388,7 +382,8 @@ void ResManager::ReqSceneAsync(std::string_view nameView, SceneCallback onDone) 
 void ResManager::FinishScene(const std::string& name, const std::shared_ptr<SceneQueue>& queue) {
   if (queue->answered) return;
   queue->answered = true;
-  if (auto it = asyncLoadingSceneQueue_.find(name); it != asyncLoadingSceneQueue_.end() && it->second == queue)
+  if (auto it = asyncLoadingSceneQueue_.find(name);
+      it != asyncLoadingSceneQueue_.end() && it->second == queue)
     asyncLoadingSceneQueue_.erase(it);
   std::erase(inflightScenes_, queue);
   CallAll(*queue, CanLoadScene(name));
@@ -397,7 +392,8 @@ void ResManager::FinishScene(const std::string& name, const std::shared_ptr<Scen
 std::optional<std::string> ResManager::SceneText(std::string_view nameView) const {
   const std::string name(nameView);
   engine::AssetBundlePtr bundle;
-  if (auto it = cachedSceneBundles_.find(name); it != cachedSceneBundles_.end() && it->second->IsLoaded())
+  if (auto it = cachedSceneBundles_.find(name);
+      it != cachedSceneBundles_.end() && it->second->IsLoaded())
     bundle = it->second;
   if (!bundle) bundle = bundles_->FindSceneBundle(name);
   if (bundle)
@@ -411,7 +407,8 @@ std::optional<std::string> ResManager::SceneText(std::string_view nameView) cons
 
 std::string ResManager::GetUpdatedStreamingAssetPath(std::string_view path) const {
   const std::string key = fs::path(std::string(path)).stem().string();
-  if (auto it = downloadedFiles_.find(key); it != downloadedFiles_.end()) return engine::FileUrl(it->second);
+  if (auto it = downloadedFiles_.find(key); it != downloadedFiles_.end())
+    return engine::FileUrl(it->second);
   if (!StaysInside(path)) {
     engine::LogWarning(std::string(kTag) + "refused streaming asset path \"" + std::string(path) +
                        "\": it leaves the streaming-assets folder");
@@ -430,9 +427,10 @@ engine::WebRequestPtr ResManager::LoadStreamingAsset(std::string_view path) {
 }
 
 void ResManager::LoadStreamingAssetAsync(std::string_view path, RequestCallback onDone) {
-  requests_->Get(GetUpdatedStreamingAssetPath(path), [onDone = std::move(onDone)](const engine::WebRequestPtr& r) {
-    if (onDone) onDone(r);
-  });
+  requests_->Get(GetUpdatedStreamingAssetPath(path),
+                 [onDone = std::move(onDone)](const engine::WebRequestPtr& r) {
+                   if (onDone) onDone(r);
+                 });
 }
 
 // ---- the URL picture cache -------------------------------------------------------------------
@@ -446,8 +444,8 @@ std::string ResManager::RequestUrlForCache(std::string_view dir, std::string_vie
   if (IsRegularFile(cache)) return engine::FileUrl(cache);
   // A URL from outside (a reply, a downloaded list) must not read local files.
   if (!IsWebUrl(url)) {
-    engine::LogWarning(std::string(kTag) + "refused picture URL \"" + std::string(url.substr(0, 200)) +
-                       "\": only http and https are fetched");
+    engine::LogWarning(std::string(kTag) + "refused picture URL \"" +
+                       std::string(url.substr(0, 200)) + "\": only http and https are fetched");
     return {};
   }
   return std::string(url);
@@ -457,24 +455,29 @@ engine::WebRequestPtr ResManager::LoadAsset(std::string_view dir, std::string_vi
   return engine::WebRequests::GetBlocking(RequestUrlForCache(dir, url));
 }
 
-void ResManager::LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone) {
-  requests_->Get(RequestUrlForCache(dir, url), [onDone = std::move(onDone)](const engine::WebRequestPtr& r) {
-    if (onDone) onDone(r);
-  });
+void ResManager::LoadAssetAsync(std::string_view dir, std::string_view url,
+                                RequestCallback onDone) {
+  requests_->Get(RequestUrlForCache(dir, url),
+                 [onDone = std::move(onDone)](const engine::WebRequestPtr& r) {
+                   if (onDone) onDone(r);
+                 });
 }
 
-bool ResManager::SaveAsset(std::string_view dir, std::string_view url, const engine::WebRequestPtr& handle) {
+bool ResManager::SaveAsset(std::string_view dir, std::string_view url,
+                           const engine::WebRequestPtr& handle) {
   const fs::path cache = CachePath(dir, url);
   std::error_code ec;
   if (fs::exists(cache, ec)) return true;
   if (!handle || !handle->Succeeded()) {
-    engine::LogWarning(std::string(kTag) + "not caching a failed picture request for " + cache.string());
+    engine::LogWarning(std::string(kTag) + "not caching a failed picture request for " +
+                       cache.string());
     return false;
   }
   if (cache.has_parent_path()) {
     fs::create_directories(cache.parent_path(), ec);
     if (ec) {
-      engine::LogError(std::string(kTag) + "cannot create " + cache.parent_path().string() + ": " + ec.message());
+      engine::LogError(std::string(kTag) + "cannot create " + cache.parent_path().string() + ": " +
+                       ec.message());
       return false;
     }
   }
@@ -483,7 +486,8 @@ bool ResManager::SaveAsset(std::string_view dir, std::string_view url, const eng
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     const auto bytes = handle->Bytes();
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
       engine::LogError(std::string(kTag) + "cannot write " + temp.string());

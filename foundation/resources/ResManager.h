@@ -14,13 +14,10 @@
 // resource with a log line. A rescan never drops a pending asynchronous load: every callback
 // asked for is answered exactly once (with none when the manager is destroyed first).
 //
-// The folders come from the World's engine::Folders extension when it has one, else from
-// engine::Folders::Defaults() with the World's resources folder. Asset bundles and web requests
-// are the World's shared engine::AssetBundles and engine::WebRequests extensions; this component
-// ticks them (and its built-in resources) every frame. Main thread only.
+// The folders, the built-in resources, the asset bundles and the web requests are the World's
+// shared engine::EngineIo, which also drives their asynchronous work each frame. Main thread only.
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -71,7 +68,6 @@ class ResManager : public engine::Component {
   std::string DownloadDir() const { return FullDownloadDirOf(); }
 
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 
   // ---- the download folder
@@ -87,7 +83,8 @@ class ResManager : public engine::Component {
   // ---- assets
   // The downloaded asset of `path` when there is one (cached by path, whatever `kind` asks),
   // else the built-in resource, else none.
-  engine::AssetPtr Load(std::string_view path, engine::ResourceKind kind = engine::ResourceKind::Any);
+  engine::AssetPtr Load(std::string_view path,
+                        engine::ResourceKind kind = engine::ResourceKind::Any);
   // As Load, answered later (at once from the cache). Overlapping requests for one path share
   // one load and are answered in arrival order. Empty callbacks are skipped.
   void LoadAsync(std::string_view path, engine::ResourceKind kind, AssetCallback onDone);
@@ -146,7 +143,8 @@ class ResManager : public engine::Component {
                                   engine::ResourceKind kind);
   void StartDownloadedLoad(std::string path, std::string file, engine::ResourceKind kind,
                            std::shared_ptr<AssetQueue> queue);
-  void StartBuiltinLoad(std::string path, engine::ResourceKind kind, std::shared_ptr<AssetQueue> queue);
+  void StartBuiltinLoad(std::string path, engine::ResourceKind kind,
+                        std::shared_ptr<AssetQueue> queue);
   void FinishAsset(const std::string& path, const std::shared_ptr<AssetQueue>& queue,
                    const engine::AssetPtr& asset);
   void FinishScene(const std::string& name, const std::shared_ptr<SceneQueue>& queue);
@@ -156,7 +154,7 @@ class ResManager : public engine::Component {
   static inline ResManager* instance_ = nullptr;
 
   engine::Folders folders_;
-  std::unique_ptr<engine::Resources> builtin_;
+  engine::Resources* builtin_ = nullptr;
   engine::AssetBundles* bundles_ = nullptr;
   engine::WebRequests* requests_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,3 +1,4 @@
+// The static facade: every call forwards to ResManager::Ins().
 #include "foundation/resources/UResources.h"
 
 namespace QPlugin::Update {
@@ -56,14 +57,16 @@ engine::WebRequestPtr UResources::LoadAsset(std::string_view dir, std::string_vi
   return m ? m->LoadAsset(dir, url) : nullptr;
 }
 
-void UResources::LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone) {
+void UResources::LoadAssetAsync(std::string_view dir, std::string_view url,
+                                RequestCallback onDone) {
   if (ResManager* m = ResManager::Ins())
     m->LoadAssetAsync(dir, url, std::move(onDone));
   else if (onDone)
     onDone(nullptr);
 }
 
-bool UResources::SaveAsset(std::string_view dir, std::string_view url, const engine::WebRequestPtr& handle) {
+bool UResources::SaveAsset(std::string_view dir, std::string_view url,
+                           const engine::WebRequestPtr& handle) {
   ResManager* m = ResManager::Ins();
   return m && m->SaveAsset(dir, url, handle);
 }

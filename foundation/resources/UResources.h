@@ -38,7 +38,8 @@ class UResources {
 
   static engine::WebRequestPtr LoadAsset(std::string_view dir, std::string_view url);
   static void LoadAssetAsync(std::string_view dir, std::string_view url, RequestCallback onDone);
-  static bool SaveAsset(std::string_view dir, std::string_view url, const engine::WebRequestPtr& handle);
+  static bool SaveAsset(std::string_view dir, std::string_view url,
+                        const engine::WebRequestPtr& handle);
   static bool RemoveAsset(std::string_view dir, std::string_view url);
 };
 

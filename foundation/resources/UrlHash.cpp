@@ -1,3 +1,4 @@
+// The cache-file hash over UTF-16 units, and the UTF-8 to UTF-16 conversion it needs.
 #include "foundation/resources/UrlHash.h"
 
 namespace QPlugin::Update {
@@ -14,7 +15,9 @@ std::int32_t UrlHash(std::u16string_view units) {
   return static_cast<std::int32_t>(h1 + h2 * 1566083941u);
 }
 
-std::int32_t UrlHash(std::string_view utf8) { return UrlHash(Utf8ToUtf16(utf8)); }
+std::int32_t UrlHash(std::string_view utf8) {
+  return UrlHash(Utf8ToUtf16(utf8));
+}
 
 std::u16string Utf8ToUtf16(std::string_view s) {
   std::u16string out;

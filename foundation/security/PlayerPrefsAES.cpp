@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/core/EngineIo.h"
+#include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "foundation/security/AESUtil.h"
 #include "foundation/security/MD5Util.h"
@@ -21,10 +23,10 @@ engine::SettingsStore*& BoundStore() {
 }
 
 engine::SettingsStore& TheStore() {
-  engine::SettingsStore* store = BoundStore();
-  if (!store)
-    throw std::logic_error("PlayerPrefsAES: no settings store bound; call UseStore at start-up");
-  return *store;
+  if (engine::SettingsStore* store = BoundStore()) return *store;
+  if (engine::World* world = engine::World::Current())
+    return engine::EngineIo::Of(*world).settings();
+  throw std::logic_error("PlayerPrefsAES: no world and no settings store bound");
 }
 
 bool IsSpace(char c) {
@@ -63,8 +65,8 @@ std::string GeneralText(double value, int precision) {
 void PlayerPrefsAES::UseStore(engine::SettingsStore* store) {
   BoundStore() = store;
 }
-engine::SettingsStore* PlayerPrefsAES::Store() {
-  return BoundStore();
+engine::SettingsStore& PlayerPrefsAES::Store() {
+  return TheStore();
 }
 
 std::string PlayerPrefsAES::StoreKey(std::string_view key) {

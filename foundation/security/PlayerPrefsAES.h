@@ -23,10 +23,10 @@ namespace QPlugin::Security {
 
 class PlayerPrefsAES {
  public:
-  // The store the operations work on: the engine's settings store, bound at start-up (and by
-  // tests). Using the operations with none bound is a programming error (std::logic_error).
+  // The store the operations work on: the one bound with UseStore (tools, tests), else the
+  // settings store of the current world. Neither is a programming error (std::logic_error).
   static void UseStore(engine::SettingsStore* store);
-  static engine::SettingsStore* Store();
+  static engine::SettingsStore& Store();
 
   static void SetString(std::string_view key, std::string_view value);
   static std::string GetString(std::string_view key, std::string_view opt = {});

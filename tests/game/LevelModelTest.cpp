@@ -8,19 +8,20 @@
 #include <sstream>
 
 #include "engine/core/Random.h"
+#include "foundation/json/JToken.h"
 #include "game/LevelDataError.h"
 #include "game/LevelTable.h"
 #include "game/SpriteAllocation.h"
-#include "foundation/json/JToken.h"
 
 namespace {
 
 using QPlugin::Data::Json::JToken;
 
 struct Recorder : CellLooks {
-  std::map<CellKey, char, bool (*)(const CellKey&, const CellKey&)> last{[](const CellKey& a, const CellKey& b) {
-    return std::tie(a.three, a.one, a.two) < std::tie(b.three, b.one, b.two);
-  }};
+  std::map<CellKey, char, bool (*)(const CellKey&, const CellKey&)> last{
+      [](const CellKey& a, const CellKey& b) {
+        return std::tie(a.three, a.one, a.two) < std::tie(b.three, b.one, b.two);
+      }};
   int calls = 0;
   void SetWhite(const CellKey& k) override {
     last[k] = 'W';
@@ -83,10 +84,10 @@ TEST(Level, CoverRuleCases) {
   const Case cases[] = {
       {1, {3, 4}, false},  // own floor never covers
       {2, {2, 3}, true},   // L + 1 at (x - 1, y)
-      {2, {3, 3}, true},   {2, {3, 2}, true}, {2, {2, 2}, true}, {2, {4, 3}, false}, {2, {3, 4}, false},
-      {3, {2, 2}, true},   // L + 2 at (x - 1, y - 1)
-      {3, {3, 3}, false},  // L + 2 at (x, y)
-      {4, {2, 2}, true},   {4, {1, 2}, true}, {4, {1, 1}, true}, {4, {3, 3}, false},
+      {2, {3, 3}, true},  {2, {3, 2}, true}, {2, {2, 2}, true}, {2, {4, 3}, false},
+      {2, {3, 4}, false}, {3, {2, 2}, true},  // L + 2 at (x - 1, y - 1)
+      {3, {3, 3}, false},                     // L + 2 at (x, y)
+      {4, {2, 2}, true},  {4, {1, 2}, true}, {4, {1, 1}, true}, {4, {3, 3}, false},
   };
   for (const Case& c : cases) {
     Level level = MakeLevel({MakeFloor(1, {{3, 3}}), MakeFloor(c.upper, {c.cell})});
@@ -130,7 +131,8 @@ TEST(Level, ReturningATileGreysWhatItOverlapsOnly) {
 TEST(Level, DuplicateFloorNumbersRemoveOnTheFirstAndLandOnTheLast) {
   Level level = MakeLevel({MakeFloor(1, {{0, 0}}), MakeFloor(1, {{5, 5}}), MakeFloor(2, {{4, 4}})});
   Recorder looks;
-  level.RemoveCell(5, 5, 1, looks);  // the first floor 1 has no tile there: nothing changes on the second
+  level.RemoveCell(5, 5, 1,
+                   looks);  // the first floor 1 has no tile there: nothing changes on the second
   EXPECT_TRUE(level.Levels()[1].IsHearACell(5, 5));
   level.RemoveCell(0, 0, 1, looks);
   EXPECT_FALSE(level.Levels()[0].IsHearACell(0, 0));
@@ -143,9 +145,10 @@ TEST(Level, DuplicateFloorNumbersRemoveOnTheFirstAndLandOnTheLast) {
 
 TEST(Level, LandingRuleFallsThroughGoneSupports) {
   Level level = MakeLevel({MakeFloor(1, {{3, 3}}), MakeFloor(2, {}), MakeFloor(3, {})});
-  std::set<CellKey, bool (*)(const CellKey&, const CellKey&)> objects{[](const CellKey& a, const CellKey& b) {
-    return std::tie(a.one, a.two, a.three) < std::tie(b.one, b.two, b.three);
-  }};
+  std::set<CellKey, bool (*)(const CellKey&, const CellKey&)> objects{
+      [](const CellKey& a, const CellKey& b) {
+        return std::tie(a.one, a.two, a.three) < std::tie(b.one, b.two, b.three);
+      }};
   auto has = [&](const CellKey& k) { return objects.count(k) > 0; };
   // Nothing under it at all and no objects: it keeps its own cell (no "none").
   EXPECT_EQ(level.FindRevokeCell(2, 2, 3, has), CellKey(2, 2, 3));
@@ -191,17 +194,20 @@ TEST(Level, WalkVisitingOnceMatchesTheFullWalkOnAFullSixFloorBoard) {
         if (n == 6 || random.Range(0, 10) < 7) cells.emplace_back(x, y);  // holes below the top
     floors.push_back(MakeFloor(n, cells));
   }
-  Level level = MakeLevel(floors);
-  for (int x = 0; x < 4; ++x)
-    for (int y = 0; y < 4; ++y) {
-      Level a = level.CloneMe(), b = level.CloneMe();
-      Recorder fast, naive;
-      a.RemoveCell(x, y, 6, fast);
-      b.Levels()[5].SetCellStatus(x, y, false);
-      NaiveWalk(b, x, y, 6, naive);
-      EXPECT_EQ(fast.last, naive.last) << x << "," << y;
-      EXPECT_LT(fast.calls, naive.calls);
-    }
+  // Take the board apart from the top, floor by floor, on both walks.
+  Level a = MakeLevel(floors), b = MakeLevel(floors);
+  Recorder fast, naive;
+  for (int n = 6; n >= 2; --n)
+    for (int x = 0; x < 10 - n; ++x)
+      for (int y = 0; y < 10 - n; ++y) {
+        if (!a.Levels()[n - 1].IsHearACell(x, y)) continue;
+        a.RemoveCell(x, y, n, fast);
+        b.Levels()[n - 1].SetCellStatus(x, y, false);
+        NaiveWalk(b, x, y, n, naive);
+        ASSERT_EQ(fast.last, naive.last) << n << ": " << x << "," << y;
+      }
+  EXPECT_GT(fast.last.size(), 100u);
+  EXPECT_LT(fast.calls, naive.calls);
 }
 
 TEST(LevelTable, TheShippedTableParses) {
@@ -213,18 +219,21 @@ TEST(LevelTable, TheShippedTableParses) {
   EXPECT_EQ(t.levelData[0].TheLevel(), 1);
   EXPECT_EQ(t.levelData[0].Levels().size(), 1u);
   EXPECT_EQ(t.levelData[0].TileCount(), 9);
-  for (size_t i = 0; i < t.levelData.size(); ++i) EXPECT_EQ(t.levelData[i].TheLevel(), static_cast<int>(i + 1));
+  for (size_t i = 0; i < t.levelData.size(); ++i)
+    EXPECT_EQ(t.levelData[i].TheLevel(), static_cast<int>(i + 1));
 }
 
 TEST(LevelTable, MalformedTablesAreClearErrors) {
   const char* bad[] = {
-      R"({"Floor": {"Values": []}})",                                                             // no Level table
-      R"({"Floor": {"Values": [[1, 1, 3, "1,1,1,2,1,x"]]}, "Level": {"Values": []}})",           // not an integer
+      R"({"Floor": {"Values": []}})",  // no Level table
+      R"({"Floor": {"Values": [[1, 1, 3, "1,1,1,2,1,x"]]}, "Level": {"Values": []}})",  // not an
+                                                                                        // integer
       R"({"Floor": {"Values": [[1, 1, 3, "1,1,1,2,1,3"]]}, "Level": {"Values": [[1, 1, 3, "2", 3]]}})",  // beyond table
       R"({"Floor": {"Values": [[1, 1, 3, "1,1,1,2,1,3"]]}, "Level": {"Values": [[1, 1, 3, "1", 0]]}})",  // no kinds
       R"({"Floor": {"Values": [[1, 1, 3, "1,1,1,2,1,3"]]}, "Level": {"Values": [[1, 1, 4, "1", 1]]}})",  // not triples
-      R"({"Floor": {"Values": [[1, 1, 3, "1,1,1,2,10,3"]]}, "Level": {"Values": []}})",          // outside the grid
-      R"({"Floor": {"Values": [[1, 1, 3]]}, "Level": {"Values": []}})",                           // short row
+      R"({"Floor": {"Values": [[1, 1, 3, "1,1,1,2,10,3"]]}, "Level": {"Values": []}})",  // outside
+                                                                                         // the grid
+      R"({"Floor": {"Values": [[1, 1, 3]]}, "Level": {"Values": []}})",  // short row
   };
   for (const char* text : bad) {
     EXPECT_THROW(LevelTable::Parse(JToken::Parse(text)), LevelDataError) << text;
@@ -245,7 +254,7 @@ TEST(SpriteAllocation, TriplesAreSharedEvenly) {
       {18, 3, 12, {6, 3, 3}},
       {18, 4, 9, {3, 3, 3, 0}},
       {3, 3, 9, {3, 3, 3}},
-      {18, 16, 240, {18, 18, 18, 18, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15}},
+      {18, 16, 252, {18, 18, 18, 18, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15}},
   };
   for (const Case& c : cases) {
     engine::Random random(3);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 TEST(Log, CaptureRecordsEveryLevelAndNests) {
   engine::LogCapture outer;
   engine::LogDebug("[A] debug line");
@@ -15,4 +17,16 @@ TEST(Log, CaptureRecordsEveryLevelAndNests) {
   EXPECT_EQ(outer.Entries().size(), 2u);
   EXPECT_EQ(outer.Count(engine::LogLevel::Warning), 1u);
   EXPECT_FALSE(outer.Contains("[B]"));
+}
+
+TEST(Log, CapturesMayEndOutOfOrder) {
+  auto first = std::make_unique<engine::LogCapture>();
+  auto second = std::make_unique<engine::LogCapture>();
+  first.reset();  // the outer one ends first
+  engine::LogInfo("[A] still captured");
+  EXPECT_TRUE(second->Contains("[A]"));
+  second.reset();
+  engine::LogCapture third;
+  engine::LogInfo("[B] after both");
+  EXPECT_EQ(third.Entries().size(), 1u);
 }

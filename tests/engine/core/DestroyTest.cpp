@@ -44,7 +44,9 @@ TEST(Destroy, DestroyingOthersAndItselfDuringUpdateIsSafe) {
   Journal j;
   engine::testing::World world;
   std::vector<Recorder*> rs;
-  for (int i = 0; i < 5; ++i) rs.push_back(world.CreateObject("O" + std::to_string(i))->AddComponent<Recorder>(&j, std::to_string(i)));
+  for (int i = 0; i < 5; ++i)
+    rs.push_back(
+        world.CreateObject("O" + std::to_string(i))->AddComponent<Recorder>(&j, std::to_string(i)));
   // 1 destroys 3 (later in the list) and 0 (earlier) and itself; 3 must not update.
   rs[1]->onUpdate = [&](Recorder& self) {
     world.Destroy(&rs[3]->object());
@@ -141,4 +143,22 @@ TEST(Destroy, DeactivatingDuringEnableOfAnotherIsHonoured) {
   parent->SetActive(true);
   EXPECT_EQ(j.Count("a.OnEnable"), 1u);
   EXPECT_EQ(j.Count("b.OnEnable"), 0u);
+}
+
+TEST(Destroy, FromAFrameHookBetweenUpdateAndLateUpdate) {
+  Journal j;
+  engine::testing::World world;
+  auto* a = world.CreateObject("A");
+  a->AddComponent<Recorder>(&j, "a");
+  world.CreateObject("B")->AddComponent<Recorder>(&j, "b");
+  engine::Ref<engine::Object> ra(a);
+  // What a tween's completion callback does: destroy its target in the tweens phase.
+  auto hook = world.AddFrameHook(engine::FramePhase::Tweens, [&] {
+    if (ra) world.Destroy(ra.Get());
+  });
+  world.Step();
+  EXPECT_EQ(j.Count("a.Update"), 1u);
+  EXPECT_EQ(j.Count("a.LateUpdate"), 0u);
+  EXPECT_EQ(j.Count("b.LateUpdate"), 1u);
+  EXPECT_FALSE(ra);
 }

@@ -30,7 +30,9 @@ TEST(Random, SameSeedSameSequenceAndRangesAsTheGameUsesThem) {
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(r.Range(5, 5), 5);
   EXPECT_EQ(r.Range(5, 2), 5);
-  EXPECT_EQ(r.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) < std::numeric_limits<int>::max(), true);
+  EXPECT_EQ(r.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) <
+                std::numeric_limits<int>::max(),
+            true);
 }
 
 TEST(Random, TheWorldsGeneratorFollowsTheSeed) {
@@ -66,7 +68,8 @@ TEST(Camera, OrthographicConversionsRoundTrip) {
   cam->orthographicSize = 9.6f;  // 1 unit = 100 px vertically
   EXPECT_EQ(world.mainCamera(), cam);
   auto near = [](engine::Vector3 a, engine::Vector3 b) {
-    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
+    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f &&
+           std::fabs(a.z - b.z) < 1e-3f;
   };
   EXPECT_TRUE(near(cam->WorldToScreenPoint({0, 0, 0}), {540, 960, 10}));
   EXPECT_TRUE(near(cam->WorldToScreenPoint({5.4f, 9.6f, 0}), {1080, 1920, 10}));
@@ -86,9 +89,10 @@ TEST(SystemLanguage, FromLocaleNames) {
     const char* locale;
     L lang;
   };
-  for (Case c : {Case{"zh_CN.UTF-8", L::ChineseSimplified}, Case{"zh_TW", L::ChineseTraditional},
-                 Case{"en_US.UTF-8", L::English}, Case{"C", L::English}, Case{"de_DE@euro", L::German},
-                 Case{"pt_BR", L::Portuguese}, Case{"ja_JP", L::Japanese}, Case{"xx_YY", L::Unknown}})
+  for (Case c :
+       {Case{"zh_CN.UTF-8", L::ChineseSimplified}, Case{"zh_TW", L::ChineseTraditional},
+        Case{"en_US.UTF-8", L::English}, Case{"C", L::English}, Case{"de_DE@euro", L::German},
+        Case{"pt_BR", L::Portuguese}, Case{"ja_JP", L::Japanese}, Case{"xx_YY", L::Unknown}})
     EXPECT_EQ(engine::SystemLanguageFromLocale(c.locale), c.lang) << c.locale;
   engine::testing::World world{{.language = L::Korean}};
   EXPECT_EQ(world.systemLanguage(), L::Korean);

@@ -50,7 +50,8 @@ TEST(EngineIo, FileRequestsCompleteInALaterFrameOnTheMainThread) {
   auto file = std::filesystem::path(world.dataFolder()) / "hello.txt";
   std::ofstream(file) << "hello";
   std::string got;
-  engine::EngineIo::Of(world).web().Get(engine::FileUrl(file), [&](const engine::WebRequestPtr& r) { got = std::string(r->Text()); });
+  engine::EngineIo::Of(world).web().Get(
+      engine::FileUrl(file), [&](const engine::WebRequestPtr& r) { got = std::string(r->Text()); });
   EXPECT_TRUE(world.RunUntilIdle(5));
   EXPECT_EQ(got, "hello");
 }

@@ -98,14 +98,18 @@ TEST(Lifecycle, ApplicationCallsReachActiveComponentsThenListeners) {
   off->AddComponent<Recorder>(&j, "b");
   off->SetActive(false);
   auto sub = world.AddAppListener([&](engine::AppEvent e, bool v) {
-    j.Add(std::string("listener.") + (e == engine::AppEvent::Pause ? "pause" : e == engine::AppEvent::Focus ? "focus" : "quit") +
+    j.Add(std::string("listener.") +
+          (e == engine::AppEvent::Pause   ? "pause"
+           : e == engine::AppEvent::Focus ? "focus"
+                                          : "quit") +
           (v ? "1" : "0"));
   });
   j.lines.clear();
   world.SetPaused(true);
   world.SetFocused(false);
   world.Quit();
-  EXPECT_EQ(j.lines, (Lines{"a.Pause", "listener.pause1", "a.Blur", "listener.focus0", "a.Quit", "listener.quit1"}));
+  EXPECT_EQ(j.lines, (Lines{"a.Pause", "listener.pause1", "a.Blur", "listener.focus0", "a.Quit",
+                            "listener.quit1"}));
   EXPECT_TRUE(world.application().quitRequested);
 }
 
@@ -142,4 +146,19 @@ TEST(Lifecycle, SingleInstanceIsFoundElseCreatedPersistentAfterTheCallersLogLine
   world.log().Clear();
   EXPECT_EQ(world.FindOrCreateSingle<DataHolder>("null DataHolder", "DataHolder"), made);
   EXPECT_FALSE(world.log().Contains("null DataHolder"));
+}
+
+TEST(Lifecycle, AnOverrideThatCallsTheBaseUpdateKeepsBeingCalled) {
+  struct Middle : engine::Component {};
+  struct Leaf : Middle {
+    int updates = 0;
+    void Update() override {
+      Middle::Update();  // reaches Component::Update
+      ++updates;
+    }
+  };
+  engine::testing::World world;
+  auto* leaf = world.CreateObject("L")->AddComponent<Leaf>();
+  world.Steps(3);
+  EXPECT_EQ(leaf->updates, 3);
 }

@@ -38,8 +38,8 @@ TEST(Placement, EulerAnglesRoundTrip) {
   struct Case {
     Vector3 deg;
   };
-  for (Case c : {Case{{0, 0, 0}}, Case{{30, 0, 0}}, Case{{0, 45, 0}}, Case{{0, 0, 120}}, Case{{10, 20, 30}},
-                 Case{{350, 200, 5}}}) {
+  for (Case c : {Case{{0, 0, 0}}, Case{{30, 0, 0}}, Case{{0, 45, 0}}, Case{{0, 0, 120}},
+                 Case{{10, 20, 30}}, Case{{350, 200, 5}}}) {
     Quaternion q = Quaternion::Euler(c.deg);
     Quaternion back = Quaternion::Euler(q.eulerAngles());
     EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << c.deg.x << "," << c.deg.y << "," << c.deg.z;
@@ -156,4 +156,66 @@ TEST(Placement, ComponentQueriesFollowTheTreeInOrder) {
   auto* again = root->GetOrAddComponent<Marker>();
   EXPECT_EQ(again->id, 1);
   EXPECT_EQ(root->GetComponents<Marker>().size(), 1u);
+}
+
+TEST(Placement, RootsAreOrderedWithinTheirScene) {
+  engine::testing::World world;
+  auto* a = world.CreateObject("A");
+  auto* kept = world.CreateObject("Kept");
+  world.KeepAcrossLoads(kept);
+  auto* b = world.CreateObject("B");
+  b->SetAsFirstSibling();
+  auto roots = world.RootObjects(world.activeScene().id);
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0], b);
+  EXPECT_EQ(a->GetSiblingIndex(), 1);
+  b->SetAsLastSibling();
+  EXPECT_EQ(world.RootObjects(world.activeScene().id).back(), b);
+  EXPECT_EQ(world.RootObjects(0), std::vector<engine::Object*>{kept});
+}
+
+TEST(World, CurrentIsTheFrameWorldElseTheNewestLiveOne) {
+  // Captures nest, so worlds ended out of order must not capture.
+  auto a = std::make_unique<engine::testing::World>(engine::testing::Options{.captureLog = false});
+  EXPECT_EQ(engine::World::Current(), a.get());
+  auto b = std::make_unique<engine::testing::World>(engine::testing::Options{.captureLog = false});
+  EXPECT_EQ(engine::World::Current(), b.get());
+  engine::World* seen = nullptr;
+  auto hook = a->AddFrameHook(engine::FramePhase::Update, [&] { seen = engine::World::Current(); });
+  a->Step();
+  EXPECT_EQ(seen, a.get());
+  a.reset();
+  EXPECT_EQ(engine::World::Current(), b.get());
+  b.reset();
+  EXPECT_EQ(engine::World::Current(), nullptr);
+}
+
+TEST(Placement, DestroyingChildrenWhileLoopingOverThemIsSafe) {
+  engine::testing::World world;
+  auto* root = world.CreateObject("Root");
+  for (int i = 0; i < 5; ++i) world.CreateObject("C" + std::to_string(i), root);
+  for (engine::Object* c : root->children()) world.Destroy(c);
+  EXPECT_EQ(root->childCount(), 0u);
+  world.Step();
+}
+
+TEST(Placement, QueriesByInterfaceInComponentOrder) {
+  struct IClickable {
+    virtual ~IClickable() = default;
+    virtual int Order() const = 0;
+  };
+  struct First : engine::Component, IClickable {
+    int Order() const override { return 1; }
+  };
+  struct Second : engine::Component, IClickable {
+    int Order() const override { return 2; }
+  };
+  engine::testing::World world;
+  auto* o = world.CreateObject("O");
+  o->AddComponent<Second>();
+  o->AddComponent<First>();
+  auto all = o->GetComponents<IClickable>();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->Order(), 2);
+  EXPECT_EQ(o->GetComponent<IClickable>()->Order(), 2);
 }

@@ -195,7 +195,8 @@ TEST(Task, AnExceptionEndsThatTaskOnlyAndIsLogged) {
   r->StartTask(good());
   world.Steps(4);
   EXPECT_EQ(other, 3);
-  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "'Thrower' ended with an exception: bad wait"));
+  EXPECT_TRUE(
+      world.log().Contains(engine::LogLevel::Error, "'Thrower' ended with an exception: bad wait"));
 }
 
 TEST(Task, SubTasksRunInlineAndPassTheirExceptionsUp) {
@@ -311,10 +312,11 @@ TEST(Frame, HooksRunInTheDocumentedPhaseOrder) {
   auto* r = world.CreateObject("A")->AddComponent<Recorder>(&j, "a");
   world.Step(0.02);  // started, so the next frame has every call
   std::vector<engine::Subscription> subs;
-  const char* names[] = {"queue", "input", "fixed", "start", "update", "tasks",
-                         "tweens", "late", "layout", "draw", "eof", "destroy"};
+  const char* names[] = {"queue",  "input", "fixed",  "start", "update", "tasks",
+                         "tweens", "late",  "layout", "draw",  "eof",    "destroy"};
   for (int p = 0; p < engine::kFramePhaseCount; ++p)
-    subs.push_back(world.AddFrameHook(static_cast<engine::FramePhase>(p), [&j, n = names[p]] { j.Add(n); }));
+    subs.push_back(
+        world.AddFrameHook(static_cast<engine::FramePhase>(p), [&j, n = names[p]] { j.Add(n); }));
   auto task = [&]() -> engine::Task {
     co_await engine::NextFrame();
     j.Add("task");
@@ -323,9 +325,10 @@ TEST(Frame, HooksRunInTheDocumentedPhaseOrder) {
   world.Post([&] { j.Add("posted"); });
   j.lines.clear();
   world.Step(0.02);
-  std::vector<std::string> expected{"posted", "queue", "input", "a.FixedUpdate", "fixed", "start",
-                                    "a.Update", "update", "task", "tasks", "tweens", "a.LateUpdate", "late",
-                                    "layout", "draw", "eof", "destroy"};
+  std::vector<std::string> expected{"posted", "queue",        "input",  "a.FixedUpdate", "fixed",
+                                    "start",  "a.Update",     "update", "task",          "tasks",
+                                    "tweens", "a.LateUpdate", "late",   "layout",        "draw",
+                                    "eof",    "destroy"};
   EXPECT_EQ(j.lines, expected);
 }
 
@@ -375,4 +378,42 @@ TEST(Frame, PendingWorkSourcesKeepRunUntilIdleGoing) {
   world.Post([&] { flag = true; });
   EXPECT_TRUE(world.RunUntil([&] { return flag; }, 1));
   EXPECT_FALSE(world.RunUntil([] { return false; }, 0.5));
+}
+
+TEST(Task, StoppingATaskInsideASubTaskEndsBoth) {
+  engine::testing::World world;
+  auto* o = world.CreateObject("A");
+  auto* r = o->AddComponent<Recorder>(nullptr, "a");
+  int innerEnded = 0, outerAfter = 0;
+  struct Flag {
+    int* n;
+    ~Flag() { ++*n; }
+  };
+  auto inner = [&]() -> engine::Task {
+    Flag f{&innerEnded};
+    while (true) co_await engine::WaitRealSeconds(1);
+  };
+  auto outer = [&]() -> engine::Task {
+    co_await inner();
+    ++outerAfter;
+  };
+  auto h = r->StartTask(outer());
+  world.Steps(3);
+  r->StopTask(h);
+  EXPECT_EQ(innerEnded, 1);
+  EXPECT_EQ(outerAfter, 0);
+  EXPECT_EQ(world.runningTaskCount(), 0u);
+  world.Steps(3);
+}
+
+TEST(Task, WorldOwnedTasksRunWithoutAComponent) {
+  engine::testing::World world;
+  int n = 0;
+  auto t = [&]() -> engine::Task {
+    co_await engine::WaitFrames(2);
+    ++n;
+  };
+  EXPECT_TRUE(world.StartTask(t()));
+  EXPECT_TRUE(world.RunUntilIdle());
+  EXPECT_EQ(n, 1);
 }

@@ -122,6 +122,17 @@ TEST(InputState, ReleaseAllOnFocusLoss) {
   EXPECT_EQ(in.GetTouch(0).phase, Touch::Phase::Canceled);
 }
 
+TEST(InputState, ScrollWheelLastsOneFrame) {
+  InputState in;
+  in.BeginFrame();
+  in.AddScroll({0, 1});
+  in.AddScroll({0, 2});
+  EXPECT_EQ(in.mouseScrollDelta(), (Point{0, 3}));
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse ScrollWheel"), 0.3f);
+  in.BeginFrame();
+  EXPECT_EQ(in.GetAxis("Mouse ScrollWheel"), 0);
+}
+
 TEST(InputState, TypedTextLastsOneFrame) {
   InputState in;
   in.BeginFrame();

@@ -85,16 +85,22 @@ TEST(LineDrawer, JoinsOfARightAngle) {
       {LineJoin::Round, 9 + 16, 40.0f + pi / 4.0f},
   };
   for (const auto& c : cases) {
-    LineDrawer line;
-    line.SetWidth(2.0f);
-    line.SetJoin(c.join, 4.0f, 16);
-    const Vector3 pts[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
-    line.SetPositions(pts);
-    const LineMesh& m = line.Mesh();
-    ExpectValid(m);
-    EXPECT_EQ(m.vertices.size(), c.vertices) << static_cast<int>(c.join);
-    // Every form covers both arms (each 10×2 from its end point to the corner's far side).
-    EXPECT_NEAR(Area(m), c.area, 0.02f) << static_cast<int>(c.join);
+    for (float turn : {10.0f, -10.0f}) {  // left and right turns
+      LineDrawer line;
+      line.SetWidth(2.0f);
+      line.SetJoin(c.join, 4.0f, 16);
+      const Vector3 pts[] = {{0, 0, 0}, {10, 0, 0}, {10, turn, 0}};
+      line.SetPositions(pts);
+      const LineMesh& m = line.Mesh();
+      ExpectValid(m);
+      EXPECT_EQ(m.vertices.size(), c.vertices) << static_cast<int>(c.join);
+      EXPECT_NEAR(Area(m), c.area, 0.02f) << static_cast<int>(c.join) << " turn " << turn;
+      // Nothing reaches past the outer corner (11, ∓1).
+      for (const Vector3& v : m.vertices) {
+        EXPECT_LE(v.x, 11.0f + 1e-4f);
+        EXPECT_LE(std::fabs(turn > 0 ? std::min(v.y, 0.0f) : std::max(v.y, 0.0f)), 1.0f + 1e-4f);
+      }
+    }
   }
 }
 

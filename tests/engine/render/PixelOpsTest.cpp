@@ -83,6 +83,19 @@ TEST(PixelOps, GreyAndTint) {
   EXPECT_EQ(t.rgba[2], 0x8A);
 }
 
+TEST(PixelOps, CompareImages) {
+  PixelBuffer a = Solid(10, 10, 100, 100, 100, 255);
+  PixelBuffer b = a;
+  EXPECT_EQ(CompareImages(a, b).meanChannelDiff, 0);
+  b.rgba[0] = 200;  // one pixel, one channel far off
+  ImageDifference d = CompareImages(a, b);
+  EXPECT_EQ(d.farPixels, 1);
+  EXPECT_NEAR(d.meanChannelDiff, 100.0 / 300, 1e-9);
+  EXPECT_TRUE(d.Within(1, 0.01, 100));
+  EXPECT_FALSE(d.Within(1, 0.001, 100));
+  EXPECT_FALSE(CompareImages(a, Solid(5, 5, 0, 0, 0, 255)).sameSize);
+}
+
 TEST(NullTextureRegistry, KnowsDeclaredPicturesOnly) {
   NullTextureRegistry reg;
   TextureId a = reg.Define("UI/a", {10, 20});

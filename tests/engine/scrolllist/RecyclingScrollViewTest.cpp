@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scrolllist/RecyclingScrollView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -84,7 +86,7 @@ TEST_F(RecyclingScrollViewTest, OnlyVisibleRowsHaveCells) {
 TEST_F(RecyclingScrollViewTest, JumpMovesTheContentAndRebindsCells) {
   view->ResetItems(200);
   world.RunFrame(1.0 / 60);
-  view->ScrollTo(12);  // the level list's "row c − 9 at the start"
+  view->ScrollTo(12);  // row 12 at the top, no animation
   world.RunFrame(1.0 / 60);
   EXPECT_FLOAT_EQ(contentRect->anchoredPosition().y, 1320.0f);
   EXPECT_EQ(view->list().VisibleRange().first, 12);
@@ -115,6 +117,44 @@ TEST_F(RecyclingScrollViewTest, SmoothScrollGlidesTheContent) {
   for (int i = 0; i < 5; ++i) world.RunFrame(0.05);
   EXPECT_NEAR(contentRect->anchoredPosition().y, 3300.0f - 175.0f, 1e-2f);
   ASSERT_NE(view->GetCellAt(30), nullptr);
+}
+
+TEST(RecyclingScrollViewPager, DragReleaseSnapsToTheNearestPage) {
+  LogCapture log;
+  World world;
+  Object* root = world.CreateObject("Canvas");
+  root->AddComponent<ui::RectTransform>()->SetSizeDelta({1080, 1920});
+  root->AddComponent<ui::Canvas>();
+  Object* viewport = world.CreateObject("Pager", root);
+  viewport->AddComponent<ui::RectTransform>()->SetSizeDelta({400, 300});
+  Object* content = world.CreateObject("Content", viewport);
+  auto* contentRect = content->AddComponent<ui::RectTransform>();
+  contentRect->SetAnchors({0, 0}, {0, 1});
+  contentRect->SetPivot({0, 0.5f});
+  contentRect->SetSizeDelta({0, 0});
+  auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+  scroll->content = contentRect;
+  scroll->vertical = false;
+  auto* view = viewport->AddComponent<TestList>();
+  view->content = content;
+  view->vertical = false;
+  view->cellSize = {400, 300};
+  view->snapToPages = true;
+  view->ResetItems(5);
+  world.RunFrame(1.0 / 60);
+  EXPECT_FLOAT_EQ(contentRect->size().x, 2000.0f);
+
+  ui::PointerEventData e;
+  e.pressPosition = e.position = {700, 900};
+  scroll->OnBeginDrag(e);
+  e.position = {450, 900};  // 250 to the left: past half of the first page
+  scroll->OnDrag(e);
+  for (int i = 0; i < 30; ++i) world.RunFrame(0.05);  // held still: no fling
+  scroll->OnEndDrag(e);
+  for (int i = 0; i < 20; ++i) world.RunFrame(0.05);
+  EXPECT_NEAR(contentRect->anchoredPosition().x, -400.0f, 1e-2f);
+  EXPECT_EQ(view->list().currentPage(), 1);
+  ASSERT_NE(view->GetCellAt(1), nullptr);
 }
 
 TEST_F(RecyclingScrollViewTest, ItemsSetBeforeStartAreBoundAtStart) {

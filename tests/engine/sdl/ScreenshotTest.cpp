@@ -99,19 +99,14 @@ TEST(Screenshot, DrawListMatchesTheGoldenPicture) {
   ASSERT_EQ(expected->width, shot.width);
   ASSERT_EQ(expected->height, shot.height);
   // Tolerance: font rasterisers and rounding may move a few edge pixels a little.
-  long long total = 0;
-  int far = 0;
-  for (size_t p = 0; p < shot.rgba.size(); p += 4)
-    for (int c = 0; c < 3; ++c) {
-      int d = std::abs(shot.rgba[p + c] - expected->rgba[p + c]);
-      total += d;
-      if (d > 40) ++far;
-    }
-  const double mean = static_cast<double>(total) / (shot.width * shot.height * 3);
-  const auto actual = (std::filesystem::temp_directory_path() / "drawlist-actual.png").string();
-  if (mean > 1.0 || far > shot.width * shot.height / 200) SavePng(shot, actual);
-  EXPECT_LE(mean, 1.0) << "see " << actual;
-  EXPECT_LE(far, shot.width * shot.height / 200) << "see " << actual;
+  const render::ImageDifference diff = render::CompareImages(shot, *expected);
+  const long long pixels = static_cast<long long>(shot.width) * shot.height;
+  if (!diff.Within(1.0, 0.005, pixels)) {
+    const auto actual = (std::filesystem::temp_directory_path() / "drawlist-actual.png").string();
+    SavePng(shot, actual);
+    ADD_FAILURE() << "mean channel difference " << diff.meanChannelDiff << ", " << diff.farPixels
+                  << " pixels far off; this run's picture is " << actual;
+  }
 }
 
 }  // namespace

@@ -119,6 +119,13 @@ TEST(SdlInput, EventsFeedTheFrame) {
   EXPECT_TRUE(f.state.GetKeyDown(KeyCode::RightArrow));
   EXPECT_EQ(f.state.GetAxis("Horizontal"), 0);  // the D-pad is keys, not the axis
 
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 1;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  f(wheel);
+  EXPECT_EQ(f.state.mouseScrollDelta().y, 1);
+
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "HeadlessTarget.h"
+#include "engine/render/PixelOps.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine::sdl {
@@ -98,6 +100,30 @@ TEST(SdlRenderer, OpaquePicturesStillFadeWithTheirColour) {
   EXPECT_THAT(Pixel(px, 12, 2), Rgb(128, 128, 128));
 }
 
+TEST(SdlRenderer, SoftEdgedPicturesLookTheSameWhenTheirInsideIsCopiedUnblended) {
+  // A 40 × 30 picture, opaque but for a soft 3-pixel border of varying alpha.
+  render::PixelBuffer pic{40, 30, {}};
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      int edge = std::min({x, y, 39 - x, 29 - y});
+      uint8_t a = edge >= 3 ? 255 : static_cast<uint8_t>(60 + edge * 60);
+      pic.rgba.insert(pic.rgba.end(),
+                      {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), 90, a});
+    }
+  HeadlessTarget t(50, 40);
+  auto id = t.textures.Create("soft", 40, 30, pic.rgba);
+  auto src = t.textures.Exact(id, {0, 0, 1, 1}, 40, 30, false);
+  ASSERT_TRUE(src);
+  EXPECT_EQ(src->opaqueInset, 3);
+  DrawList list;
+  list.AddRect({5, 5, 40, 30}, Color{}, id);
+  auto out = t.Draw(list, {0.2f, 0.4f, 0.6f, 1});
+  render::PixelBuffer expected = Solid(50, 40, 51, 102, 153, 255);
+  render::BlendOver(expected, pic, 5, 5);
+  auto diff = render::CompareImages(out, expected, 3);
+  EXPECT_EQ(diff.farPixels, 0);
+}
+
 TEST(SdlRenderer, HoleMasksLeaveTheHoleClear) {
   HeadlessTarget t(100, 100);
   DrawList list;
@@ -136,6 +162,21 @@ TEST(SdlRenderer, MeshesUseVertexColours) {
   list.AddMesh(m);
   auto px = t.Draw(list);
   EXPECT_THAT(Pixel(px, 10, 10), Rgb(0, 255, 0));
+  EXPECT_EQ(t.renderer.LastStats().meshes, 1);
+}
+
+TEST(SdlRenderer, MeshUvsOutsideThePictureAreSafe) {
+  HeadlessTarget t(20, 20);
+  auto blue = Solid(4, 4, 0, 0, 255, 255);
+  auto id = t.textures.Create("blue", 4, 4, blue.rgba);
+  DrawList list;
+  render::MeshCommand m;
+  m.positions = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+  m.uvs = {{-1, -1}, {3, -1}, {3, 3}, {-1, 3}};
+  m.indices = {0, 1, 2, 0, 2, 3};
+  m.texture = id;
+  list.AddMesh(m);
+  t.Draw(list);
   EXPECT_EQ(t.renderer.LastStats().meshes, 1);
 }
 

@@ -11,8 +11,8 @@ namespace {
 class Tile : public engine::Component {
  public:
   int kind = 0;
-  engine::Ref<engine::Object> body;       // inside the tile
-  engine::Ref<engine::Object> board;      // outside it
+  engine::Ref<engine::Object> body;   // inside the tile
+  engine::Ref<engine::Object> board;  // outside it
   engine::Ref<Tile> self;
   engine::Event<> onTap;
   int taps = 0;

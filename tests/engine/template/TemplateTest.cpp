@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Camera.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/template/TemplateLint.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -91,18 +93,21 @@ const char* kDialog = R"({ "name": "EvaluateDialog",
             "onValue": [ { "target": { "$node": "/" }, "method": "OnValue" } ] } } ] },
         { "template": "UI/Star", "name": "Extra" } ] } ] })";
 
-const char* kStar = R"({ "name": "Star", "components": [ { "type": "Test.StarGroup", "props": { "count": 3 } } ],
+const char* kStar =
+    R"({ "name": "Star", "components": [ { "type": "Test.StarGroup", "props": { "count": 3 } } ],
   "children": [ { "name": "Glow" } ] })";
 
 class Templates : public ::testing::Test {
  protected:
   Templates() {
-    engine::TemplateLibrary::Of(world).SetSource([this](std::string_view path) -> std::optional<std::string> {
-      auto it = files.find(std::string(path));
-      if (it == files.end()) return std::nullopt;
-      return it->second;
-    });
-    engine::TemplateLibrary::Of(world).SetAssetLookup([](std::string_view p) { return p == "UI/Common"; });
+    engine::TemplateLibrary::Of(world).SetSource(
+        [this](std::string_view path) -> std::optional<std::string> {
+          auto it = files.find(std::string(path));
+          if (it == files.end()) return std::nullopt;
+          return it->second;
+        });
+    engine::TemplateLibrary::Of(world).SetAssetLookup(
+        [](std::string_view p) { return p == "UI/Common"; });
     files["UI/EvaluateDialog"] = kDialog;
     files["UI/Star"] = kStar;
   }
@@ -125,7 +130,8 @@ TEST_F(Templates, InstancesGetTheirPropsBeforeAwakeAndReferencesPointIntoThemsel
   EXPECT_NE(da->starGroup, db->starGroup);
   EXPECT_EQ(da->panel.Get(), a->Find("Panel"));
   ASSERT_EQ(da->all.size(), 2u);
-  EXPECT_EQ(da->all[1].Get(), a->Find("Panel/More")->GetComponent<Derived>());  // a derived type stands in
+  EXPECT_EQ(da->all[1].Get(),
+            a->Find("Panel/More")->GetComponent<Derived>());  // a derived type stands in
   EXPECT_TRUE(da->starGroup->awokeWithCount);
   EXPECT_EQ(da->title, "Rate us");
   EXPECT_FLOAT_EQ(da->alpha, 0.5f);
@@ -182,7 +188,9 @@ TEST_F(Templates, ShowArgumentsAreCheckedAgainstTheCall) {
     std::string message;
   };
   for (const Case& c : std::vector<Case>{
-           {{std::string("3"), std::string("x")}, "OnUIShowArgs of 'Test.EvaluateDialog' takes (int, string) but was called with (string, string)"},
+           {{std::string("3"), std::string("x")},
+            "OnUIShowArgs of 'Test.EvaluateDialog' takes (int, string) but was called with "
+            "(string, string)"},
            {{3}, "takes (int, string) but was called with (int)"},
            {{3.0f, std::string("x")}, "called with (float, string)"},
        }) {
@@ -205,6 +213,36 @@ TEST_F(Templates, InvokeByMethodName) {
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "no registered method 'Missing'"));
 }
 
+TEST_F(Templates, OverridesSetPropsOfAUsedTemplateWithReferencesFromTheWriter) {
+  files["UI/Holder"] = R"({ "name": "Holder", "components": [ { "type": "Test.EvaluateDialog" } ],
+    "children": [
+      { "name": "Inner", "children": [
+        { "template": "UI/Star", "name": "S1", "overrides": { "": { "Test.StarGroup": { "count": 9 } } } } ] },
+      { "template": "UI/Star", "name": "S2" },
+      { "template": "UI/Rate", "name": "R", "overrides": { "Btn": { "Test.Button": {
+          "onClick": [ { "target": { "$comp": "/", "type": "Test.EvaluateDialog" }, "method": "OnRateClick" } ] } } } } ] })";
+  files["UI/Rate"] =
+      R"({ "name": "Rate", "children": [ { "name": "Btn", "components": [ { "type": "Test.Button" } ] } ] })";
+  engine::Object* h = lib().Instantiate("UI/Holder");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->Find("Inner/S1")->GetComponent<StarGroup>()->count, 9);
+  EXPECT_EQ(h->Find("S2")->GetComponent<StarGroup>()->count, 3);
+  h->Find("R/Btn")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(h->GetComponent<EvaluateDialog>()->clicks, 1);
+  // The holder used inside yet another template keeps its references straight.
+  files["UI/Outer"] =
+      R"({ "name": "Outer", "children": [ { "name": "Pad" }, { "template": "UI/Holder" } ] })";
+  engine::Object* o = lib().Instantiate("UI/Outer");
+  ASSERT_NE(o, nullptr);
+  o->Find("Holder/R/Btn")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(o->Find("Holder")->GetComponent<EvaluateDialog>()->clicks, 1);
+  EXPECT_EQ(o->Find("Holder/Inner/S1")->GetComponent<StarGroup>()->count, 9);
+  files["UI/BadOverride"] =
+      R"({ "children": [ { "template": "UI/Star", "overrides": { "Nope": {} } } ] })";
+  EXPECT_EQ(lib().Instantiate("UI/BadOverride"), nullptr);
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "no node 'Nope' in the used template"));
+}
+
 TEST_F(Templates, MissingTemplateIsNoneWithoutALogLine) {
   EXPECT_EQ(lib().Instantiate("UI/Nothing"), nullptr);
   EXPECT_EQ(world.log().Entries().size(), 0u);
@@ -220,17 +258,28 @@ TEST_F(Templates, BrokenContentIsLoggedAndGivesNone) {
       {"[1, 2]", "a template is a JSON object"},
       {R"({"name": 5})", "\"name\" must be a string"},
       {R"({"components": [ {"type": "Nope"} ]})", "unknown component type 'Nope'"},
-      {R"({"components": [ {"type": "Test.StarGroup", "props": {"cuont": 1}} ]})", "has no field 'cuont'"},
-      {R"({"components": [ {"type": "Test.StarGroup", "props": {"count": "three"}} ]})", "expected a number"},
-      {R"({"components": [ {"type": "Test.StarGroup", "props": {"count": 1.5}} ]})", "expected a whole number"},
-      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"StarGroup": {"$comp": "Gone"}}} ]})", "no node 'Gone'"},
-      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"StarGroup": {"$comp": "/", "type": "Nope"}}} ]})", "unknown component type 'Nope'"},
-      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"size": [1]}} ]})", "expected an array of 2 numbers"},
-      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"tint": "#12"}} ]})", "expected a colour"},
-      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"starTemplate": "UI/None"}} ]})", "no template 'UI/None'"},
-      {R"({"components": [ {"type": "Test.Button", "props": {"sprite": "UI/Missing#x"}} ]})", "no asset 'UI/Missing#x'"},
-      {R"({"components": [ {"type": "Test.Button", "props": {"onClick": [ {"target": {"$node": "/"}, "method": "OnRateClick"} ]}} ]})", "no component of the target node has a method 'OnRateClick'"},
-      {R"({"components": [ {"type": "Test.EvaluateDialog"}, {"type": "Test.Button", "props": {"onClick": [ {"target": {"$node": "/"}, "method": "OnValue"} ]}} ]})", "OnValue of 'Test.EvaluateDialog' takes (int) but the event gives ()"},
+      {R"({"components": [ {"type": "Test.StarGroup", "props": {"cuont": 1}} ]})",
+       "has no field 'cuont'"},
+      {R"({"components": [ {"type": "Test.StarGroup", "props": {"count": "three"}} ]})",
+       "expected a number"},
+      {R"({"components": [ {"type": "Test.StarGroup", "props": {"count": 1.5}} ]})",
+       "expected a whole number"},
+      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"StarGroup": {"$comp": "Gone"}}} ]})",
+       "no node 'Gone'"},
+      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"StarGroup": {"$comp": "/", "type": "Nope"}}} ]})",
+       "unknown component type 'Nope'"},
+      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"size": [1]}} ]})",
+       "expected an array of 2 numbers"},
+      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"tint": "#12"}} ]})",
+       "expected a colour"},
+      {R"({"components": [ {"type": "Test.EvaluateDialog", "props": {"starTemplate": "UI/None"}} ]})",
+       "no template 'UI/None'"},
+      {R"({"components": [ {"type": "Test.Button", "props": {"sprite": "UI/Missing#x"}} ]})",
+       "no asset 'UI/Missing#x'"},
+      {R"({"components": [ {"type": "Test.Button", "props": {"onClick": [ {"target": {"$node": "/"}, "method": "OnRateClick"} ]}} ]})",
+       "no component of the target node has a method 'OnRateClick'"},
+      {R"({"components": [ {"type": "Test.EvaluateDialog"}, {"type": "Test.Button", "props": {"onClick": [ {"target": {"$node": "/"}, "method": "OnValue"} ]}} ]})",
+       "OnValue of 'Test.EvaluateDialog' takes (int) but the event gives ()"},
       {R"({"layer": 40})", "\"layer\" must be a whole number from 0 to 31"},
       {R"({"children": [ {"template": "UI/Loop"} ]})", "includes itself"},
       {R"({"children": {"name": "x"}})", "\"children\" must be an array"},
@@ -268,10 +317,11 @@ TEST_F(Templates, DeepNestingIsRefused) {
 }
 
 TEST(Scenes, LoadByNameReplacesTheSceneKeepsPersistentObjectsAndNotifies) {
-  auto dir = std::filesystem::temp_directory_path() / ("tristack-scenes-" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("tristack-scenes-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Main.scene.json") << R"({"name": "Main", "roots": [
-      {"name": "Camera", "position": [0, 0, -10]},
+      {"name": "Camera", "position": [0, 0, -10], "components": [ {"type": "Camera", "props": {"orthographicSize": 9.6}} ]},
       {"name": "Board", "components": [ {"type": "Test.StarGroup", "props": {"count": 2}} ]} ]})";
   std::ofstream(dir / "Bad.scene.json") << R"({"roots": [ {"components": [ {"type": "Nope"} ]} ]})";
   engine::testing::World world{{.resourcesDir = dir.string()}};
@@ -288,11 +338,101 @@ TEST(Scenes, LoadByNameReplacesTheSceneKeepsPersistentObjectsAndNotifies) {
   auto roots = world.RootObjects(world.activeScene().id);
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0]->localPosition(), (engine::Vector3{0, 0, -10}));
+  ASSERT_NE(world.mainCamera(), nullptr);
+  EXPECT_FLOAT_EQ(world.mainCamera()->orthographicSize, 9.6f);
   EXPECT_EQ(world.FindObjectOfType<StarGroup>()->count, 2);
   EXPECT_FALSE(world.LoadScene("Bad"));
   EXPECT_FALSE(world.LoadScene("Missing"));
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "unknown component type 'Nope'"));
   EXPECT_EQ(world.activeScene().name, "Main");  // a failed load leaves the scene as it was
   EXPECT_EQ(loaded.size(), 1u);
+  bool done = false, result = false;
+  world.LoadSceneAsync("Main", [&](bool ok) {
+    done = true;
+    result = ok;
+  });
+  EXPECT_FALSE(done);
+  world.Step();
+  EXPECT_TRUE(done && result);
+  EXPECT_EQ(loaded.size(), 2u);
   std::filesystem::remove_all(dir);
+}
+
+TEST(TemplateLint, ReportsEveryBrokenTemplateUnderAFolder) {
+  auto dir =
+      std::filesystem::temp_directory_path() / ("tristack-lint-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "UI");
+  std::ofstream(dir / "UI" / "Good.tmpl.json")
+      << R"({"name": "Good", "components": [ {"type": "Test.StarGroup"} ]})";
+  std::ofstream(dir / "UI" / "Bad.tmpl.json")
+      << R"({"components": [ {"type": "Test.StarGroup", "props": {"x": 1}} ]})";
+  std::ofstream(dir / "Other.json") << "{}";
+  engine::testing::World world{{.resourcesDir = dir.string()}};
+  auto problems = engine::LintTemplates(world, dir);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].path, "UI/Bad");
+  EXPECT_NE(problems[0].message.find("has no field 'x'"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(Templates, ExponentialSubTemplateExpansionIsRefused) {
+  // Each level uses the one below ten times: 10^6 nodes at level 6.
+  for (int level = 0; level <= 6; ++level) {
+    std::string s = R"({"children": [)";
+    for (int i = 0; i < 10; ++i)
+      s += std::string(i ? "," : "") +
+           (level ? R"({"template": "L)" + std::to_string(level - 1) + R"("})" : "{}");
+    files["L" + std::to_string(level)] = s + "]}";
+  }
+  EXPECT_NE(lib().Get("L3"), nullptr);
+  EXPECT_EQ(lib().Get("L6"), nullptr);
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "more than 100000 nodes"));
+}
+
+TEST(TemplateFiles, TheDefaultSourceReadsTheResourcesFolderIgnoringCaseWithAWarning) {
+  auto dir =
+      std::filesystem::temp_directory_path() / ("tristack-tmpl-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "UI");
+  std::ofstream(dir / "UI" / "AlphaBg.tmpl.json") << R"({"name": "AlphaBg"})";
+  engine::testing::World world{{.resourcesDir = dir.string()}};
+  auto& lib = engine::TemplateLibrary::Of(world);
+  EXPECT_TRUE(lib.Exists("UI/AlphaBg"));
+  ASSERT_NE(lib.Instantiate("UI/AlphaBg"), nullptr);
+  ASSERT_NE(lib.Instantiate("UI/AlphaBG"), nullptr);
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "AlphaBG"));
+  EXPECT_EQ(lib.Instantiate("UI/../../etc/passwd"), nullptr);
+  EXPECT_FALSE(lib.Exists("UI/None"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(Templates, MutatedTemplatesNeverCrash) {
+  // Seeded byte edits of a real template: each result prepares or is refused, nothing else.
+  engine::Random rng(11);
+  const std::string base = kDialog;
+  int prepared = 0;
+  const char alphabet[] = "{}[]\",:0123456789.-eE/$ abcnodetrufls";
+  for (int i = 0; i < 400; ++i) {
+    std::string text = base;
+    for (int edits = rng.Range(1, 4); edits > 0; --edits) {
+      size_t at = static_cast<size_t>(rng.Range(0, static_cast<int>(text.size())));
+      switch (rng.Range(0, 3)) {
+        case 0:
+          text.erase(at, static_cast<size_t>(rng.Range(1, 8)));
+          break;
+        case 1:
+          text.insert(at, 1, alphabet[rng.Range(0, sizeof(alphabet) - 1)]);
+          break;
+        default:
+          text[at] = alphabet[rng.Range(0, sizeof(alphabet) - 1)];
+          break;
+      }
+    }
+    if (auto p = lib().PrepareText(text, "Mutated")) {
+      ++prepared;
+      if (engine::Object* o = lib().Instantiate(*p, nullptr)) world.Destroy(o);
+    }
+  }
+  world.Step();
+  EXPECT_GT(prepared, 0);
+  EXPECT_LT(prepared, 400);
 }

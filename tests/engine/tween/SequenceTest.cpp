@@ -257,6 +257,21 @@ TEST_F(SequenceTest, CallbackKillingItsSequenceStopsTheRest) {
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(SequenceTest, RestartReplaysCallbacksFromTheStart) {
+  int starts = 0;
+  SequenceHandle s = tweens.CreateSequence();
+  s.AppendCallback([&] { ++starts; }).Append(Linear(a, 1.0f, 1.0f));
+  s.SetAutoKill(false);
+  Run(1.5f);
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(s.IsComplete());
+  s.Restart();
+  EXPECT_FLOAT_EQ(a, 0.0f);  // rewound at once
+  Run(0.5f);
+  EXPECT_EQ(starts, 2);
+  EXPECT_NEAR(a, 0.5f, 1e-4f);
+}
+
 TEST_F(SequenceTest, BigStepAcrossEverything) {
   std::vector<std::string> order;
   SequenceHandle s = tweens.CreateSequence();

@@ -151,6 +151,16 @@ TEST_F(TransformTweensTest, IntegerValueStepsForACountUp) {
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(TransformTweensTest, AnyValueThroughGetterAndSetter) {
+  Vector2 centre{0, 0};
+  tweens::To<Vector2>([&] { return centre; }, [&](const Vector2& v) { centre = v; },
+                      Vector2{10, 20}, 0.25f)
+      .SetEase(Ease::Linear);
+  world.RunFrame(0.125);
+  EXPECT_NEAR(centre.x, 5.0f, 1e-4f);
+  EXPECT_NEAR(centre.y, 10.0f, 1e-4f);
+}
+
 TEST_F(TransformTweensTest, WorldTweensIsTheDefaultOnlyWhileAlive) {
   EXPECT_EQ(TweenManager::Default(), &tweens.manager());
   {

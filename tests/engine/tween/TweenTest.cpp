@@ -1,6 +1,7 @@
 // Tweens stepped by a fixed delta and checked at known times.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +362,16 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstUpdate) {
   tweens.Update(0.0f, 0.0f);
   EXPECT_FLOAT_EQ(value, 3.0f);
   EXPECT_TRUE(done);
+}
+
+TEST_F(TweenTest, BadDurationRunsAsInstant) {
+  LogCapture log;
+  FloatTo(2.0f, std::nanf(""));
+  FloatTo(2.0f, -1.0f);
+  tweens.Update(0.1f, 0.1f);
+  EXPECT_FLOAT_EQ(value, 2.0f);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+  EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, ShakeReturnsToItsStartAndStaysWithinStrength) {

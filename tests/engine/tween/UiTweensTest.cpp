@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/tween/WorldTweens.h"
+#include "engine/ui/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -89,6 +90,19 @@ TEST_F(UiTweensTest, SecondShakeCutsTheFirstAndSnapsHome) {
   Frames(6);
   EXPECT_EQ(resets, 2);
   EXPECT_EQ(r->anchoredPosition(), (Vector2{0, 0}));
+}
+
+TEST_F(UiTweensTest, KeyframeCurveAsEase) {
+  ui::RectTransform* r = Rect("Floor");
+  ui::AnimationCurve curve;
+  curve.AddKey(0.0f, 0.0f);
+  curve.AddKey(0.5f, 0.9f);
+  curve.AddKey(1.0f, 1.0f);
+  tweens::AnchorMoveX(r, 100.0f, 1.0f).SetEase(tweens::CurveEase(curve));
+  Frames(5);
+  EXPECT_NEAR(r->anchoredPosition().x, 100.0f * curve.Evaluate(0.5f), 1e-3f);
+  Frames(5);
+  EXPECT_NEAR(r->anchoredPosition().x, 100.0f, 1e-3f);
 }
 
 TEST_F(UiTweensTest, DestroyedComponentEndsSilently) {

@@ -51,9 +51,10 @@ TEST(SpriteAtlasTest, ReadsOrderedSpritesAndTheFirstOfANameWins) {
 TEST(SpriteAtlasTest, RefusesMalformedFiles) {
   render::NullTextureRegistry textures;
   LogCapture log;
-  const char* bad[] = {"not json", R"({"sprites": []})", R"({"texture": "../x.png", "sprites": []})",
-                       R"({"texture": "t.png", "sprites": [{"name": "a", "rect": [0, 0, 1]}]})",
-                       R"({"texture": "t.png", "sprites": [{"name": "a", "rect": [0, 0, -1, 4]}]})"};
+  const char* bad[] = {
+      "not json", R"({"sprites": []})", R"({"texture": "../x.png", "sprites": []})",
+      R"({"texture": "t.png", "sprites": [{"name": "a", "rect": [0, 0, 1]}]})",
+      R"({"texture": "t.png", "sprites": [{"name": "a", "rect": [0, 0, -1, 4]}]})"};
   for (const char* text : bad) EXPECT_FALSE(SpriteAtlas::Parse(text, "A/B", textures)) << text;
   EXPECT_EQ(log.Count(LogLevel::Error), std::size(bad));
 }

@@ -9,8 +9,12 @@
 namespace engine::ui {
 namespace {
 
-struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler,
-                  IPointerEnterHandler, IPointerExitHandler {
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IPointerEnterHandler,
+                  IPointerExitHandler {
   std::vector<std::string>* log = nullptr;
   void Note(const char* what) { log->push_back(object().name() + ":" + what); }
   void OnPointerDown(PointerEventData&) override { Note("down"); }
@@ -166,6 +170,33 @@ TEST_F(UiTest, SubmitKeyClicksTheSelectedButton) {
   // A tap on empty space deselects.
   engine::ui::testing::TapAt(world, {10, 10});
   EXPECT_EQ(system->currentSelectedGameObject(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// Closes its dialog from its click, the way pages close themselves.
+struct CloseOnClick : Component, IPointerClickHandler, IPointerUpHandler {
+  Object* alsoDestroy = nullptr;
+  void OnPointerUp(PointerEventData&) override {
+    if (alsoDestroy) world().Destroy(alsoDestroy);
+  }
+  void OnPointerClick(PointerEventData&) override { world().Destroy(&object()); }
+};
+
+TEST_F(UiTest, HandlersMayDestroyWhatTheyWereCalledOn) {
+  auto* dialog = ImageAt(nullptr, "Dialog", {400, 400});
+  auto* close = ImageAt(&dialog->object(), "Close", {100, 100});
+  auto* other = ImageAt(nullptr, "Other", {50, 50}, {400, 400});
+  close->object().AddComponent<CloseOnClick>()->alsoDestroy = &other->object();
+  Ref<Object> closeRef(&close->object());
+  engine::ui::testing::Tap(world, close->object());
+  EXPECT_FALSE(closeRef);
+  world.Step();
+  EXPECT_EQ(UISystem::Of(world)->HitTest({540, 960})->name(), "Dialog");
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ std::vector<Vector3> StreamPositions(Graphic& g) {
 
 TEST_F(UiTest, SimpleImageStreamsSixVerticesInTheKnownOrder) {
   auto* img = ImageAt(nullptr, "I", {100, 50});
-  EXPECT_EQ(StreamPositions(*img),
-            (std::vector<Vector3>{{-50, -25, 0}, {-50, 25, 0}, {50, 25, 0}, {50, 25, 0}, {50, -25, 0},
-                                  {-50, -25, 0}}));
+  EXPECT_EQ(
+      StreamPositions(*img),
+      (std::vector<Vector3>{
+          {-50, -25, 0}, {-50, 25, 0}, {50, 25, 0}, {50, 25, 0}, {50, -25, 0}, {-50, -25, 0}}));
 }
 
 TEST_F(UiTest, FillAmountShortensTheQuadAndItsPicture) {
@@ -29,9 +30,15 @@ TEST_F(UiTest, FillAmountShortensTheQuadAndItsPicture) {
   img->SetSprite(sprite);
   img->SetType(Image::Type::Filled);
   img->SetFillMethod(Image::FillMethod::Horizontal);
-  struct Case { int origin; float fill; float x0, x1, u0, u1; };
-  const Case cases[] = {{0, 0.25f, -100, -50, 0, 0.25f}, {0, 1, -100, 100, 0, 1},
-                        {1, 0.25f, 50, 100, 0.75f, 1}, {0, 2, -100, 100, 0, 1}};
+  struct Case {
+    int origin;
+    float fill;
+    float x0, x1, u0, u1;
+  };
+  const Case cases[] = {{0, 0.25f, -100, -50, 0, 0.25f},
+                        {0, 1, -100, 100, 0, 1},
+                        {1, 0.25f, 50, 100, 0.75f, 1},
+                        {0, 2, -100, 100, 0, 1}};
   for (const Case& c : cases) {
     img->SetFillOrigin(c.origin);
     img->SetFillAmount(c.fill);
@@ -64,7 +71,7 @@ TEST_F(UiTest, RadialFillCoversItsShareOfTheArea) {
     Vector3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
     area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
   }
-  EXPECT_NEAR(area, 5000, 50);
+  EXPECT_NEAR(area, 5000, 1e-2);
 }
 
 TEST_F(UiTest, NativeSizeTakesTheSpritePixels) {
@@ -97,7 +104,7 @@ TEST_F(UiTest, MeshModifiersReshapeTheStreamWhileEnabled) {
 }
 
 TEST_F(UiTest, TextBreaksLinesAndRebuildsWhenItsFontChanges) {
-  auto* rt = Rect(nullptr, "Label", {200, 100});
+  auto* rt = Rect(nullptr, "Label", {120, 200});
   auto* text = rt->object().AddComponent<Text>();
   text->SetFontSize(40);
   text->SetText("ab cd ef\ngh");

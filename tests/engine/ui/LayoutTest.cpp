@@ -111,12 +111,18 @@ TEST_F(UiTest, ScreenResizeRefitsTheCanvasAndItsChildren) {
 
 TEST(CanvasScalerTest, MatchesWidthHeightOrBetween) {
   CanvasScaler s;
-  struct Case { float match, w, h, expected; };
-  const Case cases[] = {{0, 540, 960, 0.5f}, {1, 1080, 3840, 2.0f}, {0, 1080, 2400, 1.0f},
-                        {1, 1080, 2400, 1.25f}, {0.5f, 2160, 960, 1.0f}};
+  struct Case {
+    float match, w, h, expected;
+  };
+  const Case cases[] = {{0, 540, 960, 0.5f},
+                        {1, 1080, 3840, 2.0f},
+                        {0, 1080, 2400, 1.0f},
+                        {1, 1080, 2400, 1.25f},
+                        {0.5f, 2160, 960, 1.0f}};
   for (const Case& c : cases) {
     s.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(s.ScaleFactorFor(c.w, c.h), c.expected, 1e-5f) << c.match << " " << c.w << "x" << c.h;
+    EXPECT_NEAR(s.ScaleFactorFor(c.w, c.h), c.expected, 1e-5f)
+        << c.match << " " << c.w << "x" << c.h;
   }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "engine/base/Log.h"
 #include "engine/core/Camera.h"
+#include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -132,16 +134,35 @@ TEST(Utils, SavedJsonRoundTripsThroughTheEncipheredSettings) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Utils, GetLocalJsonPrefersThePluggedInLoader) {
+TEST(Utils, GetLocalJsonPrefersThePluggedInLoaderAndFallsBackOnDamage) {
+  std::random_device rd;
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tristack-utils-res-" + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "SpinData.json") << "[{\"Coin\":7}]";
+  engine::WorldOptions options;
+  options.resourcesDir = dir.string();
+  engine::World world(options);
+
   UI::Utils::SetTextLoader([](std::string_view key) -> std::optional<std::string> {
     if (key == "SignData") return "[{\"Day\":1,\"Coin\":50}]";
+    if (key == "SpinData") return "[{\"Coin\":";  // a damaged download
     return std::nullopt;
   });
   auto table = UI::Utils::GetLocalJson("SignData");
   ASSERT_TRUE(table);
   EXPECT_EQ(table[0]["Coin"]->AsInt(), 50);
-  EXPECT_FALSE(UI::Utils::GetLocalJson("SpinData"));
+  EXPECT_FALSE(UI::Utils::GetLocalJson("GiftData"));
+
+  engine::LogCapture log;
+  auto spin = UI::Utils::GetLocalJson("SpinData");
+  ASSERT_TRUE(spin);
+  EXPECT_EQ(spin[0]["Coin"]->AsInt(), 7);  // the built-in table
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"SpinData\""));
   UI::Utils::SetTextLoader({});
+
+  EXPECT_EQ(UI::Utils::GetLocalJson("SpinData")[0]["Coin"]->AsInt(), 7);  // no loader: built-in
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Utils, IfTouchUIIsNoWithoutAnEventSystem) {

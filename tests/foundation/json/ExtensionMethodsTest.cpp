@@ -89,15 +89,18 @@ TEST(ExtensionMethods, ReadersFailStrictly) {
             "Try to do AsString() on Null token! (name=\"dict_value\")");
   EXPECT_EQ(MessageOf([] { EM::DictFromJson_Int_Int(R"([{"dict_key":1}])"); }),
             "Try to do AsInt() on None token! (name=\"dict_value\")");
-  EXPECT_THROW(EM::DictFromJson_Int_Int(R"([{"dict_key":1,"dict_value":1},{"dict_key":1,"dict_value":2}])"),
-               JsonException);
+  EXPECT_THROW(
+      EM::DictFromJson_Int_Int(R"([{"dict_key":1,"dict_value":1},{"dict_key":1,"dict_value":2}])"),
+      JsonException);
   EXPECT_THROW(EM::DictFromJson_Int_Int("{}"), JInvalidTypeException);
   EXPECT_THROW(EM::DictFromJson_Int_Int(""), JInvalidTypeException);
   EXPECT_THROW(EM::DictFromJson_Int_Int("[{"), JsonException);
   EXPECT_THROW(EM::DictFromJson_Int_Bool(R"([{"dict_key":1,"dict_value":1}])"),
                JInvalidTypeException);
-  EXPECT_THROW(EM::FromJsonDict_Dict_Int_Int(R"([{"dict_dict_key":1,"dict_dict_value":[{"dict_key":1,"dict_value":1},{"dict_key":1,"dict_value":1}]}])"),
-               JsonException);
+  EXPECT_THROW(
+      EM::FromJsonDict_Dict_Int_Int(
+          R"([{"dict_dict_key":1,"dict_dict_value":[{"dict_key":1,"dict_value":1},{"dict_key":1,"dict_value":1}]}])"),
+      JsonException);
 }
 
 TEST(ExtensionMethods, Chunking) {

@@ -33,6 +33,12 @@ TEST(JObject, ParseAndOptParseOfOddTexts) {
   EXPECT_EQ(JToken::OptParse("  ", d), nullptr);  // empty text: no token, not the default
   EXPECT_EQ(JToken::OptParse(std::optional<std::string>(), d), d);
   EXPECT_EQ(JArray::OptParse("{}")->Count(), 0);
+  const char* absent = nullptr;
+  EXPECT_THROW(JToken::Parse(absent), JsonException);
+  EXPECT_THROW(JObject::Parse(absent), JsonException);
+  EXPECT_EQ(JObject::OptParse(absent)->Count(), 0);
+  EXPECT_EQ(JArray::OptParse(absent, nullptr), nullptr);
+  EXPECT_EQ(JToken::OptParse(absent, d), d);
   EXPECT_EQ(JArray::Parse("[1,2]")->Count(), 2);
 }
 
@@ -93,8 +99,9 @@ TEST(JObject, SharedTokenIsWrittenUnderEachKey) {
 
 TEST(JObject, LargeObjectsFindEveryMember) {
   auto o = std::make_shared<JObject>();
-  for (int i = 0; i < 200; ++i) o->Set("k" + std::to_string(i), i);
-  for (int i = 0; i < 200; i += 7) EXPECT_EQ((*o)["k" + std::to_string(i)]->AsInt(), i);
+  auto key = [](int i) { return std::string("k").append(std::to_string(i)); };
+  for (int i = 0; i < 200; ++i) o->Set(key(i), i);
+  for (int i = 0; i < 200; i += 7) EXPECT_EQ((*o)[key(i)]->AsInt(), i);
   o->Set("k5", -5);
   EXPECT_EQ(o->Count(), 200);
   EXPECT_EQ(o->Members()[5].value->AsInt(), -5);

@@ -19,7 +19,9 @@ std::string ParseError(std::string_view text) {
   return "<parsed>";
 }
 
-JTokenPtr First(std::string_view text) { return JArray::Parse(text)->At(0); }
+JTokenPtr First(std::string_view text) {
+  return JArray::Parse(text)->At(0);
+}
 
 }  // namespace
 
@@ -143,8 +145,8 @@ TEST(JsonReader, StringsEscapesAndSurrogates) {
   EXPECT_EQ(First(R"(["\uD83D\uDE00"])")->AsString(), "\xF0\x9F\x98\x80");
   EXPECT_EQ(First("[\"\xF0\x9F\x98\x80 raw\"]")->AsString(), "\xF0\x9F\x98\x80 raw");
   // A lone surrogate survives a round trip.
-  for (const char* text : {R"(["\uD800"])", R"(["\uDC00x"])", R"(["\uD800A"])",
-                           R"(["\uDBFF\uDBFF"])"}) {
+  for (const char* text :
+       {R"(["\uD800"])", R"(["\uDC00x"])", R"(["\uD800A"])", R"(["\uDBFF\uDBFF"])"}) {
     EXPECT_EQ(JToken::Parse(text)->ToString(), text);
   }
   EXPECT_EQ(First(R"(["\uD800"])")->AsString(), "\xED\xA0\x80");
@@ -152,7 +154,8 @@ TEST(JsonReader, StringsEscapesAndSurrogates) {
 
 TEST(JsonReader, NestingLimit) {
   auto nested = [](int depth) {
-    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    return std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']');
   };
   EXPECT_NE(JToken::Parse(nested(JsonReader::kMaxDepth)), nullptr);
   EXPECT_EQ(ParseError(nested(JsonReader::kMaxDepth + 1)), "Input nests deeper than 512 levels");
@@ -171,8 +174,16 @@ TEST(JsonReader, ByteOrderMarkAndLiterals) {
 
 TEST(JsonReader, ArbitraryBytesNeverCrash) {
   // A few nasty shapes; the fuzz target covers the rest.
-  const std::string cases[] = {std::string("[\"\0\"]", 5), std::string("[\0]", 3), "[\"\\",
-                               "[\"\\u", "[\"\\uD800\\", "{\"a\"", "{'", "[/", "[/*", "\xFF"};
+  const std::string cases[] = {std::string("[\"\0\"]", 5),
+                               std::string("[\0]", 3),
+                               "[\"\\",
+                               "[\"\\u",
+                               "[\"\\uD800\\",
+                               "{\"a\"",
+                               "{'",
+                               "[/",
+                               "[/*",
+                               "\xFF"};
   for (const auto& c : cases) {
     try {
       JToken::Parse(c);

@@ -118,10 +118,18 @@ TEST(JToken, FloatToIntegerHasDefinedResults) {
 
 TEST(JToken, GeneralNumberTextOfBareValues) {
   const std::pair<JTokenPtr, const char*> cases[] = {
-      {1.0f, "1"},         {0.1f, "0.1"},          {1e-5f, "1E-05"},      {1.0, "1"},
-      {0.1, "0.1"},        {1e20, "1E+20"},        {12345678.0f, "1.234568E+07"},
-      {1.0f / 3, "0.3333333"}, {1.0 / 3, "0.333333333333333"}, {-42, "-42"},
-      {int64_t{-9000000000}, "-9000000000"}, {123456.7f, "123456.7"},
+      {1.0f, "1"},
+      {0.1f, "0.1"},
+      {1e-5f, "1E-05"},
+      {1.0, "1"},
+      {0.1, "0.1"},
+      {1e20, "1E+20"},
+      {12345678.0f, "1.234568E+07"},
+      {1.0f / 3, "0.3333333"},
+      {1.0 / 3, "0.333333333333333"},
+      {-42, "-42"},
+      {int64_t{-9000000000}, "-9000000000"},
+      {123456.7f, "123456.7"},
   };
   for (const auto& [t, text] : cases) {
     EXPECT_EQ(t->ToString(), text);
@@ -145,10 +153,16 @@ TEST(JToken, StringReadsAsTextAndParsesInOpt) {
     bool b;
   };
   const Case cases[] = {
-      {"+7", 7, 7, false},      {"-7", -7, -7, false},       {"1,234.5", -1, 1234.5, false},
-      {"1e3", -1, 1000, false}, {"x", -1, -1, false},        {"", -1, -1, false},
-      {" TRUE ", -1, -1, true}, {"2147483648", -1, 2147483648.0, false},
-      {".5", -1, 0.5, false},   {"+-1", -1, -1, false},
+      {"+7", 7, 7, false},
+      {"-7", -7, -7, false},
+      {"1,234.5", -1, 1234.5, false},
+      {"1e3", -1, 1000, false},
+      {"x", -1, -1, false},
+      {"", -1, -1, false},
+      {" TRUE ", -1, -1, true},
+      {"2147483648", -1, 2147483648.0, false},
+      {".5", -1, 0.5, false},
+      {"+-1", -1, -1, false},
   };
   for (const auto& c : cases) {
     JTokenPtr t = c.text;
@@ -188,10 +202,14 @@ TEST(JToken, NoneAndNullAnswerDefaults) {
     EXPECT_EQ(t->GetHashCode(), 0u);
   }
   EXPECT_EQ(MessageOf([&] { none->AsInt(); }), "Try to do AsInt() on None token! (name=\"level\")");
-  EXPECT_EQ(MessageOf([&] { null->AsObject(); }), "Try to do AsObject() on Null token! (name=\"\")");
-  EXPECT_EQ(MessageOf([&] { (void)none->Count(); }), "Try to do Count() on None token! (name=\"level\")");
-  EXPECT_EQ(MessageOf([&] { none->Set(0, 1); }), "Try to do Set[int]() on None token! (name=\"level\")");
-  EXPECT_EQ(MessageOf([&] { none->At("a"); }), "Try to do Get[string]() on None token! (name=\"level\")");
+  EXPECT_EQ(MessageOf([&] { null->AsObject(); }),
+            "Try to do AsObject() on Null token! (name=\"\")");
+  EXPECT_EQ(MessageOf([&] { (void)none->Count(); }),
+            "Try to do Count() on None token! (name=\"level\")");
+  EXPECT_EQ(MessageOf([&] { none->Set(0, 1); }),
+            "Try to do Set[int]() on None token! (name=\"level\")");
+  EXPECT_EQ(MessageOf([&] { none->At("a"); }),
+            "Try to do Get[string]() on None token! (name=\"level\")");
   EXPECT_EQ(none->Get("a.b")->Name(), "a.b");
 }
 
@@ -226,6 +244,10 @@ TEST(JToken, EqualityPerKind) {
   EXPECT_FALSE(none1 == null1);
   EXPECT_FALSE(none1 == JTokenPtr());
   EXPECT_TRUE(JTokenPtr() == JTokenPtr());
+  EXPECT_TRUE(JTokenPtr() == nullptr);
+  EXPECT_TRUE(nullptr == JTokenPtr());
+  EXPECT_TRUE(none1 != nullptr);
+  EXPECT_FALSE(nullptr != JTokenPtr());
   // Collections compare by identity.
   JTokenPtr o1 = std::make_shared<JObject>(), o2 = std::make_shared<JObject>();
   EXPECT_FALSE(o1 == o2);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "foundation/json/Json.h"
@@ -15,6 +17,13 @@ std::string InArray(JTokenPtr t) {
   a->Add(std::move(t));
   std::string s = a->ToString();
   return s.substr(1, s.size() - 2);
+}
+
+// The compact text of a one-element array holding t.
+std::string Wrapped(JTokenPtr t) {
+  auto a = std::make_shared<JArray>();
+  a->Add(std::move(t));
+  return a->ToString();
 }
 
 }  // namespace
@@ -53,15 +62,15 @@ TEST(JsonWriter, NumberTexts) {
 }
 
 TEST(JsonWriter, WrittenNumbersReadBackToTheSameText) {
-  const JTokenPtr cases[] = {0.1f, 1.0f / 3, 1e39, 1e-50, 2.0f, 123456.7f, -1e-7f,
-                             int64_t{1} << 40, std::nan("")};
+  const JTokenPtr cases[] = {0.1f,   1.0f / 3,         1e39,        1e-50, 2.0f, 123456.7f,
+                             -1e-7f, int64_t{1} << 40, std::nan("")};
   for (const auto& t : cases) {
-    std::string once = JArray::Parse("[" + InArray(t) + "]")->ToString();
+    std::string once = JArray::Parse(Wrapped(t))->ToString();
     EXPECT_EQ(JArray::Parse(once)->ToString(), once);
   }
   // A JFloat stays a JFloat, a JDouble beyond the float range stays a JDouble.
-  EXPECT_EQ(JArray::Parse("[" + InArray(0.25f) + "]")->At(0)->Form(), JForm::Float);
-  EXPECT_EQ(JArray::Parse("[" + InArray(1e300) + "]")->At(0)->Form(), JForm::Double);
+  EXPECT_EQ(JArray::Parse(Wrapped(0.25f))->At(0)->Form(), JForm::Float);
+  EXPECT_EQ(JArray::Parse(Wrapped(1e300))->At(0)->Form(), JForm::Double);
 }
 
 TEST(JsonWriter, StringEscapes) {
@@ -71,7 +80,9 @@ TEST(JsonWriter, StringEscapes) {
   EXPECT_EQ(InArray("\xF0\x9F\x98\x80"), R"("\uD83D\uDE00")");
   EXPECT_EQ(InArray("~ !"), R"("~ !")");
   // Bytes that are not UTF-8 are written as the replacement character.
-  EXPECT_EQ(InArray("a\xFF" "b\xC3"), R"("a\uFFFDb\uFFFD")");
+  EXPECT_EQ(InArray("a\xFF"
+                    "b\xC3"),
+            R"("a\uFFFDb\uFFFD")");
   auto o = std::make_shared<JObject>();
   o->Set("k\"ey\t", 1);
   EXPECT_EQ(o->ToString(), R"({"k\"ey\t":1})");
@@ -86,8 +97,7 @@ TEST(JsonWriter, PrettyLayout) {
   auto nested = JObject::Parse(R"({"e":{},"l":[[]],"s":"x"})");
   EXPECT_EQ(nested->ToFormatString(),
             "{\n\t\"e\": {\n\t},\n\t\"l\": [\n\t\t[\n\t\t]\n\t],\n\t\"s\": \"x\"\n}");
-  EXPECT_EQ(JArray::Parse("[{\"a\":[]}]")->ToFormatString(),
-            "[\n\t{\n\t\t\"a\": [\n\t\t]\n\t}\n]");
+  EXPECT_EQ(JArray::Parse("[{\"a\":[]}]")->ToFormatString(), "[\n\t{\n\t\t\"a\": [\n\t\t]\n\t}\n]");
 }
 
 TEST(JsonWriter, WriteThroughTheWriterObject) {
@@ -97,4 +107,35 @@ TEST(JsonWriter, WriteThroughTheWriterObject) {
   EXPECT_EQ(compact.Text(), R"({"k":[1,2]})");
   JsonWriter root;
   EXPECT_THROW(root.WriteRoot(*JTokenPtr(1)), JsonException);
+}
+
+TEST(JsonWriter, GeneralFormatMatchesCRounding) {
+  // glibc's printf rounds exactly, and %.7G / %.15G follow the same fixed/exponent rule, so in
+  // the "C" locale they are a reference for every finite value.
+  uint64_t state = 88172645463325252ull;
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  char ref[64];
+  for (int i = 0; i < 20000; ++i) {
+    uint32_t fbits = static_cast<uint32_t>(next());
+    float f;
+    std::memcpy(&f, &fbits, sizeof f);
+    if (i % 3 == 0) f = static_cast<float>(static_cast<int>(next() % 100000)) / 100.0f;
+    if (std::isfinite(f)) {
+      std::snprintf(ref, sizeof ref, "%.7G", static_cast<double>(f));
+      ASSERT_EQ(NumberText::General(f), ref) << fbits;
+    }
+    uint64_t dbits = next();
+    double d;
+    std::memcpy(&d, &dbits, sizeof d);
+    if (i % 3 == 0) d = static_cast<double>(next() % 10000000) / 1000.0;
+    if (std::isfinite(d)) {
+      std::snprintf(ref, sizeof ref, "%.15G", d);
+      ASSERT_EQ(NumberText::General(d), ref) << dbits;
+    }
+  }
 }

@@ -1,20 +1,21 @@
-#include "foundation/resources/ResManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/io/AssetBundles.h"
+#include "foundation/resources/ResManager.h"
 #include "foundation/resources/UResources.h"
 #include "foundation/resources/UrlHash.h"
 #include "tests/foundation/resources/ResTestKit.h"
 
+using engine::ResourceKind;
 using QPlugin::Update::ResManager;
 using QPlugin::Update::UResources;
-using engine::ResourceKind;
 using restest::Sandbox;
 
 namespace {
 
-std::string TextOf(const engine::AssetPtr& a) { return a ? std::string(a->Text()) : std::string("<none>"); }
+std::string TextOf(const engine::AssetPtr& a) {
+  return a ? std::string(a->Text()) : std::string("<none>");
+}
 
 }  // namespace
 
@@ -65,7 +66,8 @@ TEST(ResManager, BrokenOrIncompleteDownloadFallsBackToBuiltInWithALogLine) {
     // The same holds for the asynchronous form.
     box.world.log().Clear();
     std::string got;
-    UResources::LoadAsync("UI/Shop", ResourceKind::Text, [&](const engine::AssetPtr& a) { got = TextOf(a); });
+    UResources::LoadAsync("UI/Shop", ResourceKind::Text,
+                          [&](const engine::AssetPtr& a) { got = TextOf(a); });
     ASSERT_TRUE(box.world.RunUntilIdle());
     EXPECT_EQ(got, "builtin");
     EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Warning, c.logFragment));
@@ -109,8 +111,10 @@ TEST(ResManager, OverlappingAsyncLoadsShareOneLoadAndAnswerInOrder) {
     if (downloaded) box.DownloadedBundle("UI_!_MainBoard", {{"MainBoard.json", "downloaded"}});
     ResManager* m = ResManager::Ins();
     std::vector<std::pair<int, engine::AssetPtr>> answers;
-    m->LoadAsync("UI/MainBoard", ResourceKind::Text, [&](const engine::AssetPtr& a) { answers.emplace_back(1, a); });
-    m->LoadAsync("UI/MainBoard", ResourceKind::Text, [&](const engine::AssetPtr& a) { answers.emplace_back(2, a); });
+    m->LoadAsync("UI/MainBoard", ResourceKind::Text,
+                 [&](const engine::AssetPtr& a) { answers.emplace_back(1, a); });
+    m->LoadAsync("UI/MainBoard", ResourceKind::Text,
+                 [&](const engine::AssetPtr& a) { answers.emplace_back(2, a); });
     m->LoadAsync("UI/MainBoard", ResourceKind::Text, nullptr);  // an absent callback is skipped
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(m->PendingAsyncLoads(), 1u);
@@ -123,7 +127,8 @@ TEST(ResManager, OverlappingAsyncLoadsShareOneLoadAndAnswerInOrder) {
     EXPECT_EQ(TextOf(answers[0].second), downloaded ? "downloaded" : "builtin");
     // Afterwards: downloaded assets come from the cache at once; built-in ones load anew.
     bool atOnce = false;
-    m->LoadAsync("UI/MainBoard", ResourceKind::Text, [&](const engine::AssetPtr&) { atOnce = true; });
+    m->LoadAsync("UI/MainBoard", ResourceKind::Text,
+                 [&](const engine::AssetPtr&) { atOnce = true; });
     EXPECT_EQ(atOnce, downloaded);
     ASSERT_TRUE(box.world.RunUntilIdle());
     EXPECT_TRUE(atOnce);
@@ -198,7 +203,8 @@ TEST(ResManager, OnlyRegularFilesDirectlyInTheFolderAreListed) {
 
 TEST(ResManager, DownloadedSceneBecomesLoadable) {
   Sandbox box;
-  box.DownloadedBundle("Level9", {{"Scenes/Level9.scene.json", R"({"name": "Level9", "roots": [{"name": "Board"}]})"}});
+  box.DownloadedBundle("Level9", {{"Scenes/Level9.scene.json",
+                                   R"({"name": "Level9", "roots": [{"name": "Board"}]})"}});
   box.DownloadedBundle("Wrong", {{"Other.scene.json", "{}"}});
   ResManager* m = ResManager::Ins();
   EXPECT_FALSE(m->CanLoadScene("Level9"));
@@ -234,7 +240,8 @@ TEST(ResManager, StreamingAssetsWithDownloadedReplacement) {
   Sandbox box;
   restest::WriteFile(box.streaming / "language.txt", "en");
   ResManager* m = ResManager::Ins();
-  EXPECT_EQ(m->GetUpdatedStreamingAssetPath("language.txt"), "file://" + (box.streaming / "language.txt").string());
+  EXPECT_EQ(m->GetUpdatedStreamingAssetPath("language.txt"),
+            "file://" + (box.streaming / "language.txt").string());
   auto shipped = UResources::LoadStreamingAsset("language.txt");
   ASSERT_TRUE(shipped);
   EXPECT_EQ(shipped->Error(), "");
@@ -242,11 +249,13 @@ TEST(ResManager, StreamingAssetsWithDownloadedReplacement) {
 
   box.Downloaded("language", "fr");
   m->ReadDownloadDir();
-  EXPECT_EQ(m->GetUpdatedStreamingAssetPath("language.txt"), "file://" + (box.download / "language").string());
+  EXPECT_EQ(m->GetUpdatedStreamingAssetPath("language.txt"),
+            "file://" + (box.download / "language").string());
   EXPECT_EQ(UResources::LoadStreamingAsset("language.txt")->Text(), "fr");
 
   engine::WebRequestPtr asyncResult;
-  UResources::LoadStreamingAssetAsync("language.txt", [&](const engine::WebRequestPtr& r) { asyncResult = r; });
+  UResources::LoadStreamingAssetAsync("language.txt",
+                                      [&](const engine::WebRequestPtr& r) { asyncResult = r; });
   ASSERT_TRUE(box.world.RunUntil([&] { return asyncResult != nullptr; }));
   EXPECT_EQ(asyncResult->Text(), "fr");
 
@@ -258,7 +267,8 @@ TEST(ResManager, StreamingPathsThatLeaveTheFolderAreRefused) {
   Sandbox box;
   box.Builtin("secret.json", "outside");
   ResManager* m = ResManager::Ins();
-  for (const char* path : {"../secret.json", "/etc/hostname", "a/../../secret.json", "..\\secret.json"}) {
+  for (const char* path :
+       {"../secret.json", "/etc/hostname", "a/../../secret.json", "..\\secret.json"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(m->GetUpdatedStreamingAssetPath(path), "");
     auto r = m->LoadStreamingAsset(path);
@@ -326,4 +336,32 @@ TEST(ResManager, PictureUrlsFromOutsideMayNotReadLocalFiles) {
   EXPECT_NE(r->Error(), "");
   EXPECT_EQ(r->Text(), "");
   EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Warning, "refused picture URL"));
+}
+
+TEST(ResManager, AFailingCallbackDoesNotCostTheOthersTheirAnswer) {
+  Sandbox box;
+  box.Builtin("A.json", "a");
+  ResManager* m = ResManager::Ins();
+  int answered = 0;
+  m->LoadAsync("A", ResourceKind::Text,
+               [&](const engine::AssetPtr&) { throw std::runtime_error("boom"); });
+  m->LoadAsync("A", ResourceKind::Text, [&](const engine::AssetPtr& a) { answered += a ? 1 : 0; });
+  ASSERT_TRUE(box.world.RunUntilIdle());
+  EXPECT_EQ(answered, 1);
+  EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error, "a load callback failed: boom"));
+}
+
+TEST(ResManager, SavingWithoutAFinishedRequestFails) {
+  Sandbox box;
+  const std::string dir = (box.data / "pics").string() + "/";
+  EXPECT_FALSE(UResources::SaveAsset(dir, "http://example.com/a.png", nullptr));
+  EXPECT_TRUE(
+      box.world.log().Contains(engine::LogLevel::Warning, "not caching a failed picture request"));
+  // A cache folder that cannot be made (a file stands in its way) is logged, not thrown.
+  restest::WriteFile(box.data / "blocked", "file");
+  auto ok = engine::WebRequests::GetBlocking(engine::FileUrl(box.data / "blocked"));
+  ASSERT_TRUE(ok->Succeeded());
+  EXPECT_FALSE(
+      UResources::SaveAsset((box.data / "blocked").string() + "/", "http://example.com/a.png", ok));
+  EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error, "cannot create"));
 }

@@ -1,5 +1,5 @@
 // Shared by the foundation tests that load resources: a temp folder with a data folder, a
-// built-in resources folder and a streaming-assets folder, a World whose Folders point there,
+// built-in resources folder and a streaming-assets folder, a World whose folders point there,
 // small zip bundles, and file writing. Header-only so other test folders can include it.
 #pragma once
 
@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/Folders.h"
 #include "engine/testing/World.h"
 
 namespace restest {
@@ -74,24 +73,25 @@ struct Sandbox {
   fs::path download = temp.Path() / "data" / "Update";
   engine::testing::World world;
 
-  Sandbox() : world(Options(temp.Path() / "resources")) {
-    fs::create_directories(resources);
-    engine::Folders folders;
-    folders.data = data;
-    folders.resources = resources;
-    folders.streamingAssets = streaming;
-    world.EmplaceExtension<engine::Folders>(folders);
-  }
+  Sandbox() : world(Options(temp.Path())) { fs::create_directories(resources); }
 
-  static engine::testing::Options Options(const fs::path& resources) {
+  static engine::testing::Options Options(const fs::path& root) {
     engine::testing::Options o;
-    o.resourcesDir = resources.string();
+    o.resourcesDir = (root / "resources").string();
+    o.dataDir = (root / "data").string();
+    o.streamingAssetsDir = (root / "resources" / "StreamingAssets").string();
     return o;
   }
 
-  void Builtin(const std::string& relative, std::string_view bytes) { WriteFile(resources / relative, bytes); }
-  void Downloaded(const std::string& name, std::string_view bytes) { WriteFile(download / name, bytes); }
-  void DownloadedBundle(const std::string& name, const ZipEntries& entries) { MakeZip(download / name, entries); }
+  void Builtin(const std::string& relative, std::string_view bytes) {
+    WriteFile(resources / relative, bytes);
+  }
+  void Downloaded(const std::string& name, std::string_view bytes) {
+    WriteFile(download / name, bytes);
+  }
+  void DownloadedBundle(const std::string& name, const ZipEntries& entries) {
+    MakeZip(download / name, entries);
+  }
 };
 
 }  // namespace restest

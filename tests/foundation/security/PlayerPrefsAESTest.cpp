@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "foundation/security/AESUtil.h"
 #include "foundation/security/Base64.h"
@@ -188,6 +189,23 @@ TEST(PlayerPrefsAESPersistence, ValuesSavedByOneRunAreReadByTheNext) {
   EXPECT_EQ(PlayerPrefsAES::GetFloat("f", 0), 0.75f);
   EXPECT_EQ(PlayerPrefsAES::GetDouble("d", 0), -1.25);
   PlayerPrefsAES::UseStore(nullptr);
+}
+
+// The game's own path: no store bound, the current world's settings store in its data folder.
+TEST(PlayerPrefsAESPersistence, TheWorldsStoreKeepsValuesForTheNextRun) {
+  testing_support::TempFolder dir;
+  engine::WorldOptions options;
+  options.dataDir = dir.Path().string();
+  {
+    engine::World run(options);
+    PlayerPrefsAES::SetInt("SignedCount", 5);
+    PlayerPrefsAES::SetString("UDID", "device-1");
+    run.RunFrame(0.02);  // written at the end of the frame
+    EXPECT_TRUE(std::filesystem::exists(dir / engine::SettingsStore::kFileName));
+  }
+  engine::World next(options);
+  EXPECT_EQ(PlayerPrefsAES::GetInt("SignedCount", 0), 5);
+  EXPECT_EQ(PlayerPrefsAES::GetString("UDID"), "device-1");
 }
 
 TEST(PlayerPrefsAESStore, UsingItWithoutAStoreIsAProgrammingError) {

@@ -1,0 +1,28 @@
+// Per-layer cull distances for the camera.
+#include "foundation/scene/CameraLayerCull.h"
+
+#include <array>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/template/ComponentRegistry.h"
+
+namespace TeskUtility {
+
+void CameraLayerCull::Start() {
+  std::array<float, 32> distances{};
+  for (const LayerCullInfo& info : LayerCull) {
+    if (info.Layer < 0 || info.Layer >= 32) {
+      engine::LogError("[CameraLayerCull] layer " + std::to_string(info.Layer) +
+                       " is outside 0..31");
+      continue;
+    }
+    distances[static_cast<size_t>(info.Layer)] = Bias * static_cast<float>(info.Distance);
+  }
+  if (auto* camera = GetComponent<engine::Camera>()) camera->layerCullDistances = distances;
+}
+
+ENGINE_COMPONENT(CameraLayerCull, "CameraLayerCull");
+
+}  // namespace TeskUtility

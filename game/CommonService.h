@@ -1,0 +1,70 @@
+// The player's wallet and progress record: current level, stars per level, item amounts, the
+// piggy-bank money and videos, the gift and help flags. Saved as one JSON text under
+// "CommonInfo" of the enciphered settings ("GuideDone" apart). The item dialogs and labels
+// around it belong to the screens; this is the service they share.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "game/ItemType.h"
+#include "game/LevelsService.h"
+
+namespace engine {
+class Random;
+}
+
+namespace UI {
+
+class LeveInfo {
+ public:
+  LeveInfo(int level, int star) : Level(level), StarCount(star) {}
+  const int Level;
+  int StarCount;
+  // The increase of the level's stars (0 when it already had `star` or more).
+  int SetStar(int star);
+};
+
+class CommonService {
+ public:
+  // `totalLevel`: the level count of the levels service.
+  void Load(int totalLevel);
+  void Save() const;
+
+  int GetItemAmount(ItemType type) const;
+  void ChangeItemAmount(ItemType type, int amount);
+  void ConsumeItem(ItemType type, int amount, const std::function<void(bool)>& onDone);
+  int AddItemChange(ItemType type, std::function<void()> callback);
+  void RemoveItemChange(ItemType type, int id);
+  void SetLevel(int level, int star);
+  // The piggy-bank chance of one elimination: true when money was added.
+  bool SetMoney();
+  bool SetMoney(engine::Random& random);
+  void SetWatchNum() { ++WatchNum; }
+  void SetGuideState();
+  void BuyProps(int coins) { amounts_[ItemType::Coin] -= coins; }
+  const std::vector<LeveInfo>& LeveInfos() const { return levels_; }
+
+  int Level() const { return level_; }
+  int TotalStar() const { return totalStar_; }
+  bool GuideDone() const { return guideDone_; }
+  bool GiftBox = false;
+  int Money = 0;
+  int WatchNum = 0;
+
+  static constexpr ItemType kTypes[] = {ItemType::None, ItemType::Coin, ItemType::Tips,
+                                        ItemType::Refresh, ItemType::Revoke};
+  static const char* TypeName(ItemType type);
+
+ private:
+  int level_ = 1;
+  int totalStar_ = 0;
+  bool guideDone_ = false;
+  std::vector<LeveInfo> levels_;
+  std::map<ItemType, int> amounts_;
+  std::map<ItemType, std::map<int, std::function<void()>>> changes_;
+  int nextListener_ = 1;
+};
+
+}  // namespace UI

@@ -1,0 +1,117 @@
+// The game's central data holder, one per process: the player's display choices and rating
+// state (enciphered settings), the pictures of the chosen tile skin and background, item
+// prices and piggy-bank settings ("PigConfig"), and the state of the level being played: the
+// private copy of the level record, the cell map, the slot-bar array, the pictures still to
+// deal, the clock and the counters that decide winning and losing.
+//
+// Besides the rules of the level record it keeps which cells may receive a tile taken back
+// from the bar: a cell is taken while its own tile is on the board, in the bar or flying
+// back, and while a return flies to it; only a cell whose tile was eliminated is free. The
+// landing rule never puts a tile on a taken cell (it lands on its own instead), so no two
+// tiles ever share a cell.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/common/Pair.h"
+#include "foundation/common/Singleton.h"
+#include "game/CellKey.h"
+#include "game/CellLooks.h"
+#include "game/ItemType.h"
+#include "game/Level.h"
+#include "game/PigCongig.h"
+
+class SquareCell;
+
+class DataController : public Singleton<DataController>, private CellLooks {
+ public:
+  static constexpr float GAMETIME = 100;
+  static constexpr int kSlots = 8;
+
+  // The instance in the scene, else a new persistent one (logged "null DataController").
+  static DataController* Instance();
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override { Save(); }
+  void OnDestroy() override;
+  void OnApplicationPause(bool) override { Save(); }
+  void OnApplicationFocus(bool) override { Save(); }
+  void OnApplicationQuit() override { Save(); }
+
+  // ---- saved values
+  int squareIndex = 0;
+  int sceneIndex = 0;
+  int GameTimes = 0;
+  std::int64_t PauseInterStamp = 0;
+  bool IsEvaluate = false;
+  int EvaluateLevel = 6;
+
+  // ---- skin, background, prices
+  std::optional<std::vector<engine::ui::SpritePtr>> spritesInLevel;
+  engine::ui::SpritePtr sprite4Scene;
+  std::map<ItemType, int> itemCost;
+  PigCongig pigCongig;
+
+  // ---- the level being played
+  bool isingame = false;
+  bool isGameStart = false;
+  float Gametime = 0;
+  float time = GAMETIME;
+  int failTimes = 0;
+  std::optional<Level> levelData;
+  std::vector<Pair<engine::ui::SpritePtr, int>> spriteAllocation;
+  std::array<engine::Ref<SquareCell>, kSlots> eliminateArea;
+  int eliminateAreaLength = 7;
+  int eliminateAreaOccupation = 0;
+  std::unordered_map<CellKey, engine::Ref<SquareCell>> cells;
+  int squareLeft = 0;
+
+  // Starts level `level` (row position, from 1). Nothing when !isnewgame. A level beyond the
+  // table starts the last level (logged); a table or skin that cannot serve the level logs a
+  // clear error and answers false, leaving no level.
+  bool InitLevelData(int level, bool isnewgame);
+  engine::ui::SpritePtr GetSpriteInAllocation();
+  void RegisterCell(int x, int y, int floor, SquareCell* cell);
+  void RemoveCell(int x, int y, int floor);
+  void RevokeCell(int x, int y, int floor);
+  // The landing rule on the level copy and the cell map; a taken landing cell gives the
+  // tile's own cell.
+  SquareCell* FindRevokeCell(int x, int y, int floor);
+  // FindRevokeCell for a tile about to fly back from the bar, booking the landing cell (and
+  // freeing the tile's own cell when it lands elsewhere).
+  SquareCell* ClaimRevokeCell(int x, int y, int floor);
+  // The bar's copy of the tile of `key` was eliminated: that cell may receive returns.
+  void MarkCellEliminated(const CellKey& key) { freeCells_.insert(key); }
+  bool IsCellFree(const CellKey& key) const { return freeCells_.count(key) > 0; }
+
+  void AddTime();
+  float GetTimePer() const { return time / GAMETIME; }
+  int GetItemCost(ItemType type) const;
+
+  void ChangeSquareIndex(int index);
+  void ChangeSceneIndex(int index);
+  engine::ui::SpritePtr GetSceneImage() const { return sprite4Scene; }
+  // The skin's pictures, or none when the picture set is missing.
+  static std::optional<std::vector<engine::ui::SpritePtr>> LoadSkin(int index);
+  static engine::ui::SpritePtr LoadBackground(int index);
+
+  bool ShouldEvaluate() const;
+  void ChangeEvaluteLevel();
+  void Save();
+
+ private:
+  void SetWhite(const CellKey& key) override;
+  void SetGray(const CellKey& key) override;
+  void ReadPigConfig();
+  engine::Task AutoSave();
+  std::unordered_set<CellKey> freeCells_;
+};

@@ -1,0 +1,21 @@
+#include "game/StarGroup.h"
+
+#include "engine/core/Object.h"
+#include "engine/template/ComponentRegistry.h"
+
+ENGINE_COMPONENT(StarGroup, "StarGroup")
+    .field("Stars", &StarGroup::Stars)
+    .method("OnStarClick", &StarGroup::OnStarClick);
+
+void StarGroup::SetValue(int value) {
+  const int old = _value;
+  _value = value;
+  for (size_t i = 0; i < Stars.size(); ++i) {
+    engine::Object* s = Stars[i].Get();
+    if (!s) continue;
+    const bool on = static_cast<int>(i) < value;
+    if (engine::Object* o = s->Find("On")) o->SetActive(on);
+    if (engine::Object* o = s->Find("Off")) o->SetActive(!on);
+  }
+  if (valueChange) valueChange(old, value);
+}

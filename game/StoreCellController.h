@@ -1,0 +1,56 @@
+// The slot bar: receives tapped tiles, keeps tiles of one kind together, removes three equal
+// tiles in a row (adding clock time and maybe piggy-bank money), detects the win and the full
+// bar (revive the first time, lose the second), and gives tiles back to the board (undo and
+// revive). It works on the data controller's slot array and counters, read through the data
+// controller each time, so it always sees the current level's array.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/template/TemplateRef.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/AnimationCurve.h"
+
+class DataController;
+class ProgressBar;
+class SquareCell;
+
+class StoreCellController : public engine::Component {
+ public:
+  static constexpr int kSlots = 8;
+
+  std::vector<engine::Ref<engine::Object>> cells;  // slot holders, left to right
+  std::array<int, kSlots> num{};
+  std::array<engine::TweenHandle, kSlots> tweeners{};
+  engine::ui::AnimationCurve curve = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+  engine::Ref<engine::Object> showBoard;
+  engine::TemplateRef star;
+  engine::Ref<engine::Object> StarTarget;
+  engine::Ref<engine::Object> StarFrom;
+  engine::Ref<ProgressBar> progressBar;
+
+  bool CanReceive() const;
+  void ReceiveCell(SquareCell* cell);
+  bool Revoke();
+  bool RevokeLast();
+
+  // The tile in slot i (none when empty).
+  SquareCell* SlotCell(int i) const;
+  // Runs of three equal neighbouring tiles among the usable slots.
+  bool Check3Same() const;
+
+ private:
+  DataController& Data() const;
+  int Length() const;
+  int CheckIndex(SquareCell* cell) const;
+  void ChangeCellsOrder(int index);
+  void MoveSlot(int from, int to, float duration, float delay);
+  void CheckThree(int index, engine::Ref<SquareCell> cell, int n);
+  void Eliminate(int index);
+  void FlyBack(int slot, bool closeGap);
+  std::function<float(float)> Ease() const;
+};
