@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/ItemType.h"
-#include "game/LevelsService.h"
 
 namespace engine {
 class Random;

@@ -115,6 +115,11 @@ Object* ExecuteHierarchy(Object* target, const std::function<void(T&)>& fn) {
   return h;
 }
 
+// A click as a touch would deliver it: OnPointerClick of every click handler on `target`
+// (not its ancestors) with a fresh pointer event of the current event system. False when the
+// object has none (no error).
+bool Click(Object* target);
+
 }  // namespace ExecuteEvents
 
 }  // namespace engine::ui

@@ -38,6 +38,12 @@ void EventSystem::SetSelectedGameObject(Object* selected) {
   selecting_ = false;
 }
 
+bool ExecuteEvents::Click(Object* target) {
+  PointerEventData data(EventSystem::current());
+  return Execute<IPointerClickHandler>(target,
+                                       [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
 bool EventSystem::IsPointerOverGameObject() const {
   UISystem* ui = UISystem::Of(world());
   if (!ui) return false;

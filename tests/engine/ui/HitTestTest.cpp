@@ -152,6 +152,9 @@ TEST_F(UiTest, SyntheticClickReachesEveryClickHandlerOfTheObject) {
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(ExecuteEvents::Execute<IPointerClickHandler>(
       canvasObject, [&](IPointerClickHandler& h) { h.OnPointerClick(data); }));
+  EXPECT_TRUE(ExecuteEvents::Click(&img->object()));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(ExecuteEvents::Click(canvasObject));
 }
 
 TEST_F(UiTest, SubmitKeyClicksTheSelectedButton) {
