@@ -17,8 +17,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlSystem.h"
+#include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/localization/ResourceSources.h"
 
 namespace app {
 namespace {
@@ -115,7 +117,13 @@ int RunApp(const AppOptions& o) {
   engine::World world({.seed = o.seed,
                        .screenWidth = static_cast<int>(startSize.width),
                        .screenHeight = static_cast<int>(startSize.height),
-                       .resourcesDir = resources});
+                       .resourcesDir = resources,
+                       .dataDir = dataDir,
+                       .streamingAssetsDir = streaming});
+  // Scenes and page templates come through the resource chain: the current language, then
+  // English, then the plain path, a downloaded bundle before each built-in file.
+  engine::InstallTemplateScenes(world);
+  QPlugin::Localization::InstallResourceSources(world);
 
   // The backends plug into the World's frame: input first, drawing in the Draw phase.
   int frame = 0;
@@ -149,7 +157,8 @@ int RunApp(const AppOptions& o) {
   ui.SetPresenter([&](const engine::render::DrawList& drawn) { backend->Render(drawn, clear); });
   engine::Object* pageRoot = engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
   TestPageController* controller =
-      pageRoot ? pageRoot->GetComponent<TestPageController>() : nullptr;
+      pageRoot ? pageRoot->AddComponent<TestPageController>() : nullptr;
+  if (controller && !controller->Attach()) controller = nullptr;
   if (controller) controller->SetSound(&sound);
   // Without the template (a broken resources folder) the page drawn by code stands in.
   engine::Subscription updateHook, drawHook;

@@ -4,15 +4,24 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app {
 
-ENGINE_COMPONENT(TestPageController, "TestPageController")
-    .field("Counter", &TestPageController::counter)
-    .field("Button", &TestPageController::button)
-    .method("OnOkClick", &TestPageController::OnOkClick);
+bool TestPageController::Attach() {
+  engine::Object* b = object().Find("Button");
+  engine::Object* c = object().Find("Counter");
+  auto* clickable = b ? b->GetComponent<engine::ui::Button>() : nullptr;
+  if (!clickable || !c || !c->GetComponent<engine::ui::Text>()) return false;
+  button = b;
+  counter = c->GetComponent<engine::ui::Text>();
+  engine::Ref<TestPageController> self(this);
+  clickable->onClick.AddListener([self] {
+    if (TestPageController* me = self.Get()) me->OnOkClick();
+  });
+  return true;
+}
 
 void TestPageController::Update() {
   auto* es = engine::ui::EventSystem::current();

@@ -1,6 +1,7 @@
-// The component behind resources/UI/TestPage.tmpl.json: counts the button's clicks (a tap, or
-// OK submitted to the selected button), shows the count and plays the click sound. Keeps the
-// button selected so OK keeps working after a tap elsewhere.
+// The component the executable puts on the page made from resources/UI/TestPage.tmpl.json:
+// counts the clicks of its "Button" (a tap, or OK submitted to the selected button), shows the
+// count in "Counter" and plays the click sound. Keeps the button selected so OK keeps working
+// after a tap elsewhere. Wired in code, so the template names engine types only.
 #pragma once
 
 #include "engine/audio/SoundService.h"
@@ -11,8 +12,11 @@ namespace app {
 
 class TestPageController : public engine::Component {
  public:
+  // Finds the page's button and counter and listens to the button; false when either is
+  // missing.
+  bool Attach();
   void Update() override;
-  void OnOkClick();  // bound to the button in the template
+  void OnOkClick();
 
   int clicks() const { return clicks_; }
   void SetSound(engine::audio::SoundService* sound) { sound_ = sound; }

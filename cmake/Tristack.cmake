@@ -21,6 +21,20 @@ function(tristack_add_subfolders)
   endforeach()
 endfunction()
 
+# tristack_layer(NAME): a layer split into subfolders, one library each (NAME/<part>/ → target
+# NAME_<part>), gathered in the interface target NAME that the layers above link.
+function(tristack_layer layer)
+  tristack_add_subfolders()
+  add_library(${layer} INTERFACE)
+  file(GLOB parts LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(part IN LISTS parts)
+    get_filename_component(partname ${part} NAME)
+    if(TARGET ${layer}_${partname})
+      target_link_libraries(${layer} INTERFACE ${layer}_${partname})
+    endif()
+  endforeach()
+endfunction()
+
 # tristack_library(NAME [DIR dir] [DEPS targets...])
 # A static library of every .cpp below DIR (default: the current folder), with the
 # project root as include root so headers are included as "engine/core/Object.h".

@@ -39,15 +39,15 @@ std::vector<std::pair<int, int>> Floor::ParseCells(std::string_view text) {
     }
     size_t j = i;
     while (j < text.size() && !isCut(text[j])) ++j;
-    std::string_view piece = text.substr(i, j - i);
+    std::string_view token = text.substr(i, j - i);
     // Decimal integers with an optional sign, surrounding white space allowed.
-    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
-      piece.remove_prefix(1);
-    while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
-    if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+    while (!token.empty() && (token.front() == ' ' || token.front() == '\t'))
+      token.remove_prefix(1);
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.remove_suffix(1);
+    if (!token.empty() && token.front() == '+') token.remove_prefix(1);
     int value = 0;
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size())
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (token.empty() || ec != std::errc() || end != token.data() + token.size())
       throw LevelDataError("cell list: \"" + std::string(text.substr(i, j - i)) +
                            "\" is not an integer");
     numbers.push_back(value);

@@ -55,21 +55,21 @@ Level Level::FromRow(const QPlugin::Data::Json::JTokenPtr& row,
   while (start <= text.size()) {
     size_t comma = text.find(',', start);
     if (comma == std::string::npos) comma = text.size();
-    std::string piece = text.substr(start, comma - start);
+    std::string token = text.substr(start, comma - start);
     start = comma + 1;
-    if (piece.find_first_not_of(" \t") == std::string::npos) {
+    if (token.find_first_not_of(" \t") == std::string::npos) {
       if (comma == text.size()) break;
       continue;
     }
     size_t used = 0;
     int position = 0;
     try {
-      position = std::stoi(piece, &used);
+      position = std::stoi(token, &used);
     } catch (const std::exception&) {
       used = 0;
     }
-    if (used == 0 || piece.find_first_not_of(" \t", used) != std::string::npos)
-      throw LevelDataError("level " + std::to_string(level) + ": floor \"" + piece +
+    if (used == 0 || token.find_first_not_of(" \t", used) != std::string::npos)
+      throw LevelDataError("level " + std::to_string(level) + ": floor \"" + token +
                            "\" is not an integer");
     if (position < 1 || position > static_cast<int>(floorTable.size()))
       throw LevelDataError("level " + std::to_string(level) + ": floor " +

@@ -47,7 +47,7 @@ struct FieldTraits<ui::AnimationCurve> {
 
 template <>
 struct FieldTraits<ui::AnimationClipPtr> {
-  static std::string Name() { return "clip"; }
+  static std::string Name() { return std::string("animation clip"); }
   static std::optional<FieldSetter<ui::AnimationClipPtr>> Prepare(const detail::JTokenPtr& v,
                                                                   PrepareContext& ctx);
 };

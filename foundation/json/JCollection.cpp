@@ -34,7 +34,8 @@ struct ReleaseState {
   int depth;
   std::vector<JTokenPtr>* deferred;
 };
-thread_local ReleaseState tRelease{};
+// Initial-exec: the library is linked, never loaded late, so it needs no __tls_get_addr call.
+__attribute__((tls_model("initial-exec"))) thread_local ReleaseState tRelease{};
 constexpr int kMaxReleaseDepth = 128;
 }  // namespace
 

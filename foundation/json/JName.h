@@ -98,7 +98,7 @@ class JName {
     if (s.size() < kTag) {
       // Unused bytes are zero, so two inline names compare as 16 raw bytes.
       std::memset(buf_, 0, sizeof buf_);
-      if (!s.empty()) std::memcpy(buf_, s.data(), s.size());
+      CopySmall(s.data(), s.size());
       SetInline(s.size());
       return;
     }
@@ -108,6 +108,27 @@ class JName {
     std::memcpy(buf_, &p, sizeof p);
     std::memcpy(buf_ + 8, &n, sizeof n);
     buf_[kTag] = kHeapTag;
+  }
+  // Copies n < 16 bytes with at most two overlapping fixed-size moves (no library call:
+  // keys are copied once per member read).
+  void CopySmall(const char* src, size_t n) noexcept {
+    if (n >= 8) {
+      uint64_t a, b;
+      std::memcpy(&a, src, 8);
+      std::memcpy(&b, src + n - 8, 8);
+      std::memcpy(buf_, &a, 8);
+      std::memcpy(buf_ + n - 8, &b, 8);
+    } else if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, src, 4);
+      std::memcpy(&b, src + n - 4, 4);
+      std::memcpy(buf_, &a, 4);
+      std::memcpy(buf_ + n - 4, &b, 4);
+    } else if (n > 0) {
+      buf_[0] = src[0];
+      buf_[n / 2] = src[n / 2];
+      buf_[n - 1] = src[n - 1];
+    }
   }
   void Release() noexcept {
     if (IsHeap()) delete[] HeapPtr();

@@ -102,7 +102,7 @@ class JObject final : public JCollection, public IToJson {
   void SetParsed(std::string_view key, JTokenPtr&& value);
   // For the reader: appends a member slot whose key the reader fills in directly, then
   // completes it with its value (a repeated key then replaces the earlier member's value).
-  void BeginParsedMember(std::string_view key) { members_.emplace_back().key.Assign(key); }
+  void BeginParsedMember(std::string_view key) { members_.push_back(Member{JName(key), {}}); }
   void EndParsedMember(JTokenPtr&& value);
   void Reserve(size_t n) { members_.reserve(n); }
 

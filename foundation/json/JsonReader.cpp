@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/NumberScan.h"
@@ -38,6 +42,23 @@ struct StringStopTable {
   }
 };
 constexpr StringStopTable kStringStop;
+
+// The first byte from q on (before end) that stops a string scan, or end.
+const char* SkipPlain(const char* q, const char* end) {
+#if defined(__SSE2__)
+  while (end - q >= 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    __m128i m = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\'')),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m));
+    if (mask) return q + __builtin_ctz(mask);
+    q += 16;
+  }
+#endif
+  while (q < end && !kStringStop.stop[static_cast<unsigned char>(*q)]) ++q;
+  return q;
+}
 
 void AppendUtf8(std::string& out, unsigned cp) {
   if (cp < 0x80) {
@@ -341,11 +362,9 @@ class Parser {
   std::string_view ParseStringView(std::string& scratch) {
     const char quote = *p_;
     const char* start = p_ + 1;
-    const char* q = start;
-    while (q < end_ && !kStringStop.stop[static_cast<unsigned char>(*q)]) ++q;
+    const char* q = SkipPlain(start, end_);
     while (q < end_ && *q != '\\' && *q != quote) {
-      ++q;  // the other quote character
-      while (q < end_ && !kStringStop.stop[static_cast<unsigned char>(*q)]) ++q;
+      q = SkipPlain(q + 1, end_);  // past the other quote character
     }
     if (q < end_ && *q == quote) {
       p_ = q + 1;
@@ -358,10 +377,9 @@ class Parser {
   void ParseString(std::string& out) {
     const char quote = *p_++;
     const char* start = p_;
-    while (p_ < end_ && !kStringStop.stop[static_cast<unsigned char>(*p_)]) ++p_;
+    p_ = SkipPlain(p_, end_);
     while (p_ < end_ && *p_ != '\\' && *p_ != quote) {
-      ++p_;  // the other quote character
-      while (p_ < end_ && !kStringStop.stop[static_cast<unsigned char>(*p_)]) ++p_;
+      p_ = SkipPlain(p_ + 1, end_);  // past the other quote character
     }
     if (p_ == end_) UnexpectedEnd();
     if (*p_ == quote) {
@@ -447,6 +465,42 @@ class Parser {
       if (n > 0 && ended && (digits[0] != '0' || n == 1)) {
         p_ = q;
         return MakeToken<JInt>(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
+      }
+    }
+    // Fast path for the common short decimal: -?(0|[1-9][0-9]*)\.[0-9]+ with at most nine
+    // digits, a value of at most 2^24 units and at most ten fraction digits. Both the digits
+    // and the power of ten are then exact floats, so one division is the correctly rounded
+    // result, the float the exact conversion below would give.
+    {
+      const char* q = p_;
+      bool neg = *q == '-';
+      if (neg) ++q;
+      const char* intStart = q;
+      uint32_t m = 0;
+      int nd = 0;
+      if (q < end_ && *q == '0') {
+        ++q;
+      } else {
+        while (q < end_ && nd < 9 && *q >= '0' && *q <= '9') {
+          m = m * 10 + static_cast<uint32_t>(*q++ - '0');
+          ++nd;
+        }
+      }
+      if (q > intStart && q < end_ && *q == '.') {
+        const char* frac = ++q;
+        while (q < end_ && nd < 9 && *q >= '0' && *q <= '9') {
+          m = m * 10 + static_cast<uint32_t>(*q++ - '0');
+          ++nd;
+        }
+        int fracDigits = static_cast<int>(q - frac);
+        bool ended = q == end_ || !(kClass.c[static_cast<unsigned char>(*q)] & kNumber);
+        if (fracDigits > 0 && fracDigits <= 10 && ended && m <= (1u << 24)) {
+          static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+          float f = static_cast<float>(m) / kPow10[fracDigits];
+          p_ = q;
+          return MakeToken<JFloat>(neg ? -f : f);
+        }
       }
     }
     const char* start = p_;

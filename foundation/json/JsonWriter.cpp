@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/NumberText.h"
@@ -26,6 +30,36 @@ struct EscapeTable {
 constexpr EscapeTable kEscape;
 
 const char kHex[] = "0123456789ABCDEF";
+
+#if defined(__SSE2__)
+#define TRISTACK_JSON_SIMD 1
+// Whether 16 bytes may be read at p although fewer belong to the text: the read stays inside
+// p's page, so it cannot fault. Sanitized builds read only the text's own bytes.
+bool MayOverread16(const char* p) {
+#if TRISTACK_JSON_POOL
+  return (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16;
+#else
+  (void)p;
+  return false;
+#endif
+}
+
+// Loads 16 bytes at s, stores them at out, and counts the leading bytes written as themselves
+// (16 when none needs escaping).
+size_t CopyPlain16(const char* s, char* out) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+  // Signed compare: below 32 also catches every byte from 128 up.
+  __m128i m = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(32)),
+                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')),
+                                                     _mm_cmpeq_epi8(v, _mm_set1_epi8(127)))));
+  unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m));
+  return mask ? static_cast<size_t>(__builtin_ctz(mask)) : 16;
+}
+#else
+#define TRISTACK_JSON_SIMD 0
+#endif
 
 void PutUnit(char* b, unsigned unit) {
   b[0] = '\\';
@@ -99,49 +133,72 @@ void JsonWriter::Put(std::string_view s) {
 }
 
 void JsonWriter::PutQuoted(std::string_view s) {
+  // Room for the worst case of a chunk up front (every byte a six-byte escape; a four-byte
+  // character, twelve, may run past the chunk's end), so the loop writes through a raw pointer
+  // without checking. Chunks keep a long text from asking for six times its size.
+  constexpr size_t kChunk = 16384;
+  const size_t n = s.size();
   Put('"');
   size_t i = 0;
-  const size_t n = s.size();
+  char* p = out_.data() + len_;
+  size_t stop = 0;
   while (i < n) {
+    if (i >= stop) {
+      len_ = static_cast<size_t>(p - out_.data());
+      stop = std::min(n, i + kChunk);
+      p = Room((stop - i) * 6 + 12);
+    }
+#if TRISTACK_JSON_SIMD
+    // Sixteen bytes at a time while they need no escape (the room allows a 16-byte store
+    // whenever i < stop); a short tail is read in one go when its page allows.
+    if (i + 16 <= n || MayOverread16(s.data() + i)) {
+      size_t k = CopyPlain16(s.data() + i, p);
+      if (k > n - i) k = n - i;
+      p += k;
+      i += k;
+      if (k == 16 || i >= n) continue;
+      if (i >= stop) continue;
+    }
+#endif
     size_t run = i;
-    while (run < n && !kEscape.special[static_cast<unsigned char>(s[run])]) ++run;
+    while (run < stop && !kEscape.special[static_cast<unsigned char>(s[run])]) ++run;
     if (run > i) {
-      Put(s.substr(i, run - i));
+      std::memcpy(p, s.data() + i, run - i);
+      p += run - i;
       i = run;
-      if (i >= n) break;
+      if (i >= stop) continue;
     }
     unsigned char c = static_cast<unsigned char>(s[i]);
-    const char* esc = nullptr;
+    char esc = 0;
     switch (c) {
       case '"':
-        esc = "\\\"";
+        esc = '"';
         break;
       case '\\':
-        esc = "\\\\";
+        esc = '\\';
         break;
       case '\b':
-        esc = "\\b";
+        esc = 'b';
         break;
       case '\t':
-        esc = "\\t";
+        esc = 't';
         break;
       case '\n':
-        esc = "\\n";
+        esc = 'n';
         break;
       case '\f':
-        esc = "\\f";
+        esc = 'f';
         break;
       case '\r':
-        esc = "\\r";
+        esc = 'r';
         break;
       default:
         break;
     }
     if (esc) {
-      char* p = Room(2);
-      p[0] = esc[0];
-      p[1] = esc[1];
-      len_ += 2;
+      p[0] = '\\';
+      p[1] = esc;
+      p += 2;
       ++i;
       continue;
     }
@@ -151,17 +208,17 @@ void JsonWriter::PutQuoted(std::string_view s) {
     } else {
       cp = DecodeUtf8(s, i);
     }
-    char* p = Room(12);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       PutUnit(p, 0xD800 + (cp >> 10));
       PutUnit(p + 6, 0xDC00 + (cp & 0x3FF));
-      len_ += 12;
+      p += 12;
     } else {
       PutUnit(p, cp);
-      len_ += 6;
+      p += 6;
     }
   }
+  len_ = static_cast<size_t>(p - out_.data());
   Put('"');
 }
 

@@ -122,6 +122,79 @@ void AppendInt(Out& out, I v) {
   out.append(buf, r.ptr);
 }
 
+// The JSON text of a float from 1e-6 up to 1e7 (the everyday ones), as AppendGeneral at 7
+// digits plus ".0", without the exact conversion: there a float times the power of ten that
+// brings it to seven integer digits is exact in a double (24 + 28 bits), so rounding that
+// product to an integer (half to even, as the exact conversion rounds) gives the same digits.
+// Returns null when v is outside that range.
+char* WriteFloatFast(char* p, float v) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,
+                                      1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+  double a = std::fabs(static_cast<double>(v));
+  if (!(a >= 1e-6 && a < 1e7)) return nullptr;
+  // Decimal exponent e of a: 10^e <= a < 10^(e+1), found with the exact product below.
+  int e = 6;
+  while (e > -6 && a < kPow10[e + 6] * 1e-6) --e;  // a first guess; corrected exactly below
+  double x = a * kPow10[6 - e];
+  while (x < 1e6) {
+    if (6 - e >= 12) return nullptr;
+    --e;
+    x = a * kPow10[6 - e];
+  }
+  while (x >= 1e7) {
+    if (e >= 6) return nullptr;
+    ++e;
+    x = a * kPow10[6 - e];
+  }
+  if (6 - e > 12) return nullptr;
+  auto d = static_cast<uint32_t>(std::nearbyint(x));
+  if (d >= 10000000u) {
+    d /= 10;
+    ++e;
+  }
+  char digits[8];
+  for (int i = 6; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + d % 10);
+    d /= 10;
+  }
+  int nd = 7;
+  while (nd > 1 && digits[nd - 1] == '0') --nd;
+  char* out = p;
+  if (v < 0) *out++ = '-';
+  if (e > -5 && e < 7) {
+    if (e >= 0) {
+      int intDigits = e + 1;
+      for (int i = 0; i < intDigits; ++i) *out++ = i < nd ? digits[i] : '0';
+      *out++ = '.';
+      if (nd > intDigits) {
+        std::memcpy(out, digits + intDigits, static_cast<size_t>(nd - intDigits));
+        out += nd - intDigits;
+      } else {
+        *out++ = '0';
+      }
+    } else {
+      *out++ = '0';
+      *out++ = '.';
+      for (int i = 0; i < -e - 1; ++i) *out++ = '0';
+      std::memcpy(out, digits, static_cast<size_t>(nd));
+      out += nd;
+    }
+  } else {
+    *out++ = digits[0];
+    if (nd > 1) {
+      *out++ = '.';
+      std::memcpy(out, digits + 1, static_cast<size_t>(nd - 1));
+      out += nd - 1;
+    }
+    int ae = e < 0 ? -e : e;
+    *out++ = 'E';
+    *out++ = e < 0 ? '-' : '+';
+    *out++ = static_cast<char>('0' + ae / 10);
+    *out++ = static_cast<char>('0' + ae % 10);
+  }
+  return out;
+}
+
 template <class F>
 char* WriteJsonFloat(char* p, F v, int precision) {
   CharSink out{p};
@@ -228,6 +301,7 @@ char* WriteJson(char* p, int64_t v) {
   return std::to_chars(p, p + kMaxJsonNumber, v).ptr;
 }
 char* WriteJson(char* p, float v) {
+  if (char* end = WriteFloatFast(p, v)) return end;
   return WriteJsonFloat(p, v, 7);
 }
 char* WriteJson(char* p, double v) {

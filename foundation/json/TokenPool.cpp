@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+#include <sys/single_threaded.h>
+
 namespace QPlugin::Data::Json {
 
 namespace {
@@ -44,7 +46,9 @@ struct LocalPool {
   uint32_t handedOut;       // cells bumped off the current block
   BlockHeader* freeBlocks;  // empty blocks ready for reuse
 };
-thread_local LocalPool tLocal{};
+// Initial-exec: the library is linked, never loaded late, so it needs no __tls_get_addr call
+// on every allocation.
+__attribute__((tls_model("initial-exec"))) thread_local LocalPool tLocal{};
 
 void Recycle(BlockHeader* block) {
   LocalPool& local = tLocal;
@@ -96,6 +100,15 @@ void* TokenPool::Allocate(size_t bytes) {
 
 void TokenPool::Deallocate(void* p, size_t) noexcept {
   BlockHeader* block = HeaderOf(p);
+  // While the process has a single thread no other thread can touch the count, so a plain
+  // decrement does (a locked one is a good part of freeing a tree); the flag only ever goes
+  // from true to false, when a thread is created, which orders everything before it.
+  if (__libc_single_threaded) {
+    uint32_t left = block->live.load(std::memory_order_relaxed) - 1;
+    block->live.store(left, std::memory_order_relaxed);
+    if (left == 0) Recycle(block);
+    return;
+  }
   if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) Recycle(block);
 }
 

@@ -7,6 +7,7 @@
 
 #include "PlayHarness.h"
 #include "foundation/common/Tools.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "game/CommonService.h"
 #include "game/DataController.h"
 #include "game/GameTestBoard.h"
@@ -261,6 +262,29 @@ TEST(ProgressBar, StarsFollowTheClock) {
   EXPECT_EQ(bar.GetStars(), 0);
   h.Settle();
   EXPECT_FLOAT_EQ(bar.Stars[1]->object().localScale().x, 1.0f);
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST(DataController, PauseAndResumeEachSaveAndARepeatedCellKeepsTheFirst) {
+  Harness h;
+  DataController& d = h.Data();
+  d.GameTimes = 4;
+  h.world().SetPaused(true);
+  EXPECT_EQ(QPlugin::Security::PlayerPrefsAES::GetInt("DataController_strGameTimes"), 4);
+  d.GameTimes = 5;
+  h.world().SetPaused(false);
+  EXPECT_EQ(QPlugin::Security::PlayerPrefsAES::GetInt("DataController_strGameTimes"), 5);
+  ASSERT_TRUE(h.Start(1));
+  SquareCell* first = d.cells.at(CellKey(3, 3, 1)).Get();
+  SquareCell* other = d.cells.at(CellKey(4, 4, 1)).Get();
+  d.RegisterCell(3, 3, 1, other);
+  EXPECT_EQ(d.cells.at(CellKey(3, 3, 1)).Get(), first);
+  EXPECT_EQ(h.LogCount("cell 重复"), 1);
 }
 
 }  // namespace

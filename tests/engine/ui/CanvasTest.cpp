@@ -2,6 +2,7 @@
 #include "UiFixture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace engine::ui {
@@ -32,6 +33,25 @@ TEST_F(UiTest, NestedCanvasesDrawInlineUnlessTheyOverrideSorting) {
   EXPECT_EQ(inner->renderOrder(), -1);
   EXPECT_FALSE(inner->isRootCanvas());
   EXPECT_EQ(inner->rootCanvas(), canvas);
+}
+
+TEST_F(UiTest, SortingLayersOutrankSortingOrders) {
+  SortingLayer::Define({"Board", "Dialogs"});
+  Object* low = &Rect(nullptr, "Low", {100, 100})->object();
+  Object* high = &Rect(nullptr, "High", {100, 100})->object();
+  auto* a = low->AddComponent<Canvas>();
+  auto* b = high->AddComponent<Canvas>();
+  a->overrideSorting = b->overrideSorting = true;
+  a->sortingLayerName = "Dialogs";
+  a->sortingOrder = 0;
+  b->sortingLayerName = "Board";
+  b->sortingOrder = 100;
+  ImageAt(low, "LowPic", {100, 100});
+  ImageAt(high, "HighPic", {100, 100});
+  EXPECT_EQ(UISystem::Of(world)->HitTest({540, 960})->name(), "LowPic");
+  a->sortingLayerName = "NoSuchLayer";  // sorts as Default, below both
+  EXPECT_EQ(UISystem::Of(world)->HitTest({540, 960})->name(), "HighPic");
+  SortingLayer::Define({});
 }
 
 TEST_F(UiTest, RawImageShowsItsUvPartAndTakesItsNativeSize) {

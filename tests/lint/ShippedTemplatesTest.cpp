@@ -1,0 +1,41 @@
+// Every shipped page template and scene must prepare and instantiate cleanly: each reference,
+// binding and asset path resolving, through the same lookup the game uses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/template/TemplateLint.h"
+#include "engine/testing/World.h"
+#include "engine/ui/UISystem.h"
+#include "foundation/localization/ResourceSources.h"
+
+namespace {
+
+TEST(ShippedTemplates, EveryTemplatePreparesAndInstantiates) {
+  engine::testing::World world;
+  QPlugin::Localization::InstallResourceSources(world);
+  engine::ui::UISystem::Ensure(world);
+  auto problems = engine::LintTemplates(world, TRISTACK_RESOURCES_DIR);
+  for (const auto& p : problems) ADD_FAILURE() << p.path << ": " << p.message;
+}
+
+TEST(ShippedTemplates, EverySceneLoads) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::recursive_directory_iterator(TRISTACK_RESOURCES_DIR)) {
+    std::string file = entry.path().generic_string();
+    const std::string suffix = ".scene.json";
+    if (file.size() < suffix.size() ||
+        file.compare(file.size() - suffix.size(), suffix.size(), suffix))
+      continue;
+    std::string name = fs::relative(entry.path(), TRISTACK_RESOURCES_DIR).generic_string();
+    name.resize(name.size() - suffix.size());
+    engine::testing::World world;
+    QPlugin::Localization::InstallResourceSources(world);
+    engine::ui::UISystem::Ensure(world);
+    EXPECT_TRUE(world.LoadScene(name)) << name;
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u) << name;
+  }
+}
+
+}  // namespace
