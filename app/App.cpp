@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <thread>
 
+#include "app/ScenePlay.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
 #include "engine/audio/SoundService.h"
@@ -155,14 +157,25 @@ int RunApp(const AppOptions& o) {
          return std::string(std::istreambuf_iterator<char>(in), {});
        }});
   ui.SetPresenter([&](const engine::render::DrawList& drawn) { backend->Render(drawn, clear); });
-  engine::Object* pageRoot = engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
+  // A game scene replaces the test page; it is torn down before the World.
+  std::unique_ptr<ScenePlay> play;
+  if (!o.scene.empty()) {
+    play = ScenePlay::Start(world, &sound, o.scene, o.level);
+    if (!play) {
+      std::cerr << "tristack: cannot play scene \"" << o.scene << "\" at level " << o.level
+                << " (see the log above)\n";
+      return 2;
+    }
+  }
+  engine::Object* pageRoot =
+      play ? nullptr : engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
   TestPageController* controller =
       pageRoot ? pageRoot->AddComponent<TestPageController>() : nullptr;
   if (controller && !controller->Attach()) controller = nullptr;
   if (controller) controller->SetSound(&sound);
   // Without the template (a broken resources folder) the page drawn by code stands in.
   engine::Subscription updateHook, drawHook;
-  if (!controller) {
+  if (!controller && !play) {
     engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
     ui.SetPresenter(nullptr);
     updateHook = world.AddFrameHook(engine::FramePhase::Update,
@@ -203,9 +216,14 @@ int RunApp(const AppOptions& o) {
     }
   }
   if (!world.application().quitRequested) world.Quit();
-  const int clicks = controller ? controller->clicks() : page.clicks();
-  engine::LogInfo("[App] " + std::to_string(clicks) + " clicks, " +
-                  std::to_string(world.time().time) + " s of game time");
+  if (play) {
+    play->LogSummary();
+    engine::LogInfo("[App] " + std::to_string(world.time().time) + " s of game time");
+  } else {
+    const int clicks = controller ? controller->clicks() : page.clicks();
+    engine::LogInfo("[App] " + std::to_string(clicks) + " clicks, " +
+                    std::to_string(world.time().time) + " s of game time");
+  }
   return screenshotOk ? 0 : 1;
 }
 

@@ -29,11 +29,14 @@ std::string Usage() {
          "  --seed N                seed of the random generator\n"
          "  --script FILE           replay taps and keys from FILE\n"
          "  --size WxH              window size in pixels (default 540x960)\n"
+         "  --scene NAME            play the game scene NAME (e.g. Scenes/GameTest)\n"
+         "  --level N               the level the scene starts (default 1; needs --scene)\n"
          "  --help                  this text\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   AppOptions o;
+  bool levelGiven = false;
   auto fail = [](std::string e) { return ParseResult{std::nullopt, std::move(e)}; };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -46,7 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" || a == "--data-dir" ||
-               a == "--streaming-assets" || a == "--seed" || a == "--script" || a == "--size") {
+               a == "--streaming-assets" || a == "--seed" || a == "--script" || a == "--size" ||
+               a == "--scene" || a == "--level") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--frames") {
@@ -54,6 +58,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (!n || *n < 1)
           return fail("--frames needs a whole number of at least 1, not '" + *v + "'");
         o.frames = *n;
+      } else if (a == "--level") {
+        auto n = Number<int>(*v);
+        if (!n || *n < 1)
+          return fail("--level needs a whole number of at least 1, not '" + *v + "'");
+        o.level = *n;
+        levelGiven = true;
       } else if (a == "--fixed-step") {
         auto s = Number<double>(*v);
         if (!s || !std::isfinite(*s) || *s <= 0 || *s > 1)
@@ -80,6 +90,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         o.dataDir = *v;
       } else if (a == "--streaming-assets") {
         o.streamingAssets = *v;
+      } else if (a == "--scene") {
+        o.scene = *v;
       } else {
         o.script = *v;
       }
@@ -87,6 +99,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (levelGiven && o.scene.empty()) return fail("--level needs --scene");
   return {o, {}};
 }
 

@@ -20,6 +20,8 @@ struct AppOptions {
   std::string script;  // input script
   int width = 540;     // window (or headless target) size
   int height = 960;
+  std::string scene;  // game scene to play instead of the test page ("Scenes/GameTest")
+  int level = 1;      // the scene's level, from 1
   bool help = false;
 };
 

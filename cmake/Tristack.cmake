@@ -36,7 +36,7 @@ function(tristack_layer layer)
 endfunction()
 
 # tristack_library(NAME [DIR dir] [DEPS targets...])
-# A static library of every .cpp below DIR (default: the current folder), with the
+# A shared library (see the link note above) of every .cpp below DIR (default: the current folder), with the
 # project root as include root so headers are included as "engine/core/Object.h".
 function(tristack_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})

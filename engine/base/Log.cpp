@@ -1,3 +1,4 @@
+// The log: threshold from the environment, stderr printing and the chain of captures.
 #include "engine/base/Log.h"
 
 #include <cstdio>

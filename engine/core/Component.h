@@ -114,7 +114,6 @@ class Component {
   bool wantsUpdate_ = true;
   bool wantsFixedUpdate_ = true;
   bool wantsLateUpdate_ = true;
-  bool inLists_ = false;
   bool overridesKnown_ = false;
   int taskCount_ = 0;
 };

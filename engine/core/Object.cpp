@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/core/OwnedList.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ Object::~Object() = default;
 void Object::SetActive(bool active) {
   if (destroyed_ || activeSelf_ == active) return;
   activeSelf_ = active;
+  RefreshActivity();
+}
+
+void Object::RefreshActivity() {
   bool was = activeInHierarchy_;
   UpdateActiveInHierarchy();
   if (activeInHierarchy_ == was) return;
@@ -100,16 +105,8 @@ bool Object::SetParent(Object* parent, bool worldPositionStays) {
   Vector3 scale = lossyScale();
   int scene = sceneId();
 
-  std::unique_ptr<Object> self;
-  if (parent_) {
-    auto& siblings = parent_->children_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
-    self = std::move(*it);
-    siblings.erase(it);
-  } else {
-    self = world_->DetachRoot(this);
-  }
+  std::unique_ptr<Object> self =
+      parent_ ? TakeOwned(parent_->children_, this) : world_->DetachRoot(this);
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(self));
@@ -122,15 +119,7 @@ bool Object::SetParent(Object* parent, bool worldPositionStays) {
     localScale_ = parent ? SafeDivide(scale, parent->lossyScale()) : scale;
   }
   ++placementVersion_;
-
-  bool was = activeInHierarchy_;
-  UpdateActiveInHierarchy();
-  if (activeInHierarchy_ != was) {
-    if (activeInHierarchy_)
-      world_->ActivateSubtree(this);
-    else
-      world_->DeactivateSubtree(this);
-  }
+  RefreshActivity();
   return true;
 }
 
@@ -150,19 +139,15 @@ void Object::SetSiblingIndex(int index) {
   size_t at = index < 0 ? 0 : static_cast<size_t>(index);
   if (parent_) {
     auto& list = parent_->children_;
-    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
-    auto self = std::move(*it);
-    list.erase(it);
+    auto self = TakeOwned(list, this);
     at = std::min(at, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
     return;
   }
   // Roots are ordered among the roots of their own scene.
   auto& roots = world_->roots_;
-  auto it = std::find_if(roots.begin(), roots.end(), [this](auto& p) { return p.get() == this; });
-  if (it == roots.end()) return;
-  auto self = std::move(*it);
-  roots.erase(it);
+  auto self = TakeOwned(roots, this);
+  if (!self) return;
   size_t seen = 0, pos = roots.size();
   for (size_t i = 0; i < roots.size(); ++i)
     if (roots[i]->sceneId_ == sceneId_) {

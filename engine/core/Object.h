@@ -138,6 +138,8 @@ class Object {
   template <typename Fn>
   void VisitDepthFirst(bool includeInactive, Fn&& fn) const;
   void UpdateActiveInHierarchy();
+  // Recomputes activeInHierarchy over the subtree and runs the wake or disable calls it implies.
+  void RefreshActivity();
 
   World* world_;
   std::string name_;

@@ -1,10 +1,8 @@
 // The World: frame phases, lifecycle plumbing, destruction, scenes, hooks and listeners.
 #include "engine/core/World.h"
 
-#include <algorithm>
-#include <typeinfo>
-
 #include "engine/core/Camera.h"
+#include "engine/core/OwnedList.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/TimerQueue.h"
 
@@ -44,6 +42,11 @@ void GuardedPlain(const char* what, Fn&& fn) {
 template <typename List>
 void RemoveById(List& list, int id) {
   std::erase_if(list, [id](const auto& e) { return e.id == id; });
+}
+
+// Drops dead components and those whose per-frame call turned out not to be overridden.
+void SweepList(std::vector<Component*>& list, bool Component::*wants) {
+  std::erase_if(list, [wants](Component* c) { return c->destroyed() || !(c->*wants); });
 }
 }  // namespace
 
@@ -187,7 +190,7 @@ void World::PhaseFixed(double gameDelta) {
     size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = fixedUpdaters_[i];
-      if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+      if (!c->started_ || !c->isActiveAndEnabled()) continue;
       Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
       if (!c->wantsFixedUpdate_) listsDirty_ = true;
     }
@@ -196,10 +199,7 @@ void World::PhaseFixed(double gameDelta) {
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
   }
-  if (listsDirty_) {
-    std::erase_if(fixedUpdaters_,
-                  [](Component* c) { return c->destroyed_ || !c->wantsFixedUpdate_; });
-  }
+  if (listsDirty_) SweepList(fixedUpdaters_, &Component::wantsFixedUpdate_);
 }
 
 void World::PhaseStart() {
@@ -223,25 +223,19 @@ void World::PhaseStart() {
 
 void World::PhaseUpdate(bool late) {
   auto& list = late ? lateUpdaters_ : updaters_;
-  size_t n = list.size();
+  bool Component::*wants = late ? &Component::wantsLateUpdate_ : &Component::wantsUpdate_;
+  size_t n = list.size();  // components added meanwhile wait for their Start
   bool dropped = false;
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
     if (!c->started_ || !c->isActiveAndEnabled()) continue;
-    if (late) {
-      Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-      dropped |= !c->wantsLateUpdate_;
-    } else {
-      Guarded(c, "Update", [c] { c->Update(); });
-      dropped |= !c->wantsUpdate_;
-    }
-  }
-  if (dropped || listsDirty_) {
     if (late)
-      std::erase_if(list, [](Component* c) { return c->destroyed_ || !c->wantsLateUpdate_; });
+      Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     else
-      std::erase_if(list, [](Component* c) { return c->destroyed_ || !c->wantsUpdate_; });
+      Guarded(c, "Update", [c] { c->Update(); });
+    dropped |= !(c->*wants);
   }
+  if (dropped || listsDirty_) SweepList(list, wants);
 }
 
 void World::PhaseDestroy() {
@@ -394,11 +388,7 @@ void World::AddRoot(std::unique_ptr<Object> o, int sceneId) {
 }
 
 std::unique_ptr<Object> World::DetachRoot(Object* o) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [o](auto& p) { return p.get() == o; });
-  if (it == roots_.end()) return nullptr;
-  auto owned = std::move(*it);
-  roots_.erase(it);
-  return owned;
+  return TakeOwned(roots_, o);
 }
 
 void World::RegisterComponent(Component* c) {
@@ -407,14 +397,18 @@ void World::RegisterComponent(Component* c) {
   updaters_.push_back(c);
   fixedUpdaters_.push_back(c);
   lateUpdaters_.push_back(c);
-  c->inLists_ = true;
   if (dynamic_cast<Camera*>(c)) cameras_.push_back(c);
-  if (c->object_->activeInHierarchy()) {
+  if (c->object_->activeInHierarchy()) WakeAndEnable(c);
+}
+
+// Each step re-checks the component: Awake may disable, deactivate or destroy it.
+void World::WakeAndEnable(Component* c) {
+  if (!c->awoken_) {
     c->awoken_ = true;
     Guarded(c, "Awake", [c] { c->Awake(); });
-    if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy())
-      EnableComponent(c);
   }
+  if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy())
+    EnableComponent(c);
 }
 
 void World::EnableComponent(Component* c) {
@@ -443,13 +437,7 @@ void World::ActivateSubtree(Object* root) {
   });
   for (auto& r : comps) {
     Component* c = r.Get();
-    if (!c || !c->object_->activeInHierarchy()) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      Guarded(c, "Awake", [c] { c->Awake(); });
-    }
-    if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy())
-      EnableComponent(c);
+    if (c && c->object_->activeInHierarchy()) WakeAndEnable(c);
   }
 }
 
@@ -505,11 +493,7 @@ void World::DestroyNow(Object* o) {
   listsDirty_ = true;
 
   for (Component* c : comps)
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      tasks_->StopAll(c);
-      Guarded(c, "OnDisable", [c] { c->OnDisable(); });
-    }
+    if (c->enabledCalled_) DisableComponent(c);
   for (Component* c : comps)
     if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
   for (Component* c : comps) {
@@ -519,24 +503,14 @@ void World::DestroyNow(Object* o) {
 
   RetireObjectHandles(o);
   // Leave the tree now; the memory goes at the end of the frame.
-  std::unique_ptr<Object> owned;
-  if (Object* p = o->parent_) {
-    auto& siblings = p->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& x) { return x.get() == o; });
-    if (it != siblings.end()) {
-      owned = std::move(*it);
-      siblings.erase(it);
-    }
-  } else {
-    owned = DetachRoot(o);
-  }
+  auto owned = o->parent_ ? TakeOwned(o->parent_->children_, o) : DetachRoot(o);
   if (owned) Bury(std::move(owned));
 }
 
 void World::RetireObjectHandles(Object* o) {
   o->VisitDepthFirst(true, [&](const Object& x) {
     auto& table = HandleTable::Instance();
-    if (HandleTable::Instance().Get(x.handle_)) {
+    if (table.Get(x.handle_)) {
       table.Release(x.handle_);
       --liveObjects_;
     }
@@ -548,23 +522,12 @@ void World::RetireObjectHandles(Object* o) {
 void World::DestroyComponentNow(Component* c) {
   c->destroyed_ = true;
   listsDirty_ = true;
-  if (c->enabledCalled_) {
-    c->enabledCalled_ = false;
-    tasks_->StopAll(c);
-    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
-  }
+  if (c->enabledCalled_) DisableComponent(c);
   if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
   tasks_->StopAll(c);
   timers_->CancelOwned(c, {});
   HandleTable::Instance().Release(c->handle_);
-  Object* o = c->object_;
-  auto& list = o->components_;
-  auto it = std::find_if(list.begin(), list.end(), [c](auto& x) { return x.get() == c; });
-  if (it != list.end()) {
-    auto owned = std::move(*it);
-    list.erase(it);
-    Bury(std::move(owned));
-  }
+  if (auto owned = TakeOwned(c->object_->components_, c)) Bury(std::move(owned));
 }
 
 void World::Bury(std::unique_ptr<Object> o) {

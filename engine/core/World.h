@@ -190,6 +190,7 @@ class World {
 
   // lifecycle plumbing used by Object/Component
   void RegisterComponent(Component* c);
+  void WakeAndEnable(Component* c);   // Awake once, then OnEnable if still due
   void ActivateSubtree(Object* o);    // after activeInHierarchy became true
   void DeactivateSubtree(Object* o);  // after it became false
   void EnableComponent(Component* c);
@@ -233,7 +234,7 @@ class World {
   SceneLoader sceneLoader_;
   size_t liveObjects_ = 0;
 
-  // frame lists; entries become nullptr when their component dies
+  // frame lists; dead components stay (marked destroyed_) until the next sweep
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "engine/io/AsciiText.h"
+
 #ifndef TRISTACK_BUILTIN_RESOURCES_DIR
 #define TRISTACK_BUILTIN_RESOURCES_DIR "resources"
 #endif
@@ -36,20 +38,16 @@ std::string FileUrl(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::path abs = std::filesystem::absolute(path, ec);
   // Percent-encoded: curl refuses spaces, and '#', '?' or '%' in a name would change its sense.
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string url = "file://";
   for (unsigned char c : (ec ? path : abs).string()) {
     bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                  c == '/' || c == '-' || c == '.' || c == '_' || c == '~' || c == '!' || c == '$' ||
                  c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' || c == '+' ||
                  c == ',' || c == ';' || c == '=' || c == ':' || c == '@';
-    if (plain) {
+    if (plain)
       url += static_cast<char>(c);
-    } else {
-      url += '%';
-      url += kHex[c >> 4];
-      url += kHex[c & 0xF];
-    }
+    else
+      AppendPercentEscaped(url, c);
   }
   return url;
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/io/AsciiText.h"
+
 namespace engine {
 namespace {
 
@@ -18,13 +20,16 @@ constexpr std::array<std::string_view, 11> kAll{
     ".tmpl.json", ".atlas.json", ".asset.json", ".scene.json", ".json", ".txt",
     ".png",       ".ogg",        ".wav",        ".ttf",        ".ttc"};
 
+// Compound extensions first, so ".tmpl.json" is not taken for a plain ".json" text.
+constexpr ResourceKind kEveryKind[] = {
+    ResourceKind::Template, ResourceKind::Atlas,   ResourceKind::DataAsset, ResourceKind::Scene,
+    ResourceKind::Text,     ResourceKind::Picture, ResourceKind::Sound,     ResourceKind::Font};
+
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
   text = text.substr(text.size() - suffix.size());
   for (size_t i = 0; i < suffix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != suffix[i]) return false;
+    if (AsciiLower(text[i]) != suffix[i]) return false;
   }
   return true;
 }
@@ -56,11 +61,8 @@ std::span<const std::string_view> ExtensionsOf(ResourceKind kind) {
 }
 
 std::vector<std::pair<ResourceKind, std::string_view>> LookupOrder(ResourceKind kind) {
-  static constexpr ResourceKind kEvery[] = {
-      ResourceKind::Template, ResourceKind::Atlas,   ResourceKind::DataAsset, ResourceKind::Scene,
-      ResourceKind::Text,     ResourceKind::Picture, ResourceKind::Sound,     ResourceKind::Font};
   std::vector<std::pair<ResourceKind, std::string_view>> out;
-  for (ResourceKind k : kEvery) {
+  for (ResourceKind k : kEveryKind) {
     if (kind != ResourceKind::Any && kind != k) continue;
     for (std::string_view ext : ExtensionsOf(k)) out.emplace_back(k, ext);
   }
@@ -68,11 +70,7 @@ std::vector<std::pair<ResourceKind, std::string_view>> LookupOrder(ResourceKind 
 }
 
 ResourceKind KindOfFile(std::string_view fileName) {
-  // Compound extensions first, so ".tmpl.json" is not taken for a plain ".json" text.
-  static constexpr ResourceKind kOrder[] = {
-      ResourceKind::Template, ResourceKind::Atlas,   ResourceKind::DataAsset, ResourceKind::Scene,
-      ResourceKind::Text,     ResourceKind::Picture, ResourceKind::Sound,     ResourceKind::Font};
-  for (ResourceKind kind : kOrder) {
+  for (ResourceKind kind : kEveryKind) {
     for (std::string_view ext : ExtensionsOf(kind)) {
       if (fileName.size() > ext.size() && EndsWithIgnoringCase(fileName, ext)) return kind;
     }

@@ -4,21 +4,20 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/io/AsciiText.h"
 #include "engine/io/ReadFile.h"
 
 namespace engine {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
 }
 
-// A logical path is relative, '/'-separated and stays inside the root.
-bool IsSafe(std::string_view path) {
+}  // namespace
+
+bool IsSafeResourcePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
       path.find('\0') != std::string_view::npos) {
     return false;
@@ -33,13 +32,6 @@ bool IsSafe(std::string_view path) {
   }
   return true;
 }
-
-bool IsFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
-
-}  // namespace
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -59,7 +51,7 @@ void Resources::BuildListing() {
     if (!it->is_regular_file(ec)) continue;
     std::string rel = it->path().lexically_relative(root_).generic_string();
     // The first one in listing order wins when two names differ only in case.
-    lowerToActual_.emplace(Lower(rel), rel);
+    lowerToActual_.emplace(AsciiLower(rel), rel);
   }
 }
 
@@ -72,7 +64,7 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path, Reso
   if (!listed_) BuildListing();
   for (const auto& [k, ext] : candidates) {
     std::string wanted = std::string(path) + std::string(ext);
-    auto it = lowerToActual_.find(Lower(wanted));
+    auto it = lowerToActual_.find(AsciiLower(wanted));
     if (it == lowerToActual_.end()) continue;
     std::filesystem::path file = root_ / it->second;
     if (!IsFile(file)) continue;  // removed since the listing was made
@@ -86,7 +78,7 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path, Reso
 }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, ResourceKind kind) {
-  if (!IsSafe(path)) {
+  if (!IsSafeResourcePath(path)) {
     LogWarning("[Resources] refused unsafe resource path \"" + std::string(path) + "\"");
     return std::nullopt;
   }

@@ -23,6 +23,9 @@ namespace engine {
 
 using ResourceLoad = AsyncLoad<AssetPtr>;
 
+// A logical path is relative, '/'-separated and stays inside the root (no "..", '\\' or NUL).
+bool IsSafeResourcePath(std::string_view path);
+
 class Resources {
  public:
   explicit Resources(std::filesystem::path root);

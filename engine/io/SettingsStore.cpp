@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/AsciiText.h"
 #include "engine/io/ReadFile.h"
 
 namespace engine {
@@ -43,16 +44,12 @@ std::uint32_t Crc32(std::string_view data) {
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   out += '=';
   for (unsigned char c : text) {
-    if (c > 0x20 && c < 0x7F && c != '%') {
+    if (c > 0x20 && c < 0x7F && c != '%')
       out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
+    else
+      AppendPercentEscaped(out, c);
   }
 }
 
@@ -133,64 +130,55 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 // ---------------------------------------------------------------------------------------------
 // Values
 
+namespace {
+template <class T>
+bool SameValue(const T& a, const T& b) {
+  return a == b;
+}
+// Bitwise: NaN and -0 are values a caller may mean to store.
+bool SameValue(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+template <class T>
+void SettingsStore::Put(std::string_view key, T value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    if (auto* old = std::get_if<T>(&it->second); old && SameValue(*old, value)) return;
+    it->second = std::move(value);
+  }
+  Touch();
+}
+
+template <class T>
+T SettingsStore::Get(std::string_view key, T fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  auto* value = std::get_if<T>(&it->second);
+  return value ? *value : fallback;
+}
+
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    if (auto* s = std::get_if<std::string>(&it->second); s && *s == value) return;
-    it->second = std::string(value);
-  } else {
-    values_.emplace(std::string(key), std::string(value));
-  }
-  Touch();
+  Put(key, std::string(value));
 }
-
 void SettingsStore::SetInt(std::string_view key, int value) {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    if (auto* i = std::get_if<int>(&it->second); i && *i == value) return;
-    it->second = value;
-  } else {
-    values_.emplace(std::string(key), value);
-  }
-  Touch();
+  Put(key, value);
 }
-
 void SettingsStore::SetFloat(std::string_view key, float value) {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    // Bitwise compare: NaN and -0 are values a caller may mean to store.
-    if (auto* f = std::get_if<float>(&it->second); f && std::memcmp(f, &value, sizeof value) == 0) {
-      return;
-    }
-    it->second = value;
-  } else {
-    values_.emplace(std::string(key), value);
-  }
-  Touch();
+  Put(key, value);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
-  }
-  return std::string(fallback);
+  return Get(key, std::string(fallback));
 }
-
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    if (auto* i = std::get_if<int>(&it->second)) return *i;
-  }
-  return fallback;
+  return Get(key, fallback);
 }
-
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    if (auto* f = std::get_if<float>(&it->second)) return *f;
-  }
-  return fallback;
+  return Get(key, fallback);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -215,21 +203,17 @@ void SettingsStore::DeleteAll() {
 
 std::string SettingsStore::Serialize(const std::map<std::string, Value, std::less<>>& values) {
   std::string out(kHeader);
+  static constexpr char kTags[] = {'s', 'i', 'f'};  // by the Value alternative held
   for (const auto& [key, value] : values) {
+    out += kTags[value.index()];
+    out += ' ';
+    AppendEscaped(out, key);
+    out += ' ';
     if (auto* s = std::get_if<std::string>(&value)) {
-      out += "s ";
-      AppendEscaped(out, key);
-      out += ' ';
       AppendEscaped(out, *s);
     } else if (auto* i = std::get_if<int>(&value)) {
-      out += "i ";
-      AppendEscaped(out, key);
-      out += ' ';
       out += std::to_string(*i);
     } else {
-      out += "f ";
-      AppendEscaped(out, key);
-      out += ' ';
       std::array<char, 64> buf{};
       auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::get<float>(value));
       out.append(buf.data(), ec == std::errc() ? ptr : buf.data());

@@ -70,6 +70,10 @@ class SettingsStore {
  private:
   void Load();
   void Touch() { dirty_ = true; }
+  template <class T>
+  void Put(std::string_view key, T value);  // marks dirty only when the value changes
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
 
   std::filesystem::path file_;
   std::filesystem::path movedAside_;

@@ -1,14 +1,12 @@
 // Reading a finished request, and form encoding.
 #include "engine/io/WebRequest.h"
 
+#include "engine/io/AsciiText.h"
+
 namespace engine {
 
 std::string WebRequest::ResponseHeader(std::string_view name) const {
-  std::string lower(name);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  auto it = headers_.find(lower);
+  auto it = headers_.find(AsciiLower(name));
   return it == headers_.end() ? std::string() : it->second;
 }
 
@@ -20,18 +18,14 @@ float WebRequest::DownloadProgress() const {
 }
 
 std::string WebForm::Encoded() const {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   auto append = [](std::string& out, std::string_view text) {
     for (unsigned char c : text) {
       bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                    c == '-' || c == '.' || c == '_' || c == '~';
-      if (plain) {
+      if (plain)
         out += static_cast<char>(c);
-      } else {
-        out += '%';
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-      }
+      else
+        AppendPercentEscaped(out, c);
     }
   };
   std::string out;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/AsciiText.h"
 
 namespace engine {
 namespace {
@@ -35,16 +36,12 @@ bool HasLineBreak(std::string_view text) {
 // may hold. Encode what can't stand in a URL ('%' is left alone: it may be an escape already).
 std::string LenientFileUrl(const std::string& url) {
   if (url.rfind("file://", 0) != 0) return url;
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : url) {
-    if (c <= 0x20 || c >= 0x7F || c == '#' || c == '?') {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
+    if (c <= 0x20 || c >= 0x7F || c == '#' || c == '?')
+      AppendPercentEscaped(out, c);
+    else
       out += static_cast<char>(c);
-    }
   }
   return out;
 }
@@ -105,11 +102,7 @@ struct WebTransfer {
     }
     size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
-      std::string name = Trim(line.substr(0, colon));
-      for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      }
-      r->headers_.emplace(std::move(name), Trim(line.substr(colon + 1)));
+      r->headers_.emplace(AsciiLower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
     }
     return n;
   }

@@ -16,6 +16,10 @@ namespace {
 using render::DrawMode;
 using render::ToByte;
 
+// ============================================================================================
+// Conversions to SDL
+// ============================================================================================
+
 // Pixel coordinates far off screen are clamped, so that no float-to-int conversion overflows.
 int Round(float v) {
   if (!std::isfinite(v)) return 0;
@@ -51,6 +55,10 @@ void PrepareTexture(SDL_Texture* t, const SDL_Color& c, DrawMode mode, bool opaq
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText& text)
     : renderer_(renderer), textures_(textures), text_(text) {}
+
+// ============================================================================================
+// Commands and clipping
+// ============================================================================================
 
 void SdlRenderer::Draw(const render::DrawList& list) {
   stats_ = {};
@@ -90,6 +98,10 @@ bool SdlRenderer::ApplyClip(const std::optional<render::Rect>& clip) {
   }
   return true;
 }
+
+// ============================================================================================
+// Quads: plain, nine-sliced, holes
+// ============================================================================================
 
 void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
   if (q.mode == DrawMode::HoleMask) {
@@ -267,6 +279,10 @@ void SdlRenderer::DrawHole(const render::QuadCommand& q) {
   if (!rects.empty()) SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
   ++stats_.fills;
 }
+
+// ============================================================================================
+// Text and meshes
+// ============================================================================================
 
 void SdlRenderer::DrawText(const render::TextCommand& t) {
   const SDL_Color c = ToSdl(t.color);

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/TextLayout.h"
+#include "engine/sdl/SdlSurface.h"
 
 namespace engine::sdl {
 namespace {
@@ -26,23 +27,6 @@ int SafeRound(float v) {
 int PixelSize(float fontSize) {
   if (!std::isfinite(fontSize)) return 1;
   return std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
-}
-
-std::optional<render::PixelBuffer> ToPixels(SDL_Surface* s) {
-  if (!s) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!rgba) return std::nullopt;
-  render::PixelBuffer px{rgba->w, rgba->h, {}};
-  px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < px.height; ++y)
-    SDL_memcpy(&px.rgba[static_cast<size_t>(y) * px.width * 4],
-               static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-               static_cast<size_t>(px.width) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return px;
 }
 
 void ScaleAlpha(render::PixelBuffer& px, float a) {
@@ -137,14 +121,14 @@ SdlText::Cached SdlText::Build(const render::TextCommand& t, int size, int outli
     int lx = SafeRound(line.origin.x - minX);
     int ly = SafeRound(line.origin.y);
     if (edge) {
-      if (auto px = ToPixels(TTF_RenderUTF8_Blended(edge, line.text.c_str(), oc))) {
+      if (auto px = TakePixels(TTF_RenderUTF8_Blended(edge, line.text.c_str(), oc))) {
         ScaleAlpha(*px, t.outlineColor.a);
         w = std::max(w, lx + px->width);
         h = std::max(h, ly + px->height);
         pieces.push_back({std::move(*px), lx, ly});
       }
     }
-    if (auto px = ToPixels(TTF_RenderUTF8_Blended(fill, line.text.c_str(), fg))) {
+    if (auto px = TakePixels(TTF_RenderUTF8_Blended(fill, line.text.c_str(), fg))) {
       w = std::max(w, lx + outline + px->width + outline);
       h = std::max(h, ly + outline + px->height + outline);
       pieces.push_back({std::move(*px), lx + outline, ly + outline});

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/sdl/SdlSurface.h"
 
 namespace engine::sdl {
 namespace {
@@ -124,23 +125,7 @@ bool SdlWindow::SaveScreenshot(const std::string& path) const {
 }
 
 std::optional<render::PixelBuffer> LoadPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  render::PixelBuffer px;
-  px.width = rgba->w;
-  px.height = rgba->h;
-  px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < px.height; ++y)
-    SDL_memcpy(&px.rgba[static_cast<size_t>(y) * px.width * 4],
-               static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-               static_cast<size_t>(px.width) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return px;
+  return TakePixels(IMG_Load(path.c_str()));
 }
 
 bool SavePng(const render::PixelBuffer& px, const std::string& path) {

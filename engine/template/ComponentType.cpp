@@ -31,8 +31,7 @@ std::string MethodInfo::Signature() const {
 }
 
 const FieldInfo* ComponentType::FindField(std::string_view name) const {
-  for (auto& f : fields_)
-    if (f.name == name) return &f;
+  if (const FieldInfo* own = FindFieldOwn(name)) return own;
   for (auto base : bases_)
     if (const ComponentType* b = ComponentRegistry::Instance().Find(base))
       if (const FieldInfo* f = b->FindField(name)) return f;

@@ -50,6 +50,7 @@ class PrepareContext {
   bool AssetExists(std::string_view path);
   TemplateLibrary& library() { return library_; }
   const Prototype& prototype() const { return prototype_; }
+  Prototype& prototype() { return prototype_; }
 
  private:
   TemplateLibrary& library_;

@@ -6,10 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/EngineIo.h"
 #include "engine/core/World.h"
+#include "engine/io/Resources.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateContext.h"
 #include "foundation/json/JObject.h"
-#include "foundation/json/JsonException.h"
 
 namespace engine {
 
@@ -19,21 +19,6 @@ namespace {
 constexpr int kMaxDepth = 64;
 // Sub-templates multiply; a template that expands beyond this is refused as broken.
 constexpr size_t kMaxNodes = 100000;
-
-// A logical path may not leave the resources folder.
-bool IsSafeLogicalPath(std::string_view p) {
-  if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos) return false;
-  size_t start = 0;
-  while (start <= p.size()) {
-    size_t slash = p.find('/', start);
-    std::string_view part =
-        p.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (part == "..") return false;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return true;
-}
 
 std::optional<Vector2> Vec2(const Json::JTokenPtr& obj, const char* key, PrepareContext& ctx) {
   Json::JTokenPtr v = obj->At(key);
@@ -75,7 +60,7 @@ std::optional<TemplateRect> ReadRect(const Json::JTokenPtr& v, PrepareContext& c
 
 TemplateLibrary::TemplateLibrary(World& world) : world_(world) {
   source_ = [&world](std::string_view path) -> std::optional<std::string> {
-    if (!IsSafeLogicalPath(path)) return std::nullopt;
+    if (!IsSafeResourcePath(path)) return std::nullopt;  // refused quietly: a lookup miss
     AssetPtr asset = EngineIo::Of(world).resources().Load(path, ResourceKind::Template);
     if (!asset) return std::nullopt;
     return std::string(asset->Text());
@@ -100,7 +85,7 @@ void TemplateLibrary::ClearCache() {
 bool TemplateLibrary::Exists(std::string_view path) {
   if (cache_.count(std::string(path))) return true;
   if (!customSource_)
-    return IsSafeLogicalPath(path) &&
+    return IsSafeResourcePath(path) &&
            EngineIo::Of(world_).resources().Exists(path, ResourceKind::Template);
   return source_ && source_(path).has_value();
 }
@@ -203,8 +188,6 @@ bool TemplateLibrary::AddComponents(const Json::JTokenPtr& list, int node, Prepa
     ctx.Error("\"components\" must be an array");
     return false;
   }
-  auto& nodeRef = ctx.prototype().nodes[static_cast<size_t>(node)];
-  (void)nodeRef;
   for (int i = 0; i < list->Count(); ++i) {
     Json::JTokenPtr c = list->At(i);
     if (!c || !c->IsObject() || !c->At("type") || !c->At("type")->IsString()) {
@@ -220,8 +203,7 @@ bool TemplateLibrary::AddComponents(const Json::JTokenPtr& list, int node, Prepa
     PrototypeComponent pc;
     pc.type = type;
     if (auto e = c->At("enabled"); e && e->IsBool()) pc.enabled = e->AsBool();
-    auto& comps =
-        const_cast<Prototype&>(ctx.prototype()).nodes[static_cast<size_t>(node)].components;
+    auto& comps = ctx.prototype().nodes[static_cast<size_t>(node)].components;
     comps.push_back(std::move(pc));
     pending.push_back({node, static_cast<int>(comps.size()) - 1, c->At("props")});
   }
@@ -268,7 +250,7 @@ bool TemplateLibrary::AddOverrides(const Json::JTokenPtr& overrides, int subRoot
 
 bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int depth,
                                 PrepareContext& ctx, std::vector<PendingProps>& pending) {
-  auto& nodes = const_cast<Prototype&>(ctx.prototype()).nodes;
+  auto& nodes = ctx.prototype().nodes;
   if (depth > kMaxDepth) {
     ctx.Error("nodes nest deeper than " + std::to_string(kMaxDepth) + " levels");
     return false;
@@ -318,14 +300,13 @@ bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int dep
     }
     node.name = v->AsString();
   }
-  std::string where = NodePath(ctx.prototype(), index);
-  ctx.SetWhere(where);
+  ctx.SetWhere(NodePath(ctx.prototype(), index));
   if (auto v = json->At("active"); v && v->IsValid()) {
     if (!v->IsBool()) {
       ctx.Error("\"active\" must be true or false");
       return false;
     }
-    nodes[static_cast<size_t>(index)].active = v->AsBool();
+    node.active = v->AsBool();
   }
   if (auto v = json->At("layer"); v && v->IsValid()) {
     if (!v->IsNumber() || v->AsDouble() < 0 || v->AsDouble() > 31 ||
@@ -333,12 +314,12 @@ bool TemplateLibrary::BuildNode(const Json::JTokenPtr& json, int parent, int dep
       ctx.Error("\"layer\" must be a whole number from 0 to 31");
       return false;
     }
-    nodes[static_cast<size_t>(index)].layer = static_cast<int>(v->AsDouble());
+    node.layer = static_cast<int>(v->AsDouble());
   }
-  if (auto r = ReadRect(json->At("rect"), ctx)) nodes[static_cast<size_t>(index)].rect = r;
-  if (auto p = Vec3(json, "position", ctx)) nodes[static_cast<size_t>(index)].position = p;
-  if (auto p = Vec3(json, "scale", ctx)) nodes[static_cast<size_t>(index)].scale = p;
-  if (auto p = Vec3(json, "rotation", ctx, true)) nodes[static_cast<size_t>(index)].rotation = p;
+  if (auto r = ReadRect(json->At("rect"), ctx)) node.rect = r;
+  if (auto p = Vec3(json, "position", ctx)) node.position = p;
+  if (auto p = Vec3(json, "scale", ctx)) node.scale = p;
+  if (auto p = Vec3(json, "rotation", ctx, true)) node.rotation = p;
   if (ctx.failed()) return false;
   if (sub && sub->IsValid()) {
     if (!AddOverrides(json->At("overrides"), index, ctx, pending)) return false;

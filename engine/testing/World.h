@@ -5,9 +5,9 @@
 //   world.RunUntil([&] { return done; });          // up to a cap of game-clock seconds
 //   world.RunUntilIdle();                          // until no finite work is pending
 //
-// Log lines are captured (world.log()) so that expected errors stay quiet (captures nest: when
-// several harness Worlds capture at once, end them in reverse order); scenes load from
-// the built-in resources folder (or options.resourcesDir) through page templates.
+// Log lines are captured (world.log()) so that expected errors stay quiet (captures nest, the
+// innermost records, and they may end in any order); scenes load from the built-in resources
+// folder (or options.resourcesDir) through page templates.
 #pragma once
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/tween/TargetTween.h"
 #include "engine/tween/TweenDriver.h"
 
 namespace engine::tweens {
@@ -18,57 +18,6 @@ uint64_t Pack(HandleTable::Id id) {
   return (static_cast<uint64_t>(id.index) << 32) | id.generation;
 }
 
-TweenManager* ManagerFor(const Object* object, const char* what) {
-  if (object == nullptr) {
-    LogWarning(std::string("[Tween] ") + what + " ignored: no object");
-    return nullptr;
-  }
-  TweenManager* m = TweenDriver::DefaultOrAuto();
-  if (m == nullptr) {
-    LogWarning(std::string("[Tween] ") + what + " ignored: no tween manager and no world");
-  }
-  return m;
-}
-
-// A tween of a Vector3 read and written through `get`/`set` on the object.
-template <typename Get, typename Set>
-TweenHandle Vec3Tween(Object* object, const char* what, Vector3 to, float duration, Get get,
-                      Set set) {
-  TweenManager* m = ManagerFor(object, what);
-  if (m == nullptr) return {};
-  Ref<Object> ref(object);
-  return m
-      ->To<Vector3>(
-          [ref, get]() -> Vector3 {
-            Object* o = ref.Get();
-            return o ? get(*o) : Vector3{};
-          },
-          [ref, set](const Vector3& v) {
-            if (Object* o = ref.Get()) set(*o, v);
-          },
-          to, duration)
-      .SetTarget(TargetId(object), [ref] { return static_cast<bool>(ref); });
-}
-
-template <typename Get, typename Set>
-TweenHandle FloatTween(Object* object, const char* what, float to, float duration, Get get,
-                       Set set) {
-  TweenManager* m = ManagerFor(object, what);
-  if (m == nullptr) return {};
-  Ref<Object> ref(object);
-  return m
-      ->To<float>(
-          [ref, get]() -> float {
-            Object* o = ref.Get();
-            return o ? get(*o) : 0.0f;
-          },
-          [ref, set](const float& v) {
-            if (Object* o = ref.Get()) set(*o, v);
-          },
-          to, duration)
-      .SetTarget(TargetId(object), [ref] { return static_cast<bool>(ref); });
-}
-
 float ShortWay(float from, float to) {
   float d = std::fmod(to - from, 360.0f);
   if (d > 180.0f) d -= 360.0f;
@@ -77,7 +26,7 @@ float ShortWay(float from, float to) {
 }
 
 TweenHandle RotateTween(Object* object, const char* what, Vector3 to, float duration, bool local) {
-  TweenHandle h = Vec3Tween(
+  TweenHandle h = detail::TargetTween<Vector3>(
       object, what, to, duration,
       [local](const Object& o) { return local ? o.localEulerAngles() : o.eulerAngles(); },
       [local](Object& o, const Vector3& v) {
@@ -95,6 +44,21 @@ TweenHandle RotateTween(Object* object, const char* what, Vector3 to, float dura
   return h;
 }
 
+// A tween of a plain value from `from`, reported to `onStep`.
+template <typename T>
+TweenHandle ValueTween(T from, T to, float duration, std::function<void(T)> onStep) {
+  TweenManager* m = TweenDriver::DefaultOrAuto();
+  if (m == nullptr) {
+    LogWarning("[Tween] Value ignored: no tween manager is installed");
+    return {};
+  }
+  return m->To<T>([from] { return from; },
+                  [onStep = std::move(onStep)](const T& v) {
+                    if (onStep) onStep(v);
+                  },
+                  to, duration);
+}
+
 }  // namespace
 
 uint64_t TargetId(const Object* object) {
@@ -106,14 +70,14 @@ uint64_t TargetId(const Component* component) {
 }
 
 TweenHandle LocalMove(Object* object, Vector3 to, float duration) {
-  return Vec3Tween(
+  return detail::TargetTween<Vector3>(
       object, "LocalMove", to, duration, [](const Object& o) { return o.localPosition(); },
       [](Object& o, const Vector3& v) { o.SetLocalPosition(v); });
 }
 
 #define AXIS_MOVE(NAME, AXIS, GET, SET)                                            \
   TweenHandle NAME(Object* object, float to, float duration) {                     \
-    return FloatTween(                                                             \
+    return detail::TargetTween<float>(                                             \
         object, #NAME, to, duration, [](const Object& o) { return o.GET().AXIS; }, \
         [](Object& o, const float& v) {                                            \
           Vector3 p = o.GET();                                                     \
@@ -130,13 +94,13 @@ AXIS_MOVE(MoveZ, z, position, SetPosition)
 #undef AXIS_MOVE
 
 TweenHandle Move(Object* object, Vector3 worldTo, float duration) {
-  return Vec3Tween(
+  return detail::TargetTween<Vector3>(
       object, "Move", worldTo, duration, [](const Object& o) { return o.position(); },
       [](Object& o, const Vector3& v) { o.SetPosition(v); });
 }
 
 TweenHandle Scale(Object* object, Vector3 to, float duration) {
-  return Vec3Tween(
+  return detail::TargetTween<Vector3>(
       object, "Scale", to, duration, [](const Object& o) { return o.localScale(); },
       [](Object& o, const Vector3& v) { o.SetLocalScale(v); });
 }
@@ -155,53 +119,23 @@ TweenHandle Rotate(Object* object, Vector3 worldEulerTo, float duration) {
 
 TweenHandle ShakePosition(Object* object, float duration, float strength, int vibrato,
                           float randomness, bool fadeOut) {
-  TweenManager* m = ManagerFor(object, "ShakePosition");
-  if (m == nullptr) return {};
-  Ref<Object> ref(object);
-  ShakeSettings s;
-  s.strength = strength;
-  s.vibrato = vibrato;
-  s.randomness = randomness;
-  s.fadeOut = fadeOut;
-  return m
-      ->Shake(
-          [ref]() -> ShakeTweener::Vec {
-            const Object* o = ref.Get();
-            if (!o) return {0, 0, 0};
-            const Vector3 p = o->localPosition();
-            return {p.x, p.y, p.z};
-          },
-          [ref](const ShakeTweener::Vec& v) {
-            if (Object* o = ref.Get()) o->SetLocalPosition({v[0], v[1], v[2]});
-          },
-          duration, s)
-      .SetTarget(TargetId(object), [ref] { return static_cast<bool>(ref); });
+  return detail::TargetShake(
+      object, "ShakePosition", duration, strength, vibrato, randomness, fadeOut,
+      [](const Object& o) -> ShakeTweener::Vec {
+        const Vector3 p = o.localPosition();
+        return {p.x, p.y, p.z};
+      },
+      [](Object& o, const ShakeTweener::Vec& v) {
+        o.SetLocalPosition({v[0], v[1], v[2]});
+      });
 }
 
 TweenHandle Value(float from, float to, float duration, std::function<void(float)> onStep) {
-  TweenManager* m = TweenDriver::DefaultOrAuto();
-  if (m == nullptr) {
-    LogWarning("[Tween] Value ignored: no tween manager is installed");
-    return {};
-  }
-  return m->To<float>([from] { return from; },
-                      [onStep = std::move(onStep)](const float& v) {
-                        if (onStep) onStep(v);
-                      },
-                      to, duration);
+  return ValueTween<float>(from, to, duration, std::move(onStep));
 }
 
 TweenHandle Value(int from, int to, float duration, std::function<void(int)> onStep) {
-  TweenManager* m = TweenDriver::DefaultOrAuto();
-  if (m == nullptr) {
-    LogWarning("[Tween] Value ignored: no tween manager is installed");
-    return {};
-  }
-  return m->To<int>([from] { return from; },
-                    [onStep = std::move(onStep)](const int& v) {
-                      if (onStep) onStep(v);
-                    },
-                    to, duration);
+  return ValueTween<int>(from, to, duration, std::move(onStep));
 }
 
 SequenceHandle NewSequence() {

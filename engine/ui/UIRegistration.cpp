@@ -30,6 +30,10 @@ namespace engine {
 
 namespace J = QPlugin::Data::Json;
 
+// ============================================================================================
+// Template field values: resources by name, curves and clips
+// ============================================================================================
+
 std::optional<FieldSetter<ui::SpritePtr>> FieldTraits<ui::SpritePtr>::Prepare(
     const detail::JTokenPtr& v, PrepareContext& ctx) {
   if (detail::IsNullish(v)) return detail::Constant<ui::SpritePtr>(ui::SpritePtr());
@@ -100,6 +104,10 @@ std::optional<FieldSetter<ui::AnimationClipPtr>> FieldTraits<ui::AnimationClipPt
 
 namespace engine::ui {
 
+// ============================================================================================
+// Curves from JSON
+// ============================================================================================
+
 std::optional<AnimationCurve> CurveFromJson(const J::JTokenPtr& v) {
   if (!v) return std::nullopt;
   J::JTokenPtr keys = v;
@@ -126,6 +134,10 @@ std::optional<AnimationCurve> CurveFromJson(const J::JTokenPtr& v) {
   c.postWrapMode = post;
   return c;
 }
+
+// ============================================================================================
+// Component types and the template "rect"
+// ============================================================================================
 
 struct ComponentTypes {
   static void Register();

@@ -215,7 +215,6 @@ void UISystem::Collect(Collected& out) {
   };
   struct Walker {
     Collected& out;
-    World& world;
     int seq = 0;
     void Visit(Object* o, State st) {
       if (!o->activeInHierarchy()) return;
@@ -300,7 +299,7 @@ void UISystem::Collect(Collected& out) {
       for (Object* child : o->children()) Visit(child, st);
     }
   };
-  Walker w{out, world_};
+  Walker w{out};
   for (Object* root : world_.RootObjects()) w.Visit(root, State{});
   out.order.resize(out.batches.size());
   for (size_t i = 0; i < out.order.size(); ++i) out.order[i] = static_cast<int>(i);

@@ -60,23 +60,24 @@ const char* SkipPlain(const char* q, const char* end) {
   return q;
 }
 
-void AppendUtf8(std::string& out, unsigned cp) {
+char* PutUtf8(char* w, unsigned cp) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *w++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *w++ = static_cast<char>(0xC0 | (cp >> 6));
+    *w++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
     // Also the lone surrogates, in the generalised 3-byte form the writer reads back.
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *w++ = static_cast<char>(0xE0 | (cp >> 12));
+    *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *w++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *w++ = static_cast<char>(0xF0 | (cp >> 18));
+    *w++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *w++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *w++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return w;
 }
 
 class Parser {
@@ -387,18 +388,38 @@ class Parser {
       ++p_;
       return;
     }
-    out.assign(start, p_);
+    // The decoded text is never longer than its source (an escape is at least as long as what
+    // it stands for), so it is written through a pointer into room for the source up to the
+    // closing quote; a few bytes spare for good measure.
+    const char* q = p_;
+    while (q < end_) {
+      q = SkipPlain(q, end_);
+      if (q >= end_ || *q == quote) break;
+      q += (*q == '\\' && end_ - q >= 2) ? 2 : 1;
+    }
+    out.resize(static_cast<size_t>(q - start) + 8);
+    char* w = out.data();
+    std::memcpy(w, start, static_cast<size_t>(p_ - start));
+    w += p_ - start;
+    w = DecodeEscaped(quote, w);
+    out.resize(static_cast<size_t>(w - out.data()));
+  }
+
+  // Decodes the rest of a string from an escape on, writing at w; returns the end of the text.
+  char* DecodeEscaped(char quote, char* w) {
     while (true) {
       if (p_ == end_) UnexpectedEnd();
       char c = *p_;
       if (c == quote) {
         ++p_;
-        return;
+        return w;
       }
       if (c != '\\') {
         const char* run = p_;
-        while (p_ < end_ && *p_ != '\\' && *p_ != quote) ++p_;
-        out.append(run, p_);
+        p_ = SkipPlain(p_, end_);
+        while (p_ < end_ && *p_ != '\\' && *p_ != quote) p_ = SkipPlain(p_ + 1, end_);
+        std::memcpy(w, run, static_cast<size_t>(p_ - run));
+        w += p_ - run;
         continue;
       }
       ++p_;
@@ -409,22 +430,22 @@ class Parser {
         case '\'':
         case '\\':
         case '/':
-          out += e;
+          *w++ = e;
           break;
         case 'b':
-          out += '\b';
+          *w++ = '\b';
           break;
         case 'f':
-          out += '\f';
+          *w++ = '\f';
           break;
         case 'n':
-          out += '\n';
+          *w++ = '\n';
           break;
         case 'r':
-          out += '\r';
+          *w++ = '\r';
           break;
         case 't':
-          out += '\t';
+          *w++ = '\t';
           break;
         case 'u': {
           unsigned cp = ReadHex4();
@@ -439,7 +460,7 @@ class Parser {
               p_ = save;
             }
           }
-          AppendUtf8(out, cp);
+          w = PutUtf8(w, cp);
           break;
         }
         default:

@@ -33,17 +33,6 @@ const char kHex[] = "0123456789ABCDEF";
 
 #if defined(__SSE2__)
 #define TRISTACK_JSON_SIMD 1
-// Whether 16 bytes may be read at p although fewer belong to the text: the read stays inside
-// p's page, so it cannot fault. Sanitized builds read only the text's own bytes.
-bool MayOverread16(const char* p) {
-#if TRISTACK_JSON_POOL
-  return (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16;
-#else
-  (void)p;
-  return false;
-#endif
-}
-
 // Loads 16 bytes at s, stores them at out, and counts the leading bytes written as themselves
 // (16 when none needs escaping).
 size_t CopyPlain16(const char* s, char* out) {
@@ -150,8 +139,8 @@ void JsonWriter::PutQuoted(std::string_view s) {
     }
 #if TRISTACK_JSON_SIMD
     // Sixteen bytes at a time while they need no escape (the room allows a 16-byte store
-    // whenever i < stop); a short tail is read in one go when its page allows.
-    if (i + 16 <= n || MayOverread16(s.data() + i)) {
+    // whenever i < stop). Only the text's own bytes are read: a short tail takes the loop below.
+    if (i + 16 <= n) {
       size_t k = CopyPlain16(s.data() + i, p);
       if (k > n - i) k = n - i;
       p += k;
@@ -222,6 +211,31 @@ void JsonWriter::PutQuoted(std::string_view s) {
   Put('"');
 }
 
+void JsonWriter::PutKey(const JName& key) {
+  std::string_view k = key.view();
+#if TRISTACK_JSON_SIMD
+  // A name shorter than 15 bytes lies inside the JName's own 16 bytes, so all 16 may be read.
+  if (k.size() < 15) {
+    char* p = Room(20);
+    if (CopyPlain16(k.data(), p + 1) >= k.size()) {
+      const size_t n = k.size();
+      p[0] = '"';
+      p[n + 1] = '"';
+      p[n + 2] = ':';
+      len_ += n + 3;
+      if (pretty_) Put(' ');
+      return;
+    }
+  }
+#endif
+  PutQuoted(k);
+  if (pretty_) {
+    Put(": ");
+  } else {
+    Put(':');
+  }
+}
+
 void JsonWriter::NewLine(size_t depth) {
   char* p = Room(depth + 1);
   p[0] = '\n';
@@ -238,7 +252,22 @@ void JsonWriter::WriteScalar(const JToken& t) {
     case JForm::Bool:
       Put(static_cast<const JBool&>(t).value ? std::string_view("true") : "false");
       return;
-    case JForm::Int:
+    case JForm::Int: {
+      // Most integers in saved data are small counts and coordinates.
+      int32_t v = static_cast<const JInt&>(t).value;
+      if (static_cast<uint32_t>(v) < 100) {
+        char* p = Room(2);
+        if (v < 10) {
+          p[0] = static_cast<char>('0' + v);
+          len_ += 1;
+        } else {
+          p[0] = static_cast<char>('0' + v / 10);
+          p[1] = static_cast<char>('0' + v % 10);
+          len_ += 2;
+        }
+        return;
+      }
+    }
       len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
                                    static_cast<const JInt&>(t).value) -
              out_.data();
@@ -339,12 +368,7 @@ void JsonWriter::WriteTree(const JToken& token) {
     const JToken* child;
     if (f.object) {
       const auto& m = static_cast<const JObject*>(f.c)->Members()[i];
-      PutQuoted(m.key);
-      if (pretty_) {
-        Put(": ");
-      } else {
-        Put(':');
-      }
+      PutKey(m.key);
       child = m.value.get();
     } else {
       child = static_cast<const JArray*>(f.c)->List()[i].get();

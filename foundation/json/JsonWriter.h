@@ -45,6 +45,7 @@ class JsonWriter {
   }
   void Put(std::string_view s);
   void PutQuoted(std::string_view s);
+  void PutKey(const JName& key);  // the quoted key and its ':' (": " when pretty)
   void WriteScalar(const JToken& token);
   void NewLine(size_t depth);
   void WriteTree(const JToken& token);

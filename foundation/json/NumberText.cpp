@@ -128,7 +128,7 @@ void AppendInt(Out& out, I v) {
 // product to an integer (half to even, as the exact conversion rounds) gives the same digits.
 // Returns null when v is outside that range.
 char* WriteFloatFast(char* p, float v) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6,
                                       1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
   double a = std::fabs(static_cast<double>(v));
   if (!(a >= 1e-6 && a < 1e7)) return nullptr;

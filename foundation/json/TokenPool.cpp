@@ -3,13 +3,13 @@
 // written and freed, which keeps those walks cache- and prefetch-friendly.
 #include "foundation/json/TokenPool.h"
 
+#include <sys/single_threaded.h>
+
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
-
-#include <sys/single_threaded.h>
 
 namespace QPlugin::Data::Json {
 

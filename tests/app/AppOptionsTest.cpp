@@ -25,6 +25,13 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(o.height, 1920);
 }
 
+TEST(AppOptions, ReadsTheSceneAndItsLevel) {
+  auto r = ParseOptions({"--scene", "Scenes/GameTest", "--level", "21"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->scene, "Scenes/GameTest");
+  EXPECT_EQ(r.options->level, 21);
+}
+
 TEST(AppOptions, DefaultsArePortraitWithAWindow) {
   auto r = ParseOptions({});
   ASSERT_TRUE(r.options);
@@ -32,6 +39,8 @@ TEST(AppOptions, DefaultsArePortraitWithAWindow) {
   EXPECT_FALSE(r.options->frames);
   EXPECT_EQ(r.options->width, 540);
   EXPECT_EQ(r.options->height, 960);
+  EXPECT_EQ(r.options->scene, "");
+  EXPECT_EQ(r.options->level, 1);
 }
 
 TEST(AppOptions, RefusesBadValues) {
@@ -51,6 +60,9 @@ TEST(AppOptions, RefusesBadValues) {
       {{"--size", "5x5"}, "--size needs WxH"},
       {{"--screenshot", ""}, "--screenshot needs a non-empty value"},
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--scene", ""}, "--scene needs a non-empty value"},
+      {{"--scene", "S", "--level", "0"}, "--level needs a whole number"},
+      {{"--level", "2"}, "--level needs --scene"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

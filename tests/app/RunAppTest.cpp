@@ -1,5 +1,5 @@
 // The executable's loop, headless: a script's tap and OK reach the button and the last frame
-// is written as PNG.
+// is written as PNG; with a game scene, a tap reaches a tile.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,6 +38,27 @@ TEST(RunApp, HeadlessRunReplaysTheScriptAndWritesTheScreenshot) {
   EXPECT_TRUE(log.Contains("[TestPage] button clicked (1)"));
   EXPECT_TRUE(log.Contains("[TestPage] button clicked (2)"));
   EXPECT_TRUE(log.Contains("[App] 2 clicks"));
+}
+
+TEST(RunApp, ASceneIsPlayedWithTaps) {
+  TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.frames = 40;
+  o.fixedStep = 0.1;  // the floors are in and the level live by frame 20
+  o.scene = "Scenes/GameTest";
+  o.script = (dir.path / "s.txt").string();
+  o.screenshot = (dir.path / "last.png").string();
+  o.dataDir = dir.path.string();
+  // Level 1 is one floor of 3 × 3 free tiles; at 540 × 960 the middle one is here.
+  std::ofstream(dir.path / "s.txt", std::ios::trunc) << "25 tap 270 417\n";
+  engine::LogCapture log;
+  EXPECT_EQ(RunApp(o), 0);
+  EXPECT_TRUE(log.Contains("[App] level 1 is live"));
+  EXPECT_TRUE(log.Contains("[App] level 1 live: 8 tiles on the board, 1 in the bar"));
+
+  o.scene = "Scenes/None";
+  EXPECT_EQ(RunApp(o), 2);
 }
 
 TEST(RunApp, ABadScriptStopsBeforeAnythingOpens) {

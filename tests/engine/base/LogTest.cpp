@@ -1,3 +1,4 @@
+// Log captures: every level recorded, nesting, and captures ending out of order.
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The easing functions: their ids, end points, known values, overshoots, symmetry and clamping.
 #include <gtest/gtest.h>
 
 #include <cmath>
