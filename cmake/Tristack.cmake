@@ -9,7 +9,9 @@ set(TRISTACK_RESOURCES ${TRISTACK_ROOT}/resources)
 add_link_options(LINKER:--no-as-needed)
 
 add_library(tristack_warnings INTERFACE)
-target_compile_options(tristack_warnings INTERFACE -Wall -Wextra)
+target_compile_options(tristack_warnings INTERFACE -Wall -Wextra
+  # g++ 12 reports false -Wrestrict overlaps inside std::string when optimising (fixed in 13).
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 # Adds the subfolders of the current folder that have a CMakeLists.txt.
 function(tristack_add_subfolders)

@@ -23,7 +23,8 @@ bool GameTestBoard::StartLevel(int n) {
   if (!data->InitLevelData(n, true)) return false;
   FloorController* floors = floorController.Get();
   if (!floors) return false;
-  // A new board: tiles of the last one go, and the pool starts empty.
+  // A new board: tiles of the last one go, pooled ones too (they sit at the root), and the
+  // pool starts empty.
   for (auto& maker : floors->floors)
     if (maker)
       for (engine::Object* child : std::vector<engine::Object*>(maker->object().children()))
@@ -43,7 +44,7 @@ bool GameTestBoard::StartLevel(int n) {
       for (engine::Object* child : std::vector<engine::Object*>(h->children()))
         world().Destroy(child);
   }
-  Tools::ClearPool();
+  Tools::DestroyPooled();
   data->isingame = true;
   floors->GenCells();
   floors->RemoveFloorsAtOnce();

@@ -1,8 +1,6 @@
 // Slot allocation for generational handles.
 #include "engine/core/HandleTable.h"
 
-#include <cassert>
-
 namespace engine {
 
 HandleTable& HandleTable::Instance() {

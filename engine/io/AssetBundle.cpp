@@ -6,19 +6,16 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/io/AsciiText.h"
 
 namespace engine {
 namespace {
-
-char LowerChar(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool Equal(std::string_view a, std::string_view b, bool ignoreCase) {
   if (a.size() != b.size()) return false;
   if (!ignoreCase) return a == b;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
 }

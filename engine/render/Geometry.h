@@ -48,15 +48,11 @@ struct Color {
   float b = 1;
   float a = 1;
 
-  static Color FromRgba8(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-    return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
-  }
   // 0xRRGGBB, as the palette writes colours.
   static Color FromHex(uint32_t rgb, float alpha = 1) {
     return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, alpha};
   }
   Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-  Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   friend bool operator==(const Color&, const Color&) = default;
 };
 

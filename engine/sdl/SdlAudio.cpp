@@ -11,8 +11,10 @@
 
 namespace engine::sdl {
 namespace {
+// Clamped before rounding: a huge or NaN volume must not overflow into silence or full blast.
 int MixVolume(float v) {
-  return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+  if (!std::isfinite(v)) v = 0;
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 }  // namespace
 

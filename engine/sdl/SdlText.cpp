@@ -24,9 +24,10 @@ int SafeRound(float v) {
   return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f)));
 }
 
+// Sizes are clamped before rounding, so a huge one cannot overflow into the smallest.
 int PixelSize(float fontSize) {
   if (!std::isfinite(fontSize)) return 1;
-  return std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
+  return static_cast<int>(std::lround(std::clamp(fontSize, 1.0f, 512.0f)));
 }
 
 void ScaleAlpha(render::PixelBuffer& px, float a) {
@@ -159,8 +160,9 @@ SdlText::Cached SdlText::Build(const render::TextCommand& t, int size, int outli
 std::optional<SdlText::Block> SdlText::Render(const render::TextCommand& t) {
   if (!hasFont_ || t.text.empty()) return std::nullopt;
   const int size = PixelSize(t.fontSize);
-  const int outline =
-      t.outlineWidth > 0 ? std::clamp(static_cast<int>(std::lround(t.outlineWidth)), 1, 32) : 0;
+  const int outline = t.outlineWidth > 0
+                          ? static_cast<int>(std::lround(std::clamp(t.outlineWidth, 1.0f, 32.0f)))
+                          : 0;
   std::string key = t.text;
   key += '\x1f';
   key += t.font;

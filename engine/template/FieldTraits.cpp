@@ -82,7 +82,7 @@ std::optional<std::any> ArgFromJson(const JTokenPtr& v, std::type_index type) {
   if (type == typeid(std::string) && v->IsString()) return std::any(v->AsString());
   if (v->IsNumber()) {
     double d = v->AsDouble();
-    if (type == typeid(int) && d == std::floor(d)) return std::any(static_cast<int>(d));
+    if (type == typeid(int) && FitsWhole<int>(d)) return std::any(static_cast<int>(d));
     if (type == typeid(float)) return std::any(static_cast<float>(d));
     if (type == typeid(double)) return std::any(d);
   }

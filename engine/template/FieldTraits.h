@@ -18,6 +18,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -56,6 +57,15 @@ std::optional<FieldSetter<F>> Constant(std::optional<F> v) {
   return FieldSetter<F>([value = std::move(*v)](F& f, InstanceContext&) { f = value; });
 }
 std::optional<double> ReadNumber(const JTokenPtr& v, PrepareContext& ctx);
+// True when `d` is a whole number that `Int` holds, so converting it is defined and exact.
+template <typename Int>
+bool FitsWhole(double d) {
+  constexpr double lo = static_cast<double>(std::numeric_limits<Int>::min());
+  constexpr double hi = static_cast<double>(std::numeric_limits<Int>::max());
+  // `hi` is exact below 64 bits; at 64 it rounds up to 2^N, which itself doesn't fit.
+  const bool inRange = d >= lo && (sizeof(Int) < 8 ? d <= hi : d < hi);
+  return inRange && static_cast<double>(static_cast<Int>(d)) == d;
+}
 std::optional<std::vector<float>> ReadFloats(const JTokenPtr& v, size_t min, size_t max,
                                              PrepareContext& ctx);
 std::optional<Color> ReadColor(const JTokenPtr& v, PrepareContext& ctx);
@@ -97,13 +107,15 @@ struct FieldTraits<
     F, std::enable_if_t<(std::is_integral_v<F> && !std::is_same_v<F, bool>) || std::is_enum_v<F>>> {
   static std::string Name() { return std::is_enum_v<F> ? "enum" : "integer"; }
   static std::optional<FieldSetter<F>> Prepare(const detail::JTokenPtr& v, PrepareContext& ctx) {
+    using Int = typename std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>,
+                                            std::type_identity<F>>::type;
     auto d = detail::ReadNumber(v, ctx);
     if (!d) return std::nullopt;
-    if (*d != static_cast<double>(static_cast<int64_t>(*d))) {
-      ctx.Error("expected a whole number");
+    if (!detail::FitsWhole<Int>(*d)) {
+      ctx.Error("expected a whole number that fits the field");
       return std::nullopt;
     }
-    return detail::Constant<F>(static_cast<F>(static_cast<int64_t>(*d)));
+    return detail::Constant<F>(static_cast<F>(static_cast<Int>(*d)));
   }
 };
 

@@ -16,14 +16,18 @@ struct Pair {
   Object* clone;
 };
 
+void CopyLayerAndPlacement(const Object& from, Object& to) {
+  to.SetLayer(from.layer());
+  to.SetLocalPosition(from.localPosition());
+  to.SetLocalRotation(from.localRotation());
+  to.SetLocalScale(from.localScale());
+}
+
 void CloneTree(const Object& from, Object* parent, World& world, std::vector<Pair>& out) {
   Object* o = world.CreateObject(from.name(), parent);
   out.push_back({&from, o});
-  if (parent) o->SetActive(from.activeSelf());
-  o->SetLayer(from.layer());
-  o->SetLocalPosition(from.localPosition());
-  o->SetLocalRotation(from.localRotation());
-  o->SetLocalScale(from.localScale());
+  o->SetActive(from.activeSelf());
+  CopyLayerAndPlacement(from, *o);
   for (Object* child : from.children()) CloneTree(*child, o, world, out);
 }
 }  // namespace
@@ -37,10 +41,7 @@ Object* Instantiate(const Object& original, Object* parent, bool worldPositionSt
   Object* root = world.CreateObject(original.name(), parent);
   root->SetActive(false);
   objects.push_back({&original, root});
-  root->SetLayer(original.layer());
-  root->SetLocalPosition(original.localPosition());
-  root->SetLocalRotation(original.localRotation());
-  root->SetLocalScale(original.localScale());
+  CopyLayerAndPlacement(original, *root);
   if (worldPositionStays) {
     root->SetPosition(original.position());
     root->SetRotation(original.rotation());

@@ -44,17 +44,14 @@ int PrepareContext::FindNodeFrom(int start, std::string_view path) const {
 int PrepareContext::FindNode(std::string_view path) const {
   const auto& nodes = prototype_.nodes;
   if (nodes.empty()) return -1;
-  auto walk = [&](std::string_view p) -> int { return FindNodeFrom(0, p); };
-  int found = walk(path);
-  if (found < 0) {
-    // "EvaluateDialog/Panel" from a root named EvaluateDialog
-    std::string_view p = path;
-    if (!p.empty() && p.front() == '/') p.remove_prefix(1);
-    const std::string& root = nodes[0].name;
-    if (p.substr(0, root.size()) == root && (p.size() == root.size() || p[root.size()] == '/'))
-      found = walk(p.substr(root.size()));
-  }
-  return found;
+  if (int found = FindNodeFrom(0, path); found >= 0) return found;
+  // "EvaluateDialog/Panel" from a root named EvaluateDialog
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const std::string& root = nodes[0].name;
+  if (path.substr(0, root.size()) == root &&
+      (path.size() == root.size() || path[root.size()] == '/'))
+    return FindNodeFrom(0, path.substr(root.size()));
+  return -1;
 }
 
 std::optional<int> PrepareContext::ResolveNode(const Json::JTokenPtr& ref) {
@@ -108,13 +105,11 @@ std::optional<PrepareContext::ComponentRef> PrepareContext::ResolveComponent(
         out.component = static_cast<int>(i);
         break;
       }
-    if (out.component < 0) {
-      // A derived type may stand in; with no other registered type known to derive from it,
-      // the node must at least have components for instantiation to look through.
-      if (comps.empty()) {
-        Error("node '" + path + "' has no component of type '" + type->name() + "'");
-        return std::nullopt;
-      }
+    // A derived type may stand in; with no other registered type known to derive from it,
+    // the node must at least have components for instantiation to look through.
+    if (out.component < 0 && comps.empty()) {
+      Error("node '" + path + "' has no component of type '" + type->name() + "'");
+      return std::nullopt;
     }
   }
   return out;

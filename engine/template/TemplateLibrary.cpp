@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/FieldTraits.h"
 #include "engine/template/TemplateContext.h"
 #include "foundation/json/JObject.h"
 
@@ -22,7 +23,7 @@ constexpr size_t kMaxNodes = 100000;
 
 std::optional<Vector2> Vec2(const Json::JTokenPtr& obj, const char* key, PrepareContext& ctx) {
   Json::JTokenPtr v = obj->At(key);
-  if (!v || v->IsNone() || v->IsNull()) return std::nullopt;
+  if (detail::IsNullish(v)) return std::nullopt;
   auto f = detail::ReadFloats(v, 2, 2, ctx);
   if (!f) return std::nullopt;
   return Vector2{(*f)[0], (*f)[1]};
@@ -31,7 +32,7 @@ std::optional<Vector2> Vec2(const Json::JTokenPtr& obj, const char* key, Prepare
 std::optional<Vector3> Vec3(const Json::JTokenPtr& obj, const char* key, PrepareContext& ctx,
                             bool zOnly = false) {
   Json::JTokenPtr v = obj->At(key);
-  if (!v || v->IsNone() || v->IsNull()) return std::nullopt;
+  if (detail::IsNullish(v)) return std::nullopt;
   if (zOnly && v->IsNumber()) return Vector3{0, 0, static_cast<float>(v->AsDouble())};
   auto f = detail::ReadFloats(v, 2, 3, ctx);
   if (!f) return std::nullopt;
@@ -40,7 +41,7 @@ std::optional<Vector3> Vec3(const Json::JTokenPtr& obj, const char* key, Prepare
 }
 
 std::optional<TemplateRect> ReadRect(const Json::JTokenPtr& v, PrepareContext& ctx) {
-  if (!v || v->IsNone() || v->IsNull()) return std::nullopt;
+  if (detail::IsNullish(v)) return std::nullopt;
   if (!v->IsObject()) {
     ctx.Error("\"rect\" must be an object");
     return std::nullopt;
@@ -135,7 +136,7 @@ PrototypePtr TemplateLibrary::Prepare(const Json::JTokenPtr& root, std::string n
     for (const PendingProps& p : pending) {
       PrototypeComponent& comp =
           proto->nodes[static_cast<size_t>(p.node)].components[static_cast<size_t>(p.component)];
-      if (!p.props || p.props->IsNone() || p.props->IsNull()) continue;
+      if (detail::IsNullish(p.props)) continue;
       std::string at = NodePath(*proto, p.node) + ": " + comp.type->name();
       if (p.delta) at += " (override)";
       if (!p.props->IsObject()) {
@@ -183,7 +184,7 @@ std::string TemplateLibrary::NodePath(const Prototype& p, int node) const {
 
 bool TemplateLibrary::AddComponents(const Json::JTokenPtr& list, int node, PrepareContext& ctx,
                                     std::vector<PendingProps>& pending) {
-  if (!list || list->IsNone() || list->IsNull()) return true;
+  if (detail::IsNullish(list)) return true;
   if (!list->IsArray()) {
     ctx.Error("\"components\" must be an array");
     return false;

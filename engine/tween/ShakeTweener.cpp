@@ -19,8 +19,11 @@ ShakeTweener::ShakeTweener(TweenManager& manager, std::function<Vec()> getter,
 
 void ShakeTweener::Startup() {
   if (getter_) start_ = getter_();
-  const int legs =
-      std::max(2, static_cast<int>(std::lround(std::max(0, settings_.vibrato) * duration)));
+  // Bounded so that a very long (or endless) shake cannot ask for billions of waypoints.
+  constexpr double kMaxLegs = 10'000;
+  const double wanted = std::max(0, settings_.vibrato) * static_cast<double>(duration);
+  const int legs = wanted < kMaxLegs ? std::max(2, static_cast<int>(std::lround(wanted)))
+                                     : static_cast<int>(kMaxLegs);
   points_.assign(static_cast<size_t>(legs) + 1, Vec{0.0f, 0.0f, 0.0f});
   constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
   float angle = manager_.RandomRange(0.0f, 360.0f);

@@ -89,6 +89,15 @@ void Tools::ClearPool() {
   Pools().pools.reset();
 }
 
+void Tools::DestroyPooled() {
+  PoolState& state = Pools();
+  if (state.pools)
+    for (auto& [name, list] : *state.pools)
+      for (auto& ref : list)
+        if (engine::Object* go = ref.Get()) go->world().Destroy(go);
+  ClearPool();
+}
+
 bool Tools::HasPools() {
   return Pools().pools.has_value();
 }

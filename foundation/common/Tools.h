@@ -4,7 +4,8 @@
 // The pool: Instantiate takes the last inactive copy pooled under the template object's name
 // (last in, first out), or makes a new copy named like the template; Destroy gives an object
 // back to the pool of its name, or destroys it when there is no such pool. ClearPool forgets
-// every pool without destroying the pooled objects. Main thread only.
+// every pool without destroying the pooled objects; DestroyPooled destroys them too (pooled
+// copies often sit at the root, where nothing else would ever destroy them). Main thread only.
 #pragma once
 
 #include <algorithm>
@@ -39,6 +40,7 @@ class Tools {
                                            engine::Quaternion rotation);
   static void Destroy(engine::Object* go);
   static void ClearPool();
+  static void DestroyPooled();
   // Inactive objects pooled under `name` (0 when there is no such pool).
   static size_t PooledCount(std::string_view name);
   static bool HasPools();

@@ -1,6 +1,8 @@
 // SDL2_mixer on the dummy driver: files load and play, missing files fail softly.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,21 @@ TEST(SdlAudio, PlaysEffectsAndMusicOnTheDummyDriver) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
   audio.reset();
   std::filesystem::remove_all(dir);
+}
+
+TEST(SdlAudio, VolumesOutOfRangeAreClamped) {
+  auto audio = SdlAudio::Open(true);
+  ASSERT_TRUE(audio);
+  const struct {
+    float volume;
+    int mix;
+  } cases[] = {{0.5f, 64},   {1e10f, MIX_MAX_VOLUME}, {1.7e10f, MIX_MAX_VOLUME},
+               {-1e10f, 0},  {2.0f, MIX_MAX_VOLUME},  {NAN, 0},
+               {INFINITY, 0}};
+  for (const auto& c : cases) {
+    audio->SetMusicVolume(c.volume);
+    EXPECT_EQ(Mix_VolumeMusic(-1), c.mix) << c.volume;
+  }
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ TEST(SdlText, MeasuresLatinAndChinese) {
   EXPECT_EQ(t.text.MeasureWidth("", 32, ""), 0);
 }
 
+TEST(SdlText, HugeSizesAreTheLargestNotTheSmallest) {
+  HeadlessTarget t(8, 8);
+  ASSERT_TRUE(t.text.HasFont());
+  const float largest = t.text.LineHeight(512, "");
+  EXPECT_EQ(t.text.LineHeight(1.7e10f, ""), largest);
+  EXPECT_EQ(t.text.LineHeight(1e30f, ""), largest);
+  EXPECT_EQ(t.text.LineHeight(-1e30f, ""), t.text.LineHeight(1, ""));
+}
+
 TEST(SdlText, RendersChineseIntoAnInkedBlock) {
   HeadlessTarget t(200, 100);
   render::DrawList list;

@@ -398,6 +398,22 @@ TEST_F(TweenTest, ShakeReturnsToItsStartAndStaysWithinStrength) {
   EXPECT_FLOAT_EQ(p[1], 5.0f);
 }
 
+TEST_F(TweenTest, AVeryLongShakeStillRunsWithinStrength) {
+  ShakeTweener::Vec p{};
+  bool moved = false;
+  ShakeSettings s;
+  s.strength = 3.0f;
+  tweens.Shake([&] { return p; },
+               [&](const ShakeTweener::Vec& v) {
+                 p = v;
+                 moved = moved || v[0] != 0.0f || v[1] != 0.0f;
+               },
+               1e9f, s);
+  Run(0.5f, 0.01f);
+  EXPECT_TRUE(moved);
+  EXPECT_LE(std::sqrt(p[0] * p[0] + p[1] * p[1]), 3.0f + 1e-3f);
+}
+
 TEST_F(TweenTest, ShakeIsDeterministicForASeed) {
   auto run = [](uint32_t seed) {
     TweenManager m;
