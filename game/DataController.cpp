@@ -172,16 +172,17 @@ void DataController::RegisterCell(int x, int y, int floor, SquareCell* cell) {
     engine::LogWarning("cell 重复");
 }
 
-void DataController::SetWhite(const CellKey& key) {
+SquareCell* DataController::CellAt(const CellKey& key) const {
   auto it = cells.find(key);
-  if (it != cells.end())
-    if (SquareCell* c = it->second.Get()) c->SetWhite();
+  return it == cells.end() ? nullptr : it->second.Get();
+}
+
+void DataController::SetWhite(const CellKey& key) {
+  if (SquareCell* c = CellAt(key)) c->SetWhite();
 }
 
 void DataController::SetGray(const CellKey& key) {
-  auto it = cells.find(key);
-  if (it != cells.end())
-    if (SquareCell* c = it->second.Get()) c->SetGray();
+  if (SquareCell* c = CellAt(key)) c->SetGray();
 }
 
 void DataController::RemoveCell(int x, int y, int floor) {
@@ -199,8 +200,7 @@ SquareCell* DataController::FindRevokeCell(int x, int y, int floor) {
     at = levelData->FindRevokeCell(x, y, floor,
                                    [this](const CellKey& k) { return cells.count(k) > 0; });
   if (!(at == own) && !IsCellFree(at)) at = own;
-  auto it = cells.find(at);
-  return it == cells.end() ? nullptr : it->second.Get();
+  return CellAt(at);
 }
 
 SquareCell* DataController::ClaimRevokeCell(int x, int y, int floor) {

@@ -109,6 +109,7 @@ class DataController : public Singleton<DataController>, private CellLooks {
   void Save();
 
  private:
+  SquareCell* CellAt(const CellKey& key) const;
   void SetWhite(const CellKey& key) override;
   void SetGray(const CellKey& key) override;
   void ReadPigConfig();

@@ -20,17 +20,23 @@ LogLevel g_threshold = InitialThreshold();
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
 
 }  // namespace
 
-void SetLogThreshold(LogLevel level) { g_threshold = level; }
+void SetLogThreshold(LogLevel level) {
+  g_threshold = level;
+}
 
 void Log(LogLevel level, std::string_view text) {
   if (g_capture) {
@@ -42,7 +48,9 @@ void Log(LogLevel level, std::string_view text) {
   std::fprintf(stderr, "%s: %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
 }
 
-LogCapture::LogCapture() : outer_(g_capture) { g_capture = this; }
+LogCapture::LogCapture() : outer_(g_capture) {
+  g_capture = this;
+}
 
 // Captures may end in any order: unlink this one wherever it stands in the chain.
 LogCapture::~LogCapture() {

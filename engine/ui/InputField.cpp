@@ -23,7 +23,7 @@ size_t CodePoints(std::string_view s) {
 
 std::string InputField::Clean(std::string t) const {
   std::string out;
-  size_t pos = 0;
+  size_t pos = 0, kept = 0;  // kept: code points in `out`
   while (pos < t.size()) {
     size_t start = pos;
     char32_t cp = render::NextCodePoint(t, pos);
@@ -44,8 +44,9 @@ std::string InputField::Clean(std::string t) const {
     }
     if (cp == '\n' && lineType == LineType::SingleLine) ok = false;
     if (!ok) continue;
-    if (characterLimit > 0 && CodePoints(out) >= static_cast<size_t>(characterLimit)) break;
+    if (characterLimit > 0 && kept >= static_cast<size_t>(characterLimit)) break;
     out.append(t, start, pos - start);
+    ++kept;
   }
   return out;
 }

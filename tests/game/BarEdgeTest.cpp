@@ -1,6 +1,7 @@
 // Edge cases of the full bar, the hover copy and landing below gone supports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "PlayHarness.h"
@@ -128,6 +129,35 @@ TEST(GameTestBoard, ANewAttemptStartsWithAnEmptyBar) {
   for (auto& holder : h.Bar().cells) EXPECT_EQ(holder->childCount(), 0u);
   EXPECT_EQ(h.CheckInvariants(), "");
   EXPECT_EQ(static_cast<int>(h.BoardTiles().size()), h.Data().squareLeft);
+}
+
+// Eliminated and given-back tiles wait in the pool at the root; a new attempt must not keep
+// them, or every attempt leaves its tiles behind.
+TEST(GameTestBoard, ANewAttemptLeavesNoTilesOfTheLastOneBehind) {
+  Harness h(5);
+  // Three of one kind go from the bar, then one more tile goes in and comes back.
+  auto attempt = [&h] {
+    ASSERT_TRUE(h.Start(1));
+    const int kind = h.Kind(h.FreeTiles().front());
+    for (int i = 0; i < 3; ++i) {
+      auto free = h.FreeTiles();
+      auto it =
+          std::find_if(free.begin(), free.end(), [&](SquareCell* c) { return h.Kind(c) == kind; });
+      ASSERT_NE(it, free.end());
+      ASSERT_TRUE(h.Tap(*it));
+      h.Settle();
+    }
+    ASSERT_EQ(h.Data().squareLeft, h.Data().levelData->TotalSquare() - 3);
+    ASSERT_TRUE(TapAvoiding(h, 3));
+    ASSERT_TRUE(h.Bar().RevokeLast());
+    h.Settle();
+  };
+  attempt();
+  ASSERT_TRUE(h.Start(1));
+  const size_t afterOne = h.world().liveObjectCount();
+  attempt();
+  ASSERT_TRUE(h.Start(1));
+  EXPECT_EQ(h.world().liveObjectCount(), afterOne);
 }
 
 }  // namespace

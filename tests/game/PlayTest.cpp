@@ -84,15 +84,10 @@ TEST(Play, AGreedyBotWinsEachOfTheFirstTwentyLevels) {
   Harness h(7);
   for (int level = 1; level <= 20; ++level) {
     h.world().log().Clear();
-    double t0 = h.world().elapsed();
     ASSERT_TRUE(h.Start(level)) << "level " << level;
-    std::fprintf(stderr, "start %d: %.1f s tiles %d\n", level, h.world().elapsed() - t0, h.Data().squareLeft);
-    t0 = h.world().elapsed();
     ASSERT_EQ(h.CheckInvariants(), "") << "level " << level << " at start";
     const int tiles = h.Data().squareLeft;
     Play(h, GreedyChoice, tiles + 5, {}, 3);
-    std::fprintf(stderr, "play %d: %.1f s objects %zu\n", level, h.world().elapsed() - t0, h.world().liveObjectCount());
-    if (level == 3 || level == 4) { std::map<std::string,int> names; h.world().ForEachObject(true, [&](const engine::Object& o){ std::string p; for (const engine::Object* q=&o; q; q=q->parent()) p = q->name() + (o.activeSelf()?"":"(off)") + "/" + p; ++names[p]; return true;}); for (auto& [n,c]: names) if (c>1) std::fprintf(stderr, "  %s x%d\n", n.c_str(), c);}
     EXPECT_EQ(h.LogCount("[WinDialog] Show"), 1) << "level " << level;
     EXPECT_EQ(h.LogCount("[ReviveDialog] Show"), 0) << "level " << level;
     EXPECT_EQ(h.Data().squareLeft, 0);

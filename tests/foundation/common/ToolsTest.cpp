@@ -90,6 +90,17 @@ TEST_F(ToolsPool, PooledObjectsDestroyedMeanwhileAreSkipped) {
   EXPECT_FALSE(b->object().destroyed());
 }
 
+TEST_F(ToolsPool, DestroyingThePoolDestroysThePooledObjectsAndForgetsThePools) {
+  Tile* a = Tools::Instantiate(templ, {}, {});
+  Tile* b = Tools::Instantiate(templ, {}, {});
+  Tools::Destroy(&a->object());
+  Tools::DestroyPooled();
+  EXPECT_TRUE(a->object().destroyed());
+  EXPECT_FALSE(b->object().destroyed());  // in use, not pooled
+  EXPECT_FALSE(Tools::HasPools());
+  Tools::DestroyPooled();  // no pools: nothing to do
+}
+
 TEST(Tools, TimeFormatIsHoursMinutesSecondsUnwrapped) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {0, "00:00:00"},     {59, "00:00:59"},      {3725, "01:02:05"}, {35999, "09:59:59"},
