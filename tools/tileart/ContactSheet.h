@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "tools/tileart/Image.h"
+#include "tools/artkit/Image.h"
 
 namespace tileart {
 
 // `pictures[s][k]` is kind k of skin s.
-Image MakeContactSheet(const std::vector<std::vector<Image>>& pictures);
+artkit::Image MakeContactSheet(const std::vector<std::vector<artkit::Image>>& pictures);
 
 }  // namespace tileart

@@ -19,19 +19,17 @@
 //
 // Pictures are 88 x 88 (80 % of the 110-unit height of the 120 x 110 tile face), each with
 // 2 transparent pixels around it on the sheet so filtering never picks up a neighbour.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/artkit/AtlasWriter.h"
+#include "tools/artkit/EmojiFont.h"
+#include "tools/artkit/Image.h"
+#include "tools/artkit/ToolSession.h"
 #include "tools/tileart/ContactSheet.h"
-#include "tools/tileart/EmojiRenderer.h"
-#include "tools/tileart/Image.h"
 #include "tools/tileart/Skins.h"
 
 namespace {
@@ -47,46 +45,33 @@ std::string KindName(int k) {
   return name;
 }
 
-bool WriteAtlas(const std::string& dir, int skin, const std::vector<tileart::Image>& pictures) {
+// One grid row per kColumns kinds, in kind order, each picture in a padded cell.
+bool WriteAtlas(const std::string& dir, int skin, const std::vector<artkit::Image>& pictures) {
   const int cell = kPicture + 2 * kPad;
   const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
-  tileart::Image sheet(kColumns * cell, rows * cell);
-  const std::string base = "SquareSprite_" + std::to_string(skin);
-  std::string json = "{\n  \"texture\": \"" + base + ".png\",\n  \"sprites\": [";
-  for (std::size_t k = 0; k < pictures.size(); ++k) {
-    const int x = static_cast<int>(k) % kColumns * cell + kPad;
-    const int y = static_cast<int>(k) / kColumns * cell + kPad;
-    sheet.Draw(pictures[k], x, y);
-    json += (k ? ",\n    " : "\n    ");
-    json += "{\"name\": \"" + KindName(static_cast<int>(k)) + "\", \"rect\": [" +
-            std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(kPicture) + ", " +
-            std::to_string(kPicture) + "]}";
-  }
-  json += "\n  ]\n}\n";
+  std::vector<artkit::PlacedSprite> sprites;
+  for (std::size_t k = 0; k < pictures.size(); ++k)
+    sprites.push_back({KindName(static_cast<int>(k)), &pictures[k],
+                       static_cast<int>(k) % kColumns * cell + kPad,
+                       static_cast<int>(k) / kColumns * cell + kPad});
   std::string error;
-  if (!sheet.SavePng(dir + "/" + base + ".png", error)) {
-    std::cerr << "[tileart] cannot write " << base << ".png: " << error << "\n";
-    return false;
-  }
-  std::ofstream out(dir + "/" + base + ".atlas.json", std::ios::binary | std::ios::trunc);
-  out << json;
-  out.close();
-  if (!out) {
-    std::cerr << "[tileart] cannot write " << base << ".atlas.json\n";
+  if (!artkit::WriteAtlas(dir, "SquareSprite_" + std::to_string(skin), kColumns * cell, rows * cell,
+                          sprites, error)) {
+    std::cerr << "[tileart] " << error << "\n";
     return false;
   }
   return true;
 }
 
 bool WriteBackground(const std::string& dir, int index, const tileart::Gradient& g) {
-  tileart::Image image(kBackgroundW, kBackgroundH);
-  const tileart::Rgba top = tileart::FromHex(g.top), bottom = tileart::FromHex(g.bottom);
+  artkit::Image image(kBackgroundW, kBackgroundH);
+  const artkit::Rgba top = artkit::FromHex(g.top), bottom = artkit::FromHex(g.bottom);
   for (int y = 0; y < kBackgroundH; ++y) {
     const double t = static_cast<double>(y) / (kBackgroundH - 1);
     auto mix = [t](std::uint8_t a, std::uint8_t b) {
       return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
     };
-    const tileart::Rgba c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
+    const artkit::Rgba c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
     for (int x = 0; x < kBackgroundW; ++x) image.At(x, y) = c;
   }
   std::string error;
@@ -106,40 +91,30 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string font = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-  std::string out = "resources";
-  std::string contact;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage();
-    if (arg == "--font")
-      font = argv[++i];
-    else if (arg == "--out")
-      out = argv[++i];
-    else if (arg == "--contact")
-      contact = argv[++i];
-    else
-      return Usage();
-  }
+  artkit::ToolOptions options;
+  if (!artkit::ParseToolOptions(argc, argv, {"--contact"}, options)) return Usage();
+  const std::string& out = options.out;
+  const std::string contact = options.extra["--contact"];
 
-  if (SDL_Init(0) != 0) {
-    std::cerr << "[tileart] SDL_Init: " << SDL_GetError() << "\n";
+  artkit::ToolSession session;
+  std::string error;
+  if (!session.Start(error)) {
+    std::cerr << "[tileart] " << error << "\n";
     return 1;
   }
   int status = 0;
   {
-    tileart::EmojiRenderer renderer;
-    std::string error;
-    if (!renderer.Open(font, error)) {
+    artkit::EmojiFont renderer(artkit::AreaResize::kSeparable);
+    if (!renderer.Open(options.font, error)) {
       std::cerr << "[tileart] " << error << "\n";
       status = 1;
     }
-    std::vector<std::vector<tileart::Image>> all;
+    std::vector<std::vector<artkit::Image>> all;
     for (std::size_t s = 0; status == 0 && s < tileart::kSkins.size(); ++s) {
       const tileart::Skin& skin = tileart::kSkins[s];
-      std::vector<tileart::Image> pictures;
+      std::vector<artkit::Image> pictures;
       for (int k = 0; k < tileart::kKinds; ++k) {
-        tileart::Image picture =
+        artkit::Image picture =
             renderer.Render(skin.emoji[static_cast<std::size_t>(k)], kPicture, error);
         if (picture.Width() == 0) {
           std::cerr << "[tileart] skin " << skin.label << " kind " << k << ": " << error << "\n";
@@ -161,7 +136,5 @@ int main(int argc, char** argv) {
       }
     }
   }
-  IMG_Quit();
-  SDL_Quit();
   return status;
 }

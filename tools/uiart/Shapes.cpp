@@ -6,7 +6,13 @@
 #include <array>
 #include <cmath>
 
+#include "tools/uiart/Paint.h"
+
 namespace uiart {
+
+using artkit::Image;
+using artkit::Rgba;
+
 namespace {
 
 struct Point {
@@ -32,7 +38,7 @@ bool InPolygon(Point p, const std::array<Point, N>& v) {
 
 }  // namespace
 
-Picture DrawStar(int size, double edge, const StarColours& colours) {
+Image DrawStar(int size, double edge, const StarColours& colours) {
   constexpr double kPi = 3.14159265358979323846;
   // Chubbier than a regular pentagram (inner radius 0.5 rather than 0.38): reads better small.
   const double outer = size * 0.5 - 0.5, inner = outer * 0.5;
@@ -44,8 +50,8 @@ Picture DrawStar(int size, double edge, const StarColours& colours) {
     const double r = i % 2 ? inner : outer;
     v[i] = {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
   }
-  Picture star(size, size);
-  star.Paint([&](double x, double y) -> std::optional<Rgba> {
+  Image star(size, size);
+  Paint(star, [&](double x, double y) -> std::optional<Rgba> {
     const Point p{x, y};
     if (!InPolygon(p, v)) return std::nullopt;
     double d = 1e9;
@@ -64,19 +70,19 @@ bool InRoundRect(double x, double y, double left, double top, double w, double h
   return std::hypot(x - cx, y - cy) <= radius;
 }
 
-Picture DrawTray(int width, int height, int radius, int bottomEdge, Rgba face, Rgba edge) {
-  Picture tray(width, height);
-  tray.Paint([&](double x, double y) -> std::optional<Rgba> {
+Image DrawTray(int width, int height, int radius, int bottomEdge, Rgba face, Rgba edge) {
+  Image tray(width, height);
+  Paint(tray, [&](double x, double y) -> std::optional<Rgba> {
     if (!InRoundRect(x, y, 0, 0, width, height, radius)) return std::nullopt;
     return InRoundRect(x, y, 0, 0, width, height - bottomEdge, radius) ? face : edge;
   });
   return tray;
 }
 
-Picture DrawCell(int width, int height, int inset, int radius, Rgba face, Rgba shade) {
-  Picture cell(width, height);
+Image DrawCell(int width, int height, int inset, int radius, Rgba face, Rgba shade) {
+  Image cell(width, height);
   const double w = width - 2.0 * inset, h = height - 2.0 * inset;
-  cell.Paint([&](double x, double y) -> std::optional<Rgba> {
+  Paint(cell, [&](double x, double y) -> std::optional<Rgba> {
     if (!InRoundRect(x, y, inset, inset, w, h, radius)) return std::nullopt;
     // The inner shadow: what the cell would not cover were it moved 6 px down.
     return InRoundRect(x, y, inset, inset + 6, w, h, radius) ? face : shade;

@@ -14,18 +14,16 @@
 // Each picture is drawn at the size it is shown at on the 1080 x 1920 canvas, so the simple
 // image type shows it unscaled, and has 2 transparent pixels around it on the sheet so
 // filtering never picks up a neighbour. The same font file gives the same bytes on every run.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tools/uiart/EmojiFont.h"
-#include "tools/uiart/Picture.h"
+#include "tools/artkit/AtlasWriter.h"
+#include "tools/artkit/EmojiFont.h"
+#include "tools/artkit/Image.h"
+#include "tools/artkit/ToolSession.h"
 #include "tools/uiart/Shapes.h"
 
 namespace {
@@ -39,15 +37,15 @@ constexpr int kCellW = 120, kCellH = 110;
 
 struct Named {
   std::string name;
-  uiart::Picture picture;
+  artkit::Image picture;
 };
 
 // The piggy bank: there is no piggy-bank emoji, so a pig with a coin dropping into its back.
-uiart::Picture PigBank(const uiart::EmojiFont& font, std::string& error) {
-  const uiart::Picture pig = font.Render("\xF0\x9F\x90\x96", kPig - 8, error);  // pig
-  const uiart::Picture coin = font.Render("\xF0\x9F\xAA\x99", 44, error);       // coin
-  if (pig.Width() == 0 || coin.Width() == 0) return uiart::Picture();
-  uiart::Picture out(kPig, kPig);
+artkit::Image PigBank(const artkit::EmojiFont& font, std::string& error) {
+  const artkit::Image pig = font.Render("\xF0\x9F\x90\x96", kPig - 8, error);  // pig
+  const artkit::Image coin = font.Render("\xF0\x9F\xAA\x99", 44, error);       // coin
+  if (pig.Width() == 0 || coin.Width() == 0) return artkit::Image();
+  artkit::Image out(kPig, kPig);
   out.Draw(pig, 4, 12);
   out.Draw(coin, (kPig - 44) / 2 + 4, 0);
   return out;
@@ -55,35 +53,17 @@ uiart::Picture PigBank(const uiart::EmojiFont& font, std::string& error) {
 
 // Lays the pictures out in rows left to right and writes the sheet and its index.
 bool WriteAtlas(const std::string& dir, const std::vector<Named>& pictures) {
-  std::vector<std::pair<int, int>> at;
+  std::vector<artkit::PlacedSprite> sprites;
   int x = 0, y = 0, rowHeight = 0;
   for (const Named& p : pictures) {
     const int w = p.picture.Width() + 2 * kPad, h = p.picture.Height() + 2 * kPad;
     if (x + w > kSheetWidth) x = 0, y += rowHeight, rowHeight = 0;
-    at.emplace_back(x + kPad, y + kPad);
+    sprites.push_back({p.name, &p.picture, x + kPad, y + kPad});
     x += w, rowHeight = std::max(rowHeight, h);
   }
-  uiart::Picture sheet(kSheetWidth, y + rowHeight);
-  std::string json = "{\n  \"texture\": \"GameUI.png\",\n  \"sprites\": [";
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const uiart::Picture& p = pictures[i].picture;
-    sheet.Draw(p, at[i].first, at[i].second);
-    json += (i ? ",\n    " : "\n    ");
-    json += "{\"name\": \"" + pictures[i].name + "\", \"rect\": [" + std::to_string(at[i].first) +
-            ", " + std::to_string(at[i].second) + ", " + std::to_string(p.Width()) + ", " +
-            std::to_string(p.Height()) + "]}";
-  }
-  json += "\n  ]\n}\n";
   std::string error;
-  if (!sheet.SavePng(dir + "/GameUI.png", error)) {
-    std::cerr << "[uiart] cannot write GameUI.png: " << error << "\n";
-    return false;
-  }
-  std::ofstream out(dir + "/GameUI.atlas.json", std::ios::binary | std::ios::trunc);
-  out << json;
-  out.close();
-  if (!out) {
-    std::cerr << "[uiart] cannot write GameUI.atlas.json\n";
+  if (!artkit::WriteAtlas(dir, "GameUI", kSheetWidth, y + rowHeight, sprites, error)) {
+    std::cerr << "[uiart] " << error << "\n";
     return false;
   }
   return true;
@@ -97,31 +77,23 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string font = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-  std::string out = "resources";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage();
-    if (arg == "--font")
-      font = argv[++i];
-    else if (arg == "--out")
-      out = argv[++i];
-    else
-      return Usage();
-  }
-  if (SDL_Init(0) != 0) {
-    std::cerr << "[uiart] SDL_Init: " << SDL_GetError() << "\n";
+  artkit::ToolOptions options;
+  if (!artkit::ParseToolOptions(argc, argv, {}, options)) return Usage();
+
+  artkit::ToolSession session;
+  std::string error;
+  if (!session.Start(error)) {
+    std::cerr << "[uiart] " << error << "\n";
     return 1;
   }
   int status = 0;
   {
-    uiart::EmojiFont emoji;
-    std::string error;
-    if (!emoji.Open(font, error)) {
+    artkit::EmojiFont emoji(artkit::AreaResize::kSinglePass);
+    if (!emoji.Open(options.font, error)) {
       std::cerr << "[uiart] " << error << "\n";
       status = 1;
     }
-    uiart::Picture pig;
+    artkit::Image pig;
     if (status == 0) {
       pig = PigBank(emoji, error);
       if (pig.Width() == 0) {
@@ -130,7 +102,7 @@ int main(int argc, char** argv) {
       }
     }
     if (status == 0) {
-      using uiart::FromHex;
+      using artkit::FromHex;
       std::vector<Named> pictures;
       pictures.push_back(
           {"tray", uiart::DrawTray(kTrayW, kTrayH, 28, 12, FromHex(0xFF9F1C), FromHex(0xC96F00))});
@@ -143,10 +115,8 @@ int main(int argc, char** argv) {
       pictures.push_back({"pig_bank", std::move(pig)});
       pictures.push_back({"slot_cell", uiart::DrawCell(kCellW, kCellH, 4, 16, FromHex(0xD97F0A),
                                                        FromHex(0xAE5F00))});
-      if (!WriteAtlas(out + "/Atlas", pictures)) status = 1;
+      if (!WriteAtlas(options.out + "/Atlas", pictures)) status = 1;
     }
   }
-  IMG_Quit();
-  SDL_Quit();
   return status;
 }

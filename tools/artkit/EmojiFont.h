@@ -5,18 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include "tools/tileart/Image.h"
+#include "tools/artkit/Image.h"
 
 typedef struct _TTF_Font TTF_Font;
 
-namespace tileart {
+namespace artkit {
 
-class EmojiRenderer {
+class EmojiFont {
  public:
-  EmojiRenderer() = default;
-  ~EmojiRenderer();
-  EmojiRenderer(const EmojiRenderer&) = delete;
-  EmojiRenderer& operator=(const EmojiRenderer&) = delete;
+  // `resize` is how pictures are scaled down from the font's size.
+  explicit EmojiFont(AreaResize resize) : resize_(resize) {}
+  ~EmojiFont();
+  EmojiFont(const EmojiFont&) = delete;
+  EmojiFont& operator=(const EmojiFont&) = delete;
 
   // Opens the font at the size its colour bitmaps render at; false with `error` when not.
   bool Open(const std::string& fontPath, std::string& error);
@@ -26,8 +27,9 @@ class EmojiRenderer {
   Image Render(std::string_view utf8, int size, std::string& error) const;
 
  private:
+  AreaResize resize_;
   TTF_Font* font_ = nullptr;
   bool ttfStarted_ = false;
 };
 
-}  // namespace tileart
+}  // namespace artkit

@@ -1,6 +1,6 @@
-// Picture operations for the tile art. Everything is plain arithmetic on the pixel array, so
-// the same inputs give the same bytes on every run.
-#include "tools/tileart/Image.h"
+// Picture operations shared by the art tools. Everything is plain arithmetic on the pixel
+// array, so the same inputs give the same bytes on every run.
+#include "tools/artkit/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,12 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tileart {
+namespace artkit {
 namespace {
-
-std::uint8_t ToByte(double v) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
 
 // One axis of the area-averaging resize: weights of each source index for each target index.
 struct Span {
@@ -38,6 +34,10 @@ std::vector<Span> Spans(int from, int to) {
 
 }  // namespace
 
+std::uint8_t ToByte(double v) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
 Rgba FromHex(std::uint32_t rgb, std::uint8_t alpha) {
   return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
           static_cast<std::uint8_t>(rgb), alpha};
@@ -61,7 +61,12 @@ Image Image::CroppedToAlpha() const {
   return out;
 }
 
-Image Image::Resized(int width, int height) const {
+Image Image::Resized(int width, int height, AreaResize how) const {
+  return how == AreaResize::kSeparable ? ResizedSeparable(width, height)
+                                       : ResizedSinglePass(width, height);
+}
+
+Image Image::ResizedSeparable(int width, int height) const {
   // Premultiplied sums, so transparent pixels don't bleed their colour into the edges.
   struct Sum {
     double r = 0, g = 0, b = 0, a = 0;
@@ -100,6 +105,26 @@ Image Image::Resized(int width, int height) const {
   return out;
 }
 
+Image Image::ResizedSinglePass(int width, int height) const {
+  Image out(width, height);
+  const double fx = static_cast<double>(width_) / width, fy = static_cast<double>(height_) / height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double sx0 = x * fx, sx1 = (x + 1) * fx, sy0 = y * fy, sy1 = (y + 1) * fy;
+      double r = 0, g = 0, b = 0, a = 0, area = 0;
+      for (int sy = static_cast<int>(sy0); sy < std::min<double>(sy1, height_); ++sy)
+        for (int sx = static_cast<int>(sx0); sx < std::min<double>(sx1, width_); ++sx) {
+          const double w = (std::min<double>(sx + 1, sx1) - std::max<double>(sx, sx0)) *
+                           (std::min<double>(sy + 1, sy1) - std::max<double>(sy, sy0));
+          const Rgba& p = At(sx, sy);
+          const double pa = p.a * w;
+          r += p.r * pa, g += p.g * pa, b += p.b * pa, a += pa, area += w;
+        }
+      if (a > 0) out.At(x, y) = {ToByte(r / a), ToByte(g / a), ToByte(b / a), ToByte(a / area)};
+    }
+  return out;
+}
+
 void Image::Draw(const Image& src, int x, int y) {
   for (int sy = 0; sy < src.Height(); ++sy)
     for (int sx = 0; sx < src.Width(); ++sx) {
@@ -117,32 +142,6 @@ void Image::Draw(const Image& src, int x, int y) {
         return ToByte((sc * sa + dc * da * (1 - sa)) / oa);
       };
       d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), ToByte(oa * 255)};
-    }
-}
-
-void Image::FillRoundRect(int x, int y, int w, int h, int radius, Rgba colour) {
-  Image shape(w, h);
-  for (int py = 0; py < h; ++py)
-    for (int px = 0; px < w; ++px) {
-      // Distance from the pixel centre to the nearest point of the inner rectangle.
-      const double cx =
-          std::clamp(px + 0.5, static_cast<double>(radius), static_cast<double>(w - radius));
-      const double cy =
-          std::clamp(py + 0.5, static_cast<double>(radius), static_cast<double>(h - radius));
-      const double d = std::hypot(px + 0.5 - cx, py + 0.5 - cy);
-      const double cover = std::clamp(radius + 0.5 - d, 0.0, 1.0);
-      shape.At(px, py) = {colour.r, colour.g, colour.b, ToByte(cover * colour.a)};
-    }
-  Draw(shape, x, y);
-}
-
-void Image::Multiply(int x, int y, int w, int h, Rgba factor) {
-  for (int py = std::max(0, y); py < std::min(height_, y + h); ++py)
-    for (int px = std::max(0, x); px < std::min(width_, x + w); ++px) {
-      Rgba& p = At(px, py);
-      p.r = static_cast<std::uint8_t>(p.r * factor.r / 255);
-      p.g = static_cast<std::uint8_t>(p.g * factor.g / 255);
-      p.b = static_cast<std::uint8_t>(p.b * factor.b / 255);
     }
 }
 
@@ -173,4 +172,4 @@ bool Image::SavePng(const std::string& path, std::string& error, bool opaque) co
   return ok;
 }
 
-}  // namespace tileart
+}  // namespace artkit

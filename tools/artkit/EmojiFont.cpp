@@ -1,6 +1,6 @@
 // Emoji rendering: SDL2_ttf draws the glyph in colour, we crop it to what is visible and
 // scale it down by area averaging (sharper than the renderer's own scaling at this size).
-#include "tools/tileart/EmojiRenderer.h"
+#include "tools/artkit/EmojiFont.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tileart {
+namespace artkit {
 namespace {
 
 // The size at which SDL2_ttf renders this font's colour bitmaps.
@@ -16,12 +16,12 @@ constexpr int kFontSize = 109;
 
 }  // namespace
 
-EmojiRenderer::~EmojiRenderer() {
+EmojiFont::~EmojiFont() {
   if (font_) TTF_CloseFont(font_);
   if (ttfStarted_) TTF_Quit();
 }
 
-bool EmojiRenderer::Open(const std::string& fontPath, std::string& error) {
+bool EmojiFont::Open(const std::string& fontPath, std::string& error) {
   if (!ttfStarted_) {
     if (TTF_Init() != 0) {
       error = TTF_GetError();
@@ -37,7 +37,7 @@ bool EmojiRenderer::Open(const std::string& fontPath, std::string& error) {
   return true;
 }
 
-Image EmojiRenderer::Render(std::string_view utf8, int size, std::string& error) const {
+Image EmojiFont::Render(std::string_view utf8, int size, std::string& error) const {
   const std::string text(utf8);
   SDL_Surface* glyph = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyph) {
@@ -77,8 +77,8 @@ Image EmojiRenderer::Render(std::string_view utf8, int size, std::string& error)
   const int w = std::max(1, static_cast<int>(std::lround(visible.Width() * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(visible.Height() * scale)));
   Image out(size, size);
-  out.Draw(visible.Resized(w, h), (size - w) / 2, (size - h) / 2);
+  out.Draw(visible.Resized(w, h, resize_), (size - w) / 2, (size - h) / 2);
   return out;
 }
 
-}  // namespace tileart
+}  // namespace artkit
