@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/io/Resources.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/template/SceneLoader.h"
@@ -44,10 +45,7 @@ std::optional<std::string> FindResource(std::string_view logicalPath,
                                         std::initializer_list<std::string_view> extensions,
                                         std::initializer_list<std::string_view> folders) {
   namespace fs = std::filesystem;
-  fs::path rel(logicalPath);
-  if (logicalPath.empty() || rel.is_absolute()) return std::nullopt;
-  for (const auto& part : rel)
-    if (part == "..") return std::nullopt;
+  if (!engine::IsSafeResourcePath(logicalPath)) return std::nullopt;
   for (std::string_view folder : folders) {
     if (folder.empty()) continue;
     for (std::string_view ext : extensions) {
