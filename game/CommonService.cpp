@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "foundation/common/Utils.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 #include "game/DataController.h"
 #include "game/GameEvents.h"
 #include "game/SavedPrefs.h"

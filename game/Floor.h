@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 class Floor {
  public:

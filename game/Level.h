@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 #include "game/CellKey.h"
 #include "game/CellLooks.h"
 #include "game/Floor.h"

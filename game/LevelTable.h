@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 #include "game/Floor.h"
 #include "game/Level.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace UI {
 

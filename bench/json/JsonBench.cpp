@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/json/BenchTexts.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 namespace {
 

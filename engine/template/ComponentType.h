@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine {
 

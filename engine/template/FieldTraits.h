@@ -34,7 +34,7 @@
 #include "engine/template/ComponentType.h"
 #include "engine/template/TemplateContext.h"
 #include "engine/template/TemplateRef.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/EngineIo.h"
 #include "engine/template/TemplateLibrary.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine {
 

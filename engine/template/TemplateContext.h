@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/FieldTraits.h"
 #include "engine/template/TemplateContext.h"
-#include "foundation/json/JObject.h"
+#include "engine/json/JObject.h"
 
 namespace engine {
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "engine/template/Prototype.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine {
 

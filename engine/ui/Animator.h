@@ -18,7 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/AnimationCurve.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine::ui {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 namespace engine::ui {
 

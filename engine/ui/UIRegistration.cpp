@@ -24,7 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFieldTraits.h"
 #include "engine/ui/UISystem.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

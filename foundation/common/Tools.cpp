@@ -12,7 +12,7 @@
 #include "engine/io/Resources.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/Graphic.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Vector3.h"
 #include "foundation/common/Pair.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine {
 class Random;

@@ -17,7 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
 namespace UI {

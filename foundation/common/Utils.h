@@ -17,7 +17,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/TweenHandle.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 
 namespace engine {
 class Camera;

@@ -2,8 +2,8 @@
 #include "foundation/localization/LocalizedDict.h"
 
 #include "engine/base/Log.h"
-#include "foundation/json/JObject.h"
-#include "foundation/json/JsonException.h"
+#include "engine/json/JObject.h"
+#include "engine/json/JsonException.h"
 #include "foundation/localization/LResources.h"
 #include "foundation/localization/LocalizedUtil.h"
 

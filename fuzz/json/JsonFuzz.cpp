@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 using namespace QPlugin::Data::Json;
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Random.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 #include "game/LevelDataError.h"
 #include "game/LevelTable.h"
 #include "game/SpriteAllocation.h"

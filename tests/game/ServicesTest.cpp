@@ -7,7 +7,7 @@
 #include "PlayHarness.h"
 #include "engine/core/Random.h"
 #include "foundation/common/Utils.h"
-#include "foundation/json/JToken.h"
+#include "engine/json/JToken.h"
 #include "game/CommonService.h"
 #include "game/DataController.h"
 #include "game/GameEvents.h"

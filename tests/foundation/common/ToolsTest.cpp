@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/common/IRandomItem.h"
 #include "foundation/common/Utils.h"
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
 using QPlugin::Data::Json::JObject;

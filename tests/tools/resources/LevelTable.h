@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 namespace tools_test {
 

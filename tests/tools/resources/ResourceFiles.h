@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "engine/json/Json.h"
 
 namespace tools_test {
 

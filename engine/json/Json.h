@@ -1,0 +1,22 @@
+// The JSON document model in one include: tokens, reader, writer and the conversion helpers.
+#pragma once
+
+#include "engine/json/ExtensionMethods.h"
+#include "engine/json/IToJson.h"
+#include "engine/json/JArray.h"
+#include "engine/json/JBool.h"
+#include "engine/json/JCollection.h"
+#include "engine/json/JDouble.h"
+#include "engine/json/JFloat.h"
+#include "engine/json/JInt.h"
+#include "engine/json/JLong.h"
+#include "engine/json/JNone.h"
+#include "engine/json/JNull.h"
+#include "engine/json/JObject.h"
+#include "engine/json/JString.h"
+#include "engine/json/JToken.h"
+#include "engine/json/JType.h"
+#include "engine/json/JsonException.h"
+#include "engine/json/JsonIgnoreAttribute.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
