@@ -1,6 +1,7 @@
 #include "backend/RegisterBackend.h"
 
 #include "backend/http/HttpManager.h"
+#include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
 
 void RegisterBackend() {
