@@ -42,7 +42,8 @@ void QGamePayOrder::GetOrderList(std::function<void(std::vector<QGamePayOrder>)>
                                  const std::optional<std::string>& offineIAP) {
   if (offineIAP && !offineIAP->empty()) {
     std::vector<QGamePayOrder> list;
-    for (const JTokenPtr& element : *JArray::OptParse(*offineIAP)) {
+    JArrayPtr elements = JArray::OptParse(*offineIAP);
+    for (const JTokenPtr& element : *elements) {
       list.push_back(FromJson(element));
       list.back().isOffine = true;
     }
@@ -110,7 +111,8 @@ void QGamePayOrder::GetPayResult(std::function<void(const JArrayPtr&)> cb) {
           return;
         }
         auto goods = MakeToken<JArray>();
-        for (const JTokenPtr& element : *ret->AsArray()) {
+        JArrayPtr elements = ret->AsArray();
+        for (const JTokenPtr& element : *elements) {
           JArrayPtr payload = element->At("payload")->AsArray();
           int count = element->At("count")->AsInt();
           if (count > 0 && static_cast<long long>(count) * payload->Count() >

@@ -87,9 +87,10 @@ class GameCenterTest : public ::testing::Test {
       if (name.find_first_not_of("-0123456789") == std::string::npos) numbers.push_back(std::stoll(name));
     }
     std::sort(numbers.begin(), numbers.end());
-    for (auto n : numbers)
-      for (auto& t : *QPlugin::Data::Json::JArray::OptParse(ReadFile("qgame/event/" + std::to_string(n))))
-        out.push_back(t->AsObject());
+    for (auto n : numbers) {
+      auto entries = QPlugin::Data::Json::JArray::OptParse(ReadFile("qgame/event/" + std::to_string(n)));
+      for (auto& t : *entries) out.push_back(t->AsObject());
+    }
     return out;
   }
   std::string ReadFile(const std::string& relative) const {
@@ -102,7 +103,8 @@ class GameCenterTest : public ::testing::Test {
   }
   static std::vector<std::string> Types(const QPlugin::Data::Json::JTokenPtr& logs) {
     std::vector<std::string> out;
-    for (auto& e : *logs->AsArray()) out.push_back(e->At("type")->AsString());
+    auto entries = logs->AsArray();
+    for (auto& e : *entries) out.push_back(e->At("type")->AsString());
     return out;
   }
 
