@@ -54,6 +54,9 @@ TEST_F(RequestTest, EveryReplyEndsInExactlyOneOutcome) {
   compressed.reply.headers.emplace_back("Content-Encoding", "deflate");
   Answer damaged = Answer::Raw(deflated.substr(0, deflated.size() / 2));
   damaged.reply.headers.emplace_back("Content-Encoding", "deflate");
+  Answer bomb = Answer::Raw(QPlugin::QGameCenter::RawDeflate(
+      "{\"P\":\"" + std::string(QPlugin::QGameCenter::MAX_REPLY_TEXT, 'x') + "\"}"));
+  bomb.reply.headers.emplace_back("Content-Encoding", "deflate");
   const std::vector<ReplyCase> cases = {
       {"payload", Answer::Payload("5"), ReplyCase::Ret, "5"},
       {"object payload", Answer::Payload(R"({"k":[1]})"), ReplyCase::Ret, R"({"k":[1]})"},
@@ -64,6 +67,9 @@ TEST_F(RequestTest, EveryReplyEndsInExactlyOneOutcome) {
       {"array root", Answer::Raw("[1,2]"), ReplyCase::Err, "Response format error!"},
       {"empty body", Answer::Raw(""), ReplyCase::Err, "Response format error!"},
       {"deep nesting", Answer::Raw(std::string(100000, '[')), ReplyCase::Err, "Response format error!"},
+      {"oversized", Answer::Raw("{\"P\":\"" + std::string(QPlugin::QGameCenter::MAX_REPLY_TEXT, 'x') + "\"}"),
+       ReplyCase::Err, "Response format error!"},
+      {"deflate bomb", bomb, ReplyCase::Err, "Response format error!"},
       {"deflated reply", compressed, ReplyCase::Ret, "7"},
       {"damaged deflate", damaged, ReplyCase::Err, "Response format error!"},
       {"HTTP 500", Answer::Raw(R"({"P":1})", 500), ReplyCase::Net, "HTTP 500 Error"},
