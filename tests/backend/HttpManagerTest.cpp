@@ -9,7 +9,7 @@
 
 #include "backend/RegisterBackend.h"
 #include "backend/http/HttpManager.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/testing/World.h"
 #include "tests/backend/support/LoopbackServer.h"
 #include "tests/backend/support/NetworkSteps.h"

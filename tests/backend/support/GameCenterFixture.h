@@ -16,7 +16,7 @@
 
 #include "backend/RegisterBackend.h"
 #include "backend/gamecenter/QGameCenter.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/testing/World.h"
 #include "tests/backend/support/GameCenterServer.h"
 #include "tests/backend/support/NetworkSteps.h"
