@@ -112,7 +112,10 @@ std::optional<DesignedLevel> DesignLevel(int number, std::uint64_t seed, double 
   // The rate aimed at: the plan's, but never further than kStepLimit from the level before,
   // so the rate falls without jumps where the plan adds a kind or a floor.
   const double aim = std::clamp(plan.winRate, previousRate - kStepLimit, previousRate + kStepLimit);
-  auto miss = [aim](double rate) { return std::fabs(rate - aim); };
+  // Half as much again for the distance from the level before keeps neighbours close.
+  auto miss = [aim, previousRate](double rate) {
+    return std::fabs(rate - aim) + 0.5 * std::fabs(rate - previousRate);
+  };
   struct Candidate {
     double miss;
     DesignedLevel level;
