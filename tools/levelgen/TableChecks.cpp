@@ -34,7 +34,9 @@ std::vector<std::string> CheckTable(const std::vector<DesignedLevel>& levels,
 
   std::size_t firstLoss = 0;
   while (firstLoss < stats.size() && stats[firstLoss].winRate >= 1.0) ++firstLoss;
-  if (firstLoss >= stats.size() || levels[firstLoss].number > kFirstLossBy)
+  // A table shorter than kFirstLossBy levels (a trial run) has no first loss to look for.
+  const bool longEnough = levels.size() >= static_cast<std::size_t>(kFirstLossBy);
+  if (longEnough && (firstLoss >= stats.size() || levels[firstLoss].number > kFirstLossBy))
     broken.push_back("the greedy player loses no deal before level " +
                      std::to_string(kFirstLossBy + 1));
 
