@@ -9,6 +9,7 @@ namespace UI {
 
 void WaitTip::Awake() {
   Singleton<WaitTip>::Awake();
+  Quiet();  // transparent from the start, whatever the template's alpha
   object().SetActive(false);
 }
 
