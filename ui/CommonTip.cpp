@@ -9,6 +9,8 @@
 
 namespace UI {
 
+void CommonTip::Awake() { Singleton<CommonTip>::Awake(); }
+
 void CommonTip::Show(const std::string& text) {
   if (!Ins()) {
     ModTip* layer = ModTip::Ins();

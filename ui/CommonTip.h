@@ -24,6 +24,9 @@ class CommonTip : public Singleton<CommonTip> {
   // tip from.
   static void Show(const std::string& text);
 
+  // Out of line, so that registering the type links the file with its description.
+  void Awake() override;
+
   engine::Ref<engine::ui::CanvasGroup> canvasGroup;
   engine::Ref<engine::ui::Text> content;
 

@@ -4,4 +4,8 @@
 
 #include "ui/UIMod.h"
 
-class ModTip : public QUI::UIMod<ModTip> {};
+class ModTip : public QUI::UIMod<ModTip> {
+ public:
+  // Out of line, so that registering the type links the file with its description.
+  void Awake() override;
+};

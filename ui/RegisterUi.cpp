@@ -1,11 +1,5 @@
-// Every component type of the ui module. The types still register themselves beside their
-// definitions (ENGINE_COMPONENT); until registration becomes explicit this checks that each
-// listed type is known to the registry, so the list stays complete.
+// Every component type of the ui module, entered into the template registry at start-up.
 #include "ui/RegisterUi.h"
-
-#include <stdexcept>
-#include <string>
-#include <typeinfo>
 
 #include "engine/template/ComponentRegistry.h"
 #include "ui/Black.h"
@@ -18,24 +12,16 @@
 #include "ui/WaitTip.h"
 
 namespace QUI {
-namespace {
-
-template <typename... T>
-void RegisterAll() {
-  auto& registry = engine::ComponentRegistry::Instance();
-  (
-      [&] {
-        if (!registry.Find(typeid(T)))
-          throw std::logic_error(std::string("[ui] component type not registered: ") +
-                                 typeid(T).name());
-      }(),
-      ...);
-}
-
-}  // namespace
 
 void RegisterUi() {
-  RegisterAll<UIPool, UIStack, UIMod<>, MsgTest, ModTip, UI::CommonTip, UI::WaitTip, UI::Black>();
+  engine::RegisterComponent<UIPool>();
+  engine::RegisterComponent<UIStack>();
+  engine::RegisterComponent<UIMod<>>();
+  engine::RegisterComponent<MsgTest>();
+  engine::RegisterComponent<ModTip>();
+  engine::RegisterComponent<UI::CommonTip>();
+  engine::RegisterComponent<UI::WaitTip>();
+  engine::RegisterComponent<UI::Black>();
 }
 
 }  // namespace QUI

@@ -20,6 +20,7 @@
 #include "game/DataController.h"
 #include "game/FloorController.h"
 #include "game/GameTestBoard.h"
+#include "game/RegisterGame.h"
 #include "game/SquareConfig.h"
 #include "ui/RegisterUi.h"
 #include "ui/UIMod.h"
@@ -71,6 +72,7 @@ struct Scene {
     };
     engine::ui::UISystem::Install(world, ui);
     QUI::RegisterUi();
+    RegisterGame();
     extra["UI/BenchDialog"] = DialogTemplate();
     engine::TemplateLibrary::Of(world).SetSource(
         [this, dir](std::string_view path) -> std::optional<std::string> {

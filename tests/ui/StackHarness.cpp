@@ -2,13 +2,11 @@
 
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
-#include "ui/RegisterUi.h"
 
 namespace uitest {
 
 StackHarness::StackHarness() {
   engine::ui::UISystem::Ensure(world);
-  QUI::RegisterUi();
   engine::TemplateLibrary::Of(world).SetSource(
       [this](std::string_view path) -> std::optional<std::string> {
         auto it = templates.find(std::string(path));

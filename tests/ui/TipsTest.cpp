@@ -15,7 +15,6 @@
 #include "ui/Black.h"
 #include "ui/CommonTip.h"
 #include "ui/ModTip.h"
-#include "ui/RegisterUi.h"
 #include "ui/WaitTip.h"
 
 namespace uitest {
@@ -25,7 +24,6 @@ class TipsTest : public ::testing::Test {
  protected:
   TipsTest() {
     engine::ui::UISystem::Ensure(world);
-    QUI::RegisterUi();
     QPlugin::Localization::InstallResourceSources(world);
     canvas = world.CreateObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
