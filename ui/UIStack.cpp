@@ -232,6 +232,10 @@ UIGroupPtr UIStack::GroupOf(const engine::Object& object) {
   return nullptr;
 }
 
+void UIStack::CloseGroupOf(engine::Object& object) {
+  if (UIGroupPtr group = GroupOf(object)) group->BackThis();
+}
+
 template <typename T>
 bool UIStack::RemoveAnyInStack(std::vector<T>& stack, const T& element) {
   for (auto it = stack.rbegin(); it != stack.rend(); ++it)

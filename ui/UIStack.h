@@ -60,6 +60,10 @@ class UIStack : public UIPool {
   void AnswerDialogProbe();
   // The open group holding `object` (an instance or one of its children), or none.
   static UIGroupPtr GroupOf(const engine::Object& object);
+  // Closes the open group holding `object` (BackSpecified with destroy), once: what a dialog's
+  // own close does after its slide-out, whatever opened above it meanwhile. Nothing when no
+  // open group holds it.
+  static void CloseGroupOf(engine::Object& object);
   bool IsOnStack(const UIGroupPtr& group) const;
 
   bool CreateGroupGameObject = true;

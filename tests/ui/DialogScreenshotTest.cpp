@@ -80,7 +80,7 @@ TEST(DialogScreenshot, ADialogOverAPageIsDrawnAboveItsDimmingLayer) {
 
   StackHarness s;
   s.world.screen().SetSize(w, h);
-  engine::ui::UISystem::Install(s.world, {.textures = &textures, .measurer = &text});
+  engine::ui::UISystem::Install(s.world, {.textures = &textures, .measurer = &text, .input = nullptr, .readAtlas = {}});
   s.root->object().AddComponent<engine::ui::CanvasScaler>()->screenMatchMode =
       engine::ui::CanvasScaler::ScreenMatchMode::Expand;
   s.templates["UI/AlphaBg"] = ReadFile(std::string(TRISTACK_RESOURCES_DIR) + "/UI/AlphaBg.tmpl.json");

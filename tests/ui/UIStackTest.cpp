@@ -396,13 +396,24 @@ TEST_F(UIStackTest, ADialogClosesItsOwnGroupOnceWhateverOpenedMeanwhile) {
   QUI::UIGroupPtr own = QUI::UIStack::GroupOf(*panel);
   EXPECT_EQ(own, shop);
   auto tip = root().Overlay({"UI/AlphaBg", "UI/HelpDialog"});  // opened during the slide
-  own->BackThis();
+  QUI::UIStack::CloseGroupOf(*panel);
   own->BackThis();  // a second tap on close
+  EXPECT_FALSE(QUI::UIStack::GroupOf(*h.Instances(tip)[0]) == own);
   auto& groups = root().Pages.back()->groups;
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups.back(), tip);
   EXPECT_EQ(QUI::UIStack::GroupOf(*h.Instances(tip)[1]), tip);
   EXPECT_EQ(QUI::UIStack::GroupOf(h.root->object()), nullptr);
+}
+
+TEST_F(UIStackTest, SpawnByNameTakesFromThePoolWithoutTouchingTheStack) {
+  engine::Object* layer = root().Spawn("UI/MainBoard");
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(root().InUse(layer));
+  EXPECT_TRUE(root().Pages.empty());
+  EXPECT_THAT(h.Events(), ElementsAre("MainBoard OnUISpawned"));
+  EXPECT_EQ(root().Spawn("UI/Nothing"), nullptr);
+  EXPECT_TRUE(h.world.log().Contains(engine::LogLevel::Error, "\"UI/Nothing\""));
 }
 
 // ---------------------------------------------------------------- the timer's question
