@@ -9,7 +9,9 @@
 
 namespace UI {
 
-void CommonTip::Awake() { Singleton<CommonTip>::Awake(); }
+void CommonTip::Awake() {
+  Singleton<CommonTip>::Awake();
+}
 
 void CommonTip::Show(const std::string& text) {
   if (!Ins()) {

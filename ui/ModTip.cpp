@@ -2,6 +2,8 @@
 
 #include "engine/template/ComponentRegistry.h"
 
-void ModTip::Awake() { QUI::UIMod<ModTip>::Awake(); }
+void ModTip::Awake() {
+  QUI::UIMod<ModTip>::Awake();
+}
 
 ENGINE_COMPONENT(ModTip, "ModTip").base<QUI::UIMod<>>();

@@ -10,7 +10,9 @@
 namespace QUI {
 namespace {
 
-const char* Flag(bool b) { return b ? "True" : "False"; }
+const char* Flag(bool b) {
+  return b ? "True" : "False";
+}
 
 template <typename F>
 std::string Shortest(F f) {
@@ -44,17 +46,25 @@ void MsgTest::OnUIShow(const UIArgs& args) {
   engine::LogInfo(line);
 }
 
-void MsgTest::OnUIClose() { engine::LogInfo(name() + " OnUIClose"); }
+void MsgTest::OnUIClose() {
+  engine::LogInfo(name() + " OnUIClose");
+}
 
-void MsgTest::OnUIPause(bool cover) { engine::LogInfo(name() + " OnUIPause " + Flag(cover)); }
+void MsgTest::OnUIPause(bool cover) {
+  engine::LogInfo(name() + " OnUIPause " + Flag(cover));
+}
 
 void MsgTest::OnUIResume(bool fromCover) {
   engine::LogInfo(name() + " OnUIResume" + Flag(fromCover));
 }
 
-void MsgTest::OnUISpawned() { engine::LogInfo(name() + " OnUISpawned"); }
+void MsgTest::OnUISpawned() {
+  engine::LogInfo(name() + " OnUISpawned");
+}
 
-void MsgTest::OnUIDespawn() { engine::LogInfo(name() + " OnUIDespawn"); }
+void MsgTest::OnUIDespawn() {
+  engine::LogInfo(name() + " OnUIDespawn");
+}
 
 ENGINE_COMPONENT(MsgTest, "MsgTest");
 

@@ -7,8 +7,7 @@
 
 namespace QUI {
 
-UIGroup::UIGroup(UIStack& stack, std::span<const engine::PrototypePtr> templates)
-    : Stack(&stack) {
+UIGroup::UIGroup(UIStack& stack, std::span<const engine::PrototypePtr> templates) : Stack(&stack) {
   engine::Object* container = nullptr;
   if (stack.CreateGroupGameObject) {
     container = stack.world().CreateObject("Group", &stack.object());

@@ -22,9 +22,9 @@ class UIMod;
 template <>
 class UIMod<void> : public UIStack {
  public:
+  using UIPool::Spawn;
   using UIStack::Cover;
   using UIStack::Overlay;
-  using UIPool::Spawn;
 
   virtual UIGroupPtr Cover(const std::vector<std::string>& names, bool destroyBefore = false,
                            const UIArgs& args = {});

@@ -32,7 +32,8 @@ engine::Object* UIPoolObjList::Spawn(const engine::PrototypePtr& prefab, engine:
   if (!instance) {
     instance = engine::TemplateLibrary::Of(parent->world()).Instantiate(*prefab, parent);
     if (!instance)
-      throw std::runtime_error("[UIPool] the template " + prefab->path + " could not be instantiated");
+      throw std::runtime_error("[UIPool] the template " + prefab->path +
+                               " could not be instantiated");
   }
   _spawned.emplace_back(instance);
   return instance;

@@ -38,8 +38,8 @@ void UIStack::CheckTemplates(std::span<const engine::PrototypePtr> templates) {
 
 // ---------------------------------------------------------------- opening
 
-UIGroupPtr UIStack::Cover(std::span<const engine::PrototypePtr> templates,
-                          bool /*destroyBefore*/, const UIArgs& args) {
+UIGroupPtr UIStack::Cover(std::span<const engine::PrototypePtr> templates, bool /*destroyBefore*/,
+                          const UIArgs& args) {
   CheckTemplates(templates);
   if (!Pages.empty()) {
     UIPagePtr covered = Pages.back();
@@ -57,8 +57,7 @@ UIGroupPtr UIStack::Cover(std::span<const engine::PrototypePtr> templates,
   return group;
 }
 
-UIGroupPtr UIStack::Overlay(std::span<const engine::PrototypePtr> templates,
-                            const UIArgs& args) {
+UIGroupPtr UIStack::Overlay(std::span<const engine::PrototypePtr> templates, const UIArgs& args) {
   CheckTemplates(templates);
   UIPagePtr page = Pages.empty() ? nullptr : Pages.back();
   if (page && !page->groups.empty()) page->groups.back()->SendBeenOverlay();

@@ -34,7 +34,9 @@ void WaitTip::Hide() {
   engine::tweens::KillTweens(tip->CanvasGroup.Get());
 }
 
-void WaitTip::OnDisable() { Quiet(); }
+void WaitTip::OnDisable() {
+  Quiet();
+}
 
 void WaitTip::Quiet() {
   StopAllTasks();

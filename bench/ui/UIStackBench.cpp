@@ -40,9 +40,10 @@ std::string DialogTemplate() {
   std::string children;
   for (int i = 0; i < 46; ++i) {
     if (i) children += ",";
-    children += R"({ "name": "Cell", "rect": { "pos": [)" + std::to_string(-300 + 120 * (i % 6)) +
-                ", " + std::to_string(300 - 80 * (i / 6)) +
-                R"(], "size": [100, 70] }, "components": [ { "type": "Image", "props": { "color": "#FFC83D" } } ] })";
+    children +=
+        R"({ "name": "Cell", "rect": { "pos": [)" + std::to_string(-300 + 120 * (i % 6)) + ", " +
+        std::to_string(300 - 80 * (i / 6)) +
+        R"(], "size": [100, 70] }, "components": [ { "type": "Image", "props": { "color": "#FFC83D" } } ] })";
   }
   return R"({ "name": "BenchDialog", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1] },
     "children": [
@@ -127,10 +128,14 @@ void OpenAndClose(benchmark::State& state, bool destroy) {
   s.root->Clean(true);
 }
 
-void BM_DialogOpenCloseDestroyed(benchmark::State& state) { OpenAndClose(state, true); }
+void BM_DialogOpenCloseDestroyed(benchmark::State& state) {
+  OpenAndClose(state, true);
+}
 BENCHMARK(BM_DialogOpenCloseDestroyed)->Unit(benchmark::kMicrosecond);
 
-void BM_DialogOpenClosePooled(benchmark::State& state) { OpenAndClose(state, false); }
+void BM_DialogOpenClosePooled(benchmark::State& state) {
+  OpenAndClose(state, false);
+}
 BENCHMARK(BM_DialogOpenClosePooled)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorCopyScreenBuffer(benchmark::State& state) {

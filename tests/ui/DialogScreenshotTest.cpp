@@ -43,7 +43,8 @@ const char* kPage = R"({ "name": "ShotBoard", "rect": { "anchorMin": [0, 0], "an
     { "name": "Tile4", "rect": { "pos": [240, 600], "size": [120, 110] },
       "components": [ { "type": "Image", "props": { "color": "#FFF8E7" } } ] } ] })";
 
-const char* kDialog = R"({ "name": "ShotDialog", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1] },
+const char* kDialog =
+    R"({ "name": "ShotDialog", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1] },
   "children": [
     { "name": "Shadow", "rect": { "pos": [0, -12], "size": [900, 760] },
       "components": [ { "type": "Image", "props": { "color": [0, 0, 0, 0.18] } } ] },
@@ -80,10 +81,12 @@ TEST(DialogScreenshot, ADialogOverAPageIsDrawnAboveItsDimmingLayer) {
 
   StackHarness s;
   s.world.screen().SetSize(w, h);
-  engine::ui::UISystem::Install(s.world, {.textures = &textures, .measurer = &text, .input = nullptr, .readAtlas = {}});
+  engine::ui::UISystem::Install(
+      s.world, {.textures = &textures, .measurer = &text, .input = nullptr, .readAtlas = {}});
   s.root->object().AddComponent<engine::ui::CanvasScaler>()->screenMatchMode =
       engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-  s.templates["UI/AlphaBg"] = ReadFile(std::string(TRISTACK_RESOURCES_DIR) + "/UI/AlphaBg.tmpl.json");
+  s.templates["UI/AlphaBg"] =
+      ReadFile(std::string(TRISTACK_RESOURCES_DIR) + "/UI/AlphaBg.tmpl.json");
   s.templates["UI/ShotBoard"] = kPage;
   s.templates["UI/ShotDialog"] = kDialog;
 
@@ -99,7 +102,9 @@ TEST(DialogScreenshot, ADialogOverAPageIsDrawnAboveItsDimmingLayer) {
   const auto file = (std::filesystem::temp_directory_path() / "ui-dialog-over-page.png").string();
   EXPECT_TRUE(engine::sdl::SavePng(*shot, file)) << file;
 
-  auto px = [&](int x, int y) { return &shot->rgba[(static_cast<size_t>(y) * shot->width + x) * 4]; };
+  auto px = [&](int x, int y) {
+    return &shot->rgba[(static_cast<size_t>(y) * shot->width + x) * 4];
+  };
   // The page's mint (#A8E6CF) dimmed by 60 % black near a corner.
   const uint8_t* corner = px(10, h - 10);
   EXPECT_NEAR(corner[0], 0xA8 * 0.4, 3);

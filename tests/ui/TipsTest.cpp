@@ -40,9 +40,7 @@ class TipsTest : public ::testing::Test {
     o->SetActive(true);
     return t;
   }
-  float Alpha(engine::Component* c) {
-    return c->GetComponent<engine::ui::CanvasGroup>()->alpha();
-  }
+  float Alpha(engine::Component* c) { return c->GetComponent<engine::ui::CanvasGroup>()->alpha(); }
 
   engine::testing::World world{{.seed = 1}};
   engine::WorldTweens tweens{world};
@@ -57,7 +55,7 @@ TEST_F(TipsTest, ANewMessageReplacesTheShownOneAndRunsTheFullCycle) {
   EXPECT_EQ(tip->content->text(), "not enough coins");
   EXPECT_FLOAT_EQ(Alpha(tip), 0);
   EXPECT_NEAR(tip->object().position().y, -1, 1e-4);  // rises from one unit below
-  world.Steps(30);  // 0.5 s
+  world.Steps(30);                                    // 0.5 s
   EXPECT_FLOAT_EQ(Alpha(tip), 1);
   EXPECT_NEAR(tip->object().position().y, 0, 1e-4);
   UI::CommonTip::Show("the video is not ready");
@@ -141,7 +139,8 @@ TEST_F(TipsTest, AFadeStartedWhileTheGameIsPausedDoesNotLeaveTheScreenBlack) {
 TEST_F(TipsTest, FadeOutInIsBlackAtItsMiddleAndClearAtItsEnd) {
   UI::Black* black = Layer<UI::Black>("Black", &UI::Black::canvasGroup);
   int out = 0, in = 0;
-  UI::Black::FadeOutIn(1.0f, [&] { ++out; }, [&] { ++in; });
+  UI::Black::FadeOutIn(
+      1.0f, [&] { ++out; }, [&] { ++in; });
   EXPECT_FLOAT_EQ(Alpha(black), 0);
   world.Steps(31);
   EXPECT_EQ(out, 1);

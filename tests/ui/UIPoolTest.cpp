@@ -113,7 +113,8 @@ TEST_F(UIPoolTest, CleanWithoutDestroyForgetsInstancesAndLeavesThemAlone) {
 
 TEST_F(UIPoolTest, ATemplateThatIsNoneFailsTheSpawn) {
   EXPECT_THROW(pool->Spawn(nullptr), std::invalid_argument);
-  EXPECT_THROW(h.root->Cover(std::vector<engine::PrototypePtr>{card, nullptr}), std::invalid_argument);
+  EXPECT_THROW(h.root->Cover(std::vector<engine::PrototypePtr>{card, nullptr}),
+               std::invalid_argument);
   EXPECT_TRUE(h.root->Pages.empty());
 }
 

@@ -45,10 +45,9 @@ TEST_F(UIStackTest, WorkedSequenceCoverOverlayCoverBackBack) {
   EXPECT_EQ(h.Order(board), 100);
 
   auto dialog = root().Overlay({"UI/AlphaBg", "UI/BuyItemDialog"}, {102});
-  EXPECT_THAT(h.Events(),
-              ElementsAre("MainBoard OnUIPause False", "AlphaBg OnUISpawned",
-                          "BuyItemDialog OnUISpawned", "AlphaBg OnUIShow : 102",
-                          "BuyItemDialog OnUIShow : 102"));
+  EXPECT_THAT(h.Events(), ElementsAre("MainBoard OnUIPause False", "AlphaBg OnUISpawned",
+                                      "BuyItemDialog OnUISpawned", "AlphaBg OnUIShow : 102",
+                                      "BuyItemDialog OnUIShow : 102"));
   auto parts = h.Instances(dialog);
   EXPECT_EQ(parts[1]->GetComponent<TypedDialog>()->received, 102);
   EXPECT_TRUE(board->activeSelf());
@@ -58,10 +57,9 @@ TEST_F(UIStackTest, WorkedSequenceCoverOverlayCoverBackBack) {
   EXPECT_TRUE(root().IsDialogShow());
 
   auto game = root().Cover({"UI/GameBoard"});
-  EXPECT_THAT(h.Events(),
-              ElementsAre("MainBoard OnUIPause True", "AlphaBg OnUIPause True",
-                          "BuyItemDialog OnUIPause True", "GameBoard OnUISpawned",
-                          "GameBoard OnUIShow : "));
+  EXPECT_THAT(h.Events(), ElementsAre("MainBoard OnUIPause True", "AlphaBg OnUIPause True",
+                                      "BuyItemDialog OnUIPause True", "GameBoard OnUISpawned",
+                                      "GameBoard OnUIShow : "));
   EXPECT_FALSE(board->activeSelf());
   EXPECT_FALSE(parts[0]->activeSelf());
   EXPECT_EQ(h.Order(h.Instances(game)[0]), 100);
@@ -70,10 +68,9 @@ TEST_F(UIStackTest, WorkedSequenceCoverOverlayCoverBackBack) {
 
   engine::Ref<engine::Object> gameInstance = h.Instances(game)[0];
   root().Back(true);
-  EXPECT_THAT(h.Events(),
-              ElementsAre("GameBoard OnUIClose", "GameBoard OnUIDespawn",
-                          "MainBoard OnUIResumeTrue", "AlphaBg OnUIResumeTrue",
-                          "BuyItemDialog OnUIResumeTrue"));
+  EXPECT_THAT(h.Events(), ElementsAre("GameBoard OnUIClose", "GameBoard OnUIDespawn",
+                                      "MainBoard OnUIResumeTrue", "AlphaBg OnUIResumeTrue",
+                                      "BuyItemDialog OnUIResumeTrue"));
   EXPECT_FALSE(gameInstance);
   EXPECT_EQ(root().Pages.size(), 1u);
   EXPECT_TRUE(board->activeSelf());
@@ -176,7 +173,8 @@ TEST_F(UIStackTest, BackToAGroupNoLongerOnTheStackIsLoggedAndClosesNothing) {
   root().Overlay({"UI/AlphaBg", "UI/HelpDialog"});
   h.Events();
   root().BackTo(main, true);
-  EXPECT_TRUE(h.world.log().Contains(engine::LogLevel::Error, "BackTo: the group is not on the stack"));
+  EXPECT_TRUE(
+      h.world.log().Contains(engine::LogLevel::Error, "BackTo: the group is not on the stack"));
   EXPECT_TRUE(h.Events().empty());
   EXPECT_EQ(root().Pages.size(), 1u);
   EXPECT_EQ(root().Pages.back()->groups.size(), 2u);
@@ -207,9 +205,9 @@ TEST_F(UIStackTest, BackToOverPagesOnlyResumesTheUncoveredPage) {
   root().Cover({"UI/OtherBoard"});
   h.Events();
   root().BackTo(main, true);
-  EXPECT_THAT(h.Events(), ElementsAre("OtherBoard OnUIClose", "OtherBoard OnUIDespawn",
-                                      "GameBoard OnUIClose", "GameBoard OnUIDespawn",
-                                      "MainBoard OnUIResumeTrue"));
+  EXPECT_THAT(h.Events(),
+              ElementsAre("OtherBoard OnUIClose", "OtherBoard OnUIDespawn", "GameBoard OnUIClose",
+                          "GameBoard OnUIDespawn", "MainBoard OnUIResumeTrue"));
 }
 
 TEST_F(UIStackTest, BackSpecifiedBelowTheTopClosesOnlyThatGroupAndItsEmptyPage) {
@@ -237,9 +235,9 @@ TEST_F(UIStackTest, BackSpecifiedOnTheTopGroupIsBack) {
   auto help = root().Overlay({"UI/AlphaBg", "UI/HelpDialog"});
   h.Events();
   help->BackThis();
-  EXPECT_THAT(h.Events(), ElementsAre("AlphaBg OnUIClose", "HelpDialog OnUIClose",
-                                      "AlphaBg OnUIDespawn", "HelpDialog OnUIDespawn",
-                                      "MainBoard OnUIResumeFalse"));
+  EXPECT_THAT(h.Events(),
+              ElementsAre("AlphaBg OnUIClose", "HelpDialog OnUIClose", "AlphaBg OnUIDespawn",
+                          "HelpDialog OnUIDespawn", "MainBoard OnUIResumeFalse"));
 }
 
 TEST_F(UIStackTest, AnUnknownPageNameIsLoggedBeforeAnythingChanges) {
@@ -258,10 +256,11 @@ TEST_F(UIStackTest, AnUnknownPageNameIsLoggedBeforeAnythingChanges) {
 // ---------------------------------------------------------------- typed arguments
 
 TEST_F(UIStackTest, TypedShowArgumentsAreMatchedByTypeInOrder) {
-  auto account = root().Cover({"UI/AccountPage"},
-                              false, {std::string("ann"), std::string("login"), true, 3});
+  auto account =
+      root().Cover({"UI/AccountPage"}, false, {std::string("ann"), std::string("login"), true, 3});
   EXPECT_EQ(h.Instances(account)[0]->GetComponent<AccountPage>()->summary, "ann/login/yes/3");
-  EXPECT_THAT(h.Events(), ElementsAre("AccountPage OnUISpawned", "AccountPage OnUIShow : annloginTrue3"));
+  EXPECT_THAT(h.Events(),
+              ElementsAre("AccountPage OnUISpawned", "AccountPage OnUIShow : annloginTrue3"));
   auto help = root().Overlay({"UI/HelpDialog"});
   EXPECT_EQ(h.Instances(help)[0]->GetComponent<NoArgsDialog>()->calls, 1);
   // A page without a typed handler takes any arguments through OnUIShow alone.
@@ -286,7 +285,8 @@ TEST_F(UIStackTest, MismatchedTypedArgumentsFailTheShowPassAfterTheListsAreUpdat
     h.world.log().Clear();
   }
   EXPECT_EQ(root().Pages.back()->groups.size(), 4u);
-  EXPECT_EQ(h.Instances(root().Pages.back()->groups.back())[0]->GetComponent<TypedDialog>()->calls, 0);
+  EXPECT_EQ(h.Instances(root().Pages.back()->groups.back())[0]->GetComponent<TypedDialog>()->calls,
+            0);
 }
 
 // ---------------------------------------------------------------- instances
@@ -335,12 +335,12 @@ TEST_F(UIStackTest, AShowHandlerThatOverlaysAnotherDialogLeavesBothInOrder) {
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(*std::next(groups.begin()), a);
   // The second item of the first dialog still got its show, after the nested dialog's.
-  EXPECT_THAT(h.Events(),
-              ElementsAre("MainBoard OnUIPause False", "HookA OnUISpawned",
-                          "BuyItemDialog OnUISpawned", "HookA OnUIShow : 4", "HookA OnUIPause False",
-                          "BuyItemDialog OnUIPause False", "AlphaBg OnUISpawned",
-                          "HelpDialog OnUISpawned", "AlphaBg OnUIShow : ", "HelpDialog OnUIShow : ",
-                          "BuyItemDialog OnUIShow : 4"));
+  EXPECT_THAT(
+      h.Events(),
+      ElementsAre("MainBoard OnUIPause False", "HookA OnUISpawned", "BuyItemDialog OnUISpawned",
+                  "HookA OnUIShow : 4", "HookA OnUIPause False", "BuyItemDialog OnUIPause False",
+                  "AlphaBg OnUISpawned", "HelpDialog OnUISpawned",
+                  "AlphaBg OnUIShow : ", "HelpDialog OnUIShow : ", "BuyItemDialog OnUIShow : 4"));
   EXPECT_EQ(h.Order(h.Instances(root().Pages.back()->groups.back())[1]), 180);
 }
 
@@ -352,9 +352,9 @@ TEST_F(UIStackTest, ACloseHandlerThatOpensAPageIsNotResumedByTheBackThatRanIt) {
   };
   h.Events();
   root().Back(true);
-  EXPECT_THAT(h.Events(), ElementsAre("HookA OnUIClose", "MainBoard OnUIPause True",
-                                      "GameBoard OnUISpawned", "GameBoard OnUIShow : ",
-                                      "HookA OnUIDespawn"));
+  EXPECT_THAT(h.Events(),
+              ElementsAre("HookA OnUIClose", "MainBoard OnUIPause True", "GameBoard OnUISpawned",
+                          "GameBoard OnUIShow : ", "HookA OnUIDespawn"));
   ASSERT_EQ(root().Pages.size(), 2u);
   EXPECT_EQ(root().Pages.back()->groups.size(), 1u);
   EXPECT_FALSE(h.Instances(root().Pages.front()->groups.front())[0]->activeSelf());
@@ -437,18 +437,18 @@ TEST_F(UIStackTest, WaitDialogRunsOnceTheOverlaidDialogCloses) {
 // ---------------------------------------------------------------- the developer stack scene
 
 TEST_F(UIStackTest, MainThenCoverThenBackToMainLogsTheCloseAndTheResume) {
-  auto main = root().Cover({"UI/TopPanel", "UI/MainBoard"}, false,
-                           {std::string("this is args"), 12, 45.0f, static_cast<engine::Component*>(h.root)});
+  auto main = root().Cover(
+      {"UI/TopPanel", "UI/MainBoard"}, false,
+      {std::string("this is args"), 12, 45.0f, static_cast<engine::Component*>(h.root)});
   EXPECT_THAT(h.Events(), ElementsAre("TopPanel OnUISpawned", "MainBoard OnUISpawned",
                                       "TopPanel OnUIShow : this is args1245MainMenu",
                                       "MainBoard OnUIShow : this is args1245MainMenu"));
   root().Cover({"UI/TopPanel", "UI/OtherBoard"});
   h.Events();
   root().BackTo(main, true);
-  EXPECT_THAT(h.Events(),
-              ElementsAre("TopPanel OnUIClose", "OtherBoard OnUIClose", "TopPanel OnUIDespawn",
-                          "OtherBoard OnUIDespawn", "TopPanel OnUIResumeTrue",
-                          "MainBoard OnUIResumeTrue"));
+  EXPECT_THAT(h.Events(), ElementsAre("TopPanel OnUIClose", "OtherBoard OnUIClose",
+                                      "TopPanel OnUIDespawn", "OtherBoard OnUIDespawn",
+                                      "TopPanel OnUIResumeTrue", "MainBoard OnUIResumeTrue"));
   EXPECT_EQ(root().Pages.back()->groups.back(), main);
 }
 
