@@ -46,20 +46,20 @@ template <typename T>
 class UIMod : public UIMod<void> {
  public:
   // The live root of type T, or none.
-  static T* Ins() { return instance_.Get(); }
+  static T* Ins() { return _instance.Get(); }
 
   void Awake() override {
     UIMod<void>::Awake();
-    instance_ = static_cast<T*>(this);
+    _instance = static_cast<T*>(this);
   }
   void OnDestroy() override {
-    if (instance_ == static_cast<T*>(this)) instance_.Reset();
+    if (_instance == static_cast<T*>(this)) _instance.Reset();
     UIMod<void>::OnDestroy();
   }
 
  private:
   // A handle, so that a root torn down without its destroy call reads as none.
-  static inline engine::Ref<T> instance_;
+  static inline engine::Ref<T> _instance;
 };
 
 }  // namespace QUI
