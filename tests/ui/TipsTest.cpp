@@ -77,6 +77,14 @@ TEST_F(TipsTest, TheTipRunsOnRealTimeWhileTheGameIsPaused) {
   EXPECT_FALSE(UI::CommonTip::Ins()->object().activeSelf());
 }
 
+TEST_F(TipsTest, TheTipLayerRootIsReachableFromCreationToDestruction) {
+  EXPECT_EQ(ModTip::Ins(), nullptr);
+  ModTip* layer = world.CreateObject("TipLayer", canvas)->AddComponent<ModTip>();
+  EXPECT_EQ(ModTip::Ins(), layer);
+  world.Destroy(&layer->object());
+  EXPECT_EQ(ModTip::Ins(), nullptr);
+}
+
 TEST_F(TipsTest, WithoutATipLayerTheMessageIsLogged) {
   UI::CommonTip::Show("lost");
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "no tip layer"));
