@@ -8,6 +8,7 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "ui/RegisterUi.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -17,5 +18,6 @@ void RegisterModules() {
   RegisterLocalization();
   RegisterPool();
   RegisterScene();
+  QUI::RegisterUi();
   RegisterGame();
 }
