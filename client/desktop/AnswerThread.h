@@ -1,0 +1,45 @@
+// The desktop device's own thread, standing for the Android side's: answers are handed to it
+// and it passes them to the game's main thread through World::Post, as a real device's
+// answers would arrive. Answers on their way count as pending work for the test driver.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Subscription.h"
+
+namespace engine {
+class World;
+}
+
+namespace GameClient {
+
+class AnswerThread {
+ public:
+  explicit AnswerThread(engine::World& world);
+  ~AnswerThread();  // answers not yet posted are dropped
+  AnswerThread(const AnswerThread&) = delete;
+  AnswerThread& operator=(const AnswerThread&) = delete;
+
+  // `fn` runs on the main thread in a later frame. Must not capture what may die first.
+  void Send(std::function<void()> fn);
+
+ private:
+  void Run();
+
+  engine::World& world_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  bool stop_ = false;
+  std::shared_ptr<std::atomic<int>> inFlight_ = std::make_shared<std::atomic<int>>(0);
+  engine::Subscription pending_;
+  std::thread thread_;
+};
+
+}  // namespace GameClient
