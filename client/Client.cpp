@@ -35,6 +35,16 @@ void Client::Awake() {
 
 void Client::Init(std::function<void()> cb) {
   engine::LogDebug("客户端开始初始化");
+  AddModules();
+  // From here the game's named events travel through this host's event module.
+  UI::GameEvent::UseBus(Event);
+  busPlugged_ = true;
+  AsyncExt::ForEachAsync<BaseModule*>(
+      modRefs_, [this](BaseModule* const& m, std::function<void()> next) { StartModule(m, next); },
+      [this, cb = std::move(cb)] { Finish(cb); });
+}
+
+void Client::AddModules() {
   AddModule(Native);
   AddModule(Event);
   AddModule(Ads);
@@ -43,12 +53,6 @@ void Client::Init(std::function<void()> cb) {
   AddModule(IAP);
   AddModule(Notification);
   AddModule(WordFilter);
-  // From here the game's named events travel through this host's event module.
-  UI::GameEvent::UseBus(Event);
-  busPlugged_ = true;
-  AsyncExt::ForEachAsync<BaseModule*>(
-      modRefs_, [this](BaseModule* const& m, std::function<void()> next) { StartModule(m, next); },
-      [this, cb = std::move(cb)] { Finish(cb); });
 }
 
 // Starts one module with a watch that names it when its answer is late; the answer (the

@@ -65,6 +65,8 @@ class Client : public Singleton<Client> {
   const std::vector<BaseModule*>& Modules() const { return modRefs_; }
 
  protected:
+  // Adds the eight modules in start-up order (a test host may add others).
+  virtual void AddModules();
   // Appends a new module of type T and stores it in `field`: a plain object owned by the
   // host, or, for a component type, a component on the host's object.
   template <typename T>

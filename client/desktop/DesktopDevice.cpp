@@ -12,7 +12,7 @@ using Bridge::JavaArgs;
 using Bridge::JavaError;
 using Bridge::JavaValue;
 using QPlugin::Data::Json::JObject;
-using QPlugin::Data::Json::JToken;
+using QPlugin::Data::Json::JTokenPtr;
 
 namespace {
 
@@ -61,7 +61,7 @@ class DesktopDevice::BridgeClass : public Bridge::JavaClass {
     if (method == "getFunc" && args.size() == 1) {
       const int64_t id = Bridge::IntegerOf(args[0], -1);
       for (const auto& [name, fid] : NativeFuncIds())
-        if (fid == id) return name;
+        if (fid == id) return d_.missingFunctions.count(name) ? std::string() : name;
       return std::string();
     }
     if (method == "ins") return d_.bridge_;
@@ -173,8 +173,8 @@ std::string DesktopDevice::Status(bool ok) const {
 
 std::string DesktopDevice::InitAnswer() const {
   auto answer = std::make_shared<JObject>();
-  answer->Set("Config", initConfig ? initConfig->Copy() : JToken::Parse("{}"));
-  answer->Set("LoginData", loginData ? loginData->Copy() : JToken::Parse("null"));
+  answer->Set("Config", initConfig ? initConfig->Copy() : JTokenPtr(std::make_shared<JObject>()));
+  answer->Set("LoginData", loginData ? loginData->Copy() : JTokenPtr(std::optional<int32_t>()));
   return answer->ToString();
 }
 
@@ -184,7 +184,7 @@ JavaValue DesktopDevice::Handle(std::string_view method, const JavaArgs& args) {
     return {};
   }
   if (method == "init") {
-    Answer(CallbackId(args, 0), InitAnswer());
+    if (answerInit) Answer(CallbackId(args, 0), InitAnswer());
     return {};
   }
   if (method == "getChannelName") return channelName;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class DesktopDevice : public Bridge::JavaRuntime {
   bool videoReady = true;
   double videoSeconds = 1.0;
   bool purchasesSucceed = true;
+  // False: "init" is recorded but not answered (a test answers it with Answer).
+  bool answerInit = true;
+  // Functions the bridge class has no method name for ("getFunc" answers empty).
+  std::set<std::string> missingFunctions;
 
   // ---- what it saw
   std::vector<DeviceCall> Calls() const;
