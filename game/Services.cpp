@@ -1,6 +1,7 @@
 #include "game/Services.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -110,12 +111,17 @@ void Services::SaveServices() {
   for (IService* s : Made().saveList) s->Save();
 }
 
+// Asked for from the Load of a service made before it: a programming error.
 LevelsService& Services::Levels() {
-  return Made().levels->service;
+  Registry& r = Made();
+  if (!r.levels) throw std::logic_error("UI::Services: Levels is not made yet");
+  return r.levels->service;
 }
 
 CommonService& Services::Common() {
-  return Made().common->service;
+  Registry& r = Made();
+  if (!r.common) throw std::logic_error("UI::Services: Common is not made yet");
+  return r.common->service;
 }
 
 IOnlyLoadService* Services::Service(ServiceSlot slot) {
