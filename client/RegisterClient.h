@@ -1,4 +1,5 @@
-// Registers the client module's component types with the engine (once, at start-up).
+// Enters this library's component types into the template registry (once; later calls do
+// nothing). Called at start-up by the program and by the tests that instantiate them.
 #pragma once
 
 void RegisterClient();

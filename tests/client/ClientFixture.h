@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "client/Client.h"
-#include "client/RegisterClient.h"
 #include "client/desktop/DesktopDevice.h"
 #include "engine/testing/World.h"
 
@@ -17,7 +16,7 @@ namespace clienttest {
 
 class ClientFixture : public ::testing::Test {
  protected:
-  ClientFixture() { RegisterClient(); }
+  ClientFixture() = default;
   ~ClientFixture() override {
     if (GameClient::Client* host = GameClient::Client::Ins()) host->Destroy();
     world.Step();

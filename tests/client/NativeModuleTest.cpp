@@ -179,7 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeviceIdTest,
 TEST(NativeDeviceId, ALaterRunReusesTheSavedIdWithoutAsking) {
   const std::string folder = ::testing::TempDir() + "/tristack-client-udid";
   std::filesystem::remove_all(folder);
-  RegisterClient();
   std::string first;
   {
     engine::testing::World world{{.dataDir = folder}};
