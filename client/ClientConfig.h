@@ -33,7 +33,8 @@ class ClientConfig : public IBuildConfig, public QPlugin::Data::Json::IToJson {
   // Parses deciphered text as Load does (an unparsable text gives an empty object).
   static std::unique_ptr<ClientConfig> FromText(std::string_view json);
 
-  // Listeners hold this object: it stays where it was made.
+  // Listeners hold this object: it stays where it was made. The subscription to the game
+  // centre ends with it.
   ClientConfig() = default;
   ClientConfig(const ClientConfig&) = delete;
   ClientConfig& operator=(const ClientConfig&) = delete;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientFixture.h"
+#include "backend/gamecenter/QGameCenter.h"
 #include "client/ClientConfig.h"
 #include "engine/json/JToken.h"
 #include "foundation/security/DESUtil.h"
@@ -97,6 +98,20 @@ TEST(ClientConfig, EveryUpdateRaisesOnChangeEvenWithNull) {
   c.OnChange.RemoveListener(id);
   c.UpdateThirdConfig(nullptr);
   EXPECT_EQ(changes, 3);
+}
+
+TEST(ClientConfig, TheGameCentreConfigurationIsTheServerLayer) {
+  auto config = ClientConfig::FromText("{}");
+  QPlugin::QGameCenter::QGameCenter::OnConfigInited.Invoke(
+      JObject::Parse(R"({"SupportMoreGame": true, "InterPauseCD": 120})"));
+  EXPECT_TRUE(config->SupportMoreGame);
+  EXPECT_EQ(config->InterPauseCD, 120);
+  EXPECT_EQ(config->ServerConfig->At("InterPauseCD")->OptInt(0), 120);
+  EXPECT_EQ(config->CheckUpdateURL, QPlugin::QGameCenter::QGameCenter::CheckUpdateURL());
+  ASSERT_TRUE(config->FeedbackURL.has_value());
+  EXPECT_NE(config->FeedbackURL->find("/feedback"), std::string::npos);
+  config.reset();  // a config gone no longer listens
+  QPlugin::QGameCenter::QGameCenter::OnConfigInited.Invoke(JObject::Parse("{}"));
 }
 
 }  // namespace
