@@ -12,7 +12,7 @@
 #include "backend/gamecenter/GameCenterFiles.h"
 #include "backend/gamecenter/RawDeflate.h"
 #include "backend/http/HttpManager.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
 #include "engine/io/UrlEncoding.h"
 #include "engine/template/ComponentRegistry.h"

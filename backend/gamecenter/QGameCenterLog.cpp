@@ -5,7 +5,7 @@
 
 #include "backend/gamecenter/GameCenterFiles.h"
 #include "backend/gamecenter/QGameCenter.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
 
 namespace QPlugin::QGameCenter {

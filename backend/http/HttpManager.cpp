@@ -1,7 +1,7 @@
 // The request queue and its frame walk.
 #include "backend/http/HttpManager.h"
 
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 

@@ -133,7 +133,6 @@ TEST(GameCenterTls, HttpsIsVerifiedAgainstTheTrustedCertificateOnly) {
   TlsIdentity stranger = MakeLoopbackCertificate();
   GameCenterServer server(serverIdentity);
   ASSERT_EQ(server.Origin().rfind("https://", 0), 0u);
-  RegisterBackend();
   QPlugin::QGameCenter::QGameCenter::ResetProcessState();
   QPlugin::QGameCenter::QGameCenter::SetBaseURL(server.Origin());
   for (bool trusted : {true, false}) {

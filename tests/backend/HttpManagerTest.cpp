@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/RegisterBackend.h"
 #include "backend/http/HttpManager.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/testing/World.h"
 #include "tests/backend/support/LoopbackServer.h"
 #include "tests/backend/support/NetworkSteps.h"
@@ -48,7 +47,6 @@ QPlugin::Http::OnProgress RecordProgress(Outcome& o) {
 class HttpManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterBackend();
     server.Route("/hello", [](const auto&) { return Reply::Text("hi there"); });
     server.Route("/form", [](const auto& req) {
       return Reply::Text(req.method + " " + req.Header("content-type") + " " + req.body);

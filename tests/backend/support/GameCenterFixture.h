@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/RegisterBackend.h"
 #include "backend/gamecenter/QGameCenter.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/testing/World.h"
 #include "tests/backend/support/GameCenterServer.h"
 #include "tests/backend/support/NetworkSteps.h"
@@ -41,7 +40,6 @@ class GameCenterTest : public ::testing::Test {
   static constexpr std::int64_t kStartMillis = 1'800'000'000'000;
 
   void SetUp() override {
-    RegisterBackend();
     QGameCenter::ResetProcessState();
     QGameCenter::SetBaseURL(server.Origin());
     QGameCenter::SetClock([this] {
