@@ -85,7 +85,9 @@ std::optional<std::pair<size_t, size_t>> Search(const CodePoints& text,
 
 void WordFilterModule::Ready() {
   QPlugin::Update::UResources::LoadAsync(
-      txtName, engine::ResourceKind::Text, [this](const engine::AssetPtr& asset) {
+      txtName, engine::ResourceKind::Text,
+      [this, alive = std::weak_ptr<bool>(alive_)](const engine::AssetPtr& asset) {
+        if (alive.expired()) return;
         if (asset && asset->Kind() == engine::ResourceKind::Text) SetWords(asset->Text());
       });
 }

@@ -4,6 +4,7 @@
 // are Unicode code points of UTF-8 text; case folding covers Latin, Greek and Cyrillic.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class WordFilterModule : public BaseModule {
 
  private:
   std::optional<std::vector<std::string>> filterWords;
+  // The load's answer may come after the module is gone: it checks this first.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace GameClient

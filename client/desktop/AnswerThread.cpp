@@ -1,11 +1,14 @@
 #include "client/desktop/AnswerThread.h"
 
+#include <chrono>
+
 #include "engine/core/World.h"
 
 namespace GameClient {
 
 AnswerThread::AnswerThread(engine::World& world) : world_(world) {
   pending_ = world_.AddPendingWorkSource([inFlight = inFlight_] { return *inFlight > 0; });
+  drainHook_ = world_.AddFrameHook(engine::FramePhase::Destroy, [this] { Drain(); });
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -27,6 +30,11 @@ void AnswerThread::Send(std::function<void()> fn) {
   wake_.notify_one();
 }
 
+void AnswerThread::Drain() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  drained_.wait_for(lock, std::chrono::seconds(2), [this] { return *inFlight_ == 0; });
+}
+
 void AnswerThread::Run() {
   while (true) {
     std::function<void()> fn;
@@ -38,7 +46,11 @@ void AnswerThread::Run() {
       queue_.pop_front();
     }
     world_.Post(std::move(fn));
-    --*inFlight_;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --*inFlight_;
+    }
+    drained_.notify_all();
   }
 }
 

@@ -1,12 +1,10 @@
 // This test executable's component types, entered into the registry before the first test.
 #include "client/RegisterClient.h"
-#include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
 #include "tests/support/RegisterBeforeTests.h"
 
 namespace {
 const bool registered = tests::RegisterBeforeTests([] {
-  RegisterScene();
   RegisterGame();
   RegisterClient();
 });
