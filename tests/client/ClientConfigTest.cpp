@@ -2,6 +2,9 @@
 // recomputed fields and OnChange.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ClientFixture.h"
 #include "backend/gamecenter/QGameCenter.h"
 #include "client/ClientConfig.h"
@@ -23,6 +26,40 @@ TEST_F(ClientFixture, TheShippedResourceIsEncipheredJsonWithTheFirstSixFields) {
   EXPECT_EQ(config->ToJson()->ToString(),
             R"({"TVMode":false,"Log":false,"ShowFPS":false,"QGameAppID":"tristack"})");
   EXPECT_FALSE(world.log().Contains("ClientConfig"));
+}
+
+// A resources folder of the test's own, holding `text` as "ClientConfig" (none: no file).
+class ConfigResource : public ::testing::Test {
+ protected:
+  std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "tristack-clientconfig";
+  void SetUp() override {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  void Write(const std::string& text) { std::ofstream(folder / "ClientConfig.txt") << text; }
+};
+
+TEST_F(ConfigResource, AMissingOrUndecipherableResourceGivesTheDefaultsAndALogLine) {
+  {
+    engine::testing::World world{{.resourcesDir = folder.string()}};
+    auto config = ClientConfig::Load();
+    EXPECT_EQ(config->Version, "");
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "no \"ClientConfig\" resource"));
+  }
+  Write("plain text, not a cipher");
+  {
+    engine::testing::World world{{.resourcesDir = folder.string()}};
+    auto config = ClientConfig::Load();
+    EXPECT_FALSE(config->TVMode);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "can't be deciphered"));
+  }
+  Write(QPlugin::Security::DESUtil::DefaultEncrypt(R"({"TVMode": true})"));
+  {
+    engine::testing::World world{{.resourcesDir = folder.string()}};
+    EXPECT_TRUE(ClientConfig::Load()->TVMode);
+  }
 }
 
 TEST(ClientConfig, ReadsDecipheredTextAndFallsBackToAnEmptyObject) {

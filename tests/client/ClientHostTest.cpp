@@ -22,6 +22,7 @@ using Names = std::vector<std::string>;
 TEST_F(ClientFixture, StartsTheEightModulesInOrderThenEveryReady) {
   bool insideCallback = false, initedInside = true;
   Names seenByCallback;
+  EXPECT_FALSE(Client::IsInited());
   Client* host = StartHost([&] {
     insideCallback = true;
     initedInside = Client::IsInited();
