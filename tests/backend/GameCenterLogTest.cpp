@@ -26,27 +26,42 @@ class LogTest : public GameCenterTest {
 };
 
 TEST_F(LogTest, AnUploadCarriesTheSessionStartWithTheApplicationValues) {
-  Init();
+  Init();  // as the analytics module starts it: Init, then the device id as the account
+  QGameCenter::SetAccount("device-1", "none");
   ASSERT_TRUE(StepUntil([&] { return Uploads() == 1 && !QGameCenter::isSendingLog(); }));
   auto call = server.CallsTo("/api/report/upload")[0];
   EXPECT_TRUE(call.problems.empty());
   JObjectPtr p = call.P()->AsObject();
   EXPECT_EQ(p->Keys(), (std::vector<std::string>{"logs", "time", "appId", "pkgType", "pkgVersion", "udid", "info"}));
-  EXPECT_EQ(Types(p->At("logs")), std::vector<std::string>{"open"});
+  EXPECT_EQ(Types(p->At("logs")), (std::vector<std::string>{"open", "login"}));
   EXPECT_EQ(p->At("logs")->At(0)->AsObject()->Keys(), (std::vector<std::string>{"type", "sid", "time"}));
   EXPECT_EQ(p->At("logs")->At(0)->At("sid")->AsString(), QGameCenter::sessionID());
   EXPECT_EQ(QGameCenter::sessionID().size(), 32u);
   EXPECT_EQ(QGameCenter::sessionID().find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(p->At("time")->AsLong(), Upload(0)->At("logs")->At(0)->At("time")->AsLong());
   EXPECT_EQ(p->At("appId")->AsString(), "app-1");
+  EXPECT_EQ(p->At("pkgType")->AsString(), "gp");
   EXPECT_EQ(p->At("pkgVersion")->AsString(), "12.-1");
+  EXPECT_EQ(p->At("udid")->AsString(), "device-1");
   EXPECT_EQ(p->At("info")->ToString(), R"({"os":"linux"})");
   EXPECT_TRUE(LoggedEntries().empty());  // delivered: the file is gone
 
-  QGameCenter::SetAccount("device-1", "none");  // no open entry in this batch
+  QGameCenter::SetAccount("user-2", "Bob");
   ASSERT_TRUE(StepUntil([&] { return Uploads() == 2; }));
-  EXPECT_EQ(Types(Upload(1)->At("logs")), std::vector<std::string>{"login"});
-  EXPECT_EQ(Upload(1)->AsObject()->Keys(), (std::vector<std::string>{"logs", "time"}));
+  EXPECT_EQ(Types(Upload(1)->At("logs")), (std::vector<std::string>{"close", "open", "login"}));
+  EXPECT_EQ(Upload(1)->At("logs")->At(1)->At("uid")->AsString(), "device-1");
   EXPECT_GT(Upload(1)->At("time")->AsLong() - Upload(0)->At("time")->AsLong(), 5);
+}
+
+TEST_F(LogTest, AnUnreadableLogFileGoesOutAsAnEmptyBatchAndIsDeleted) {
+  std::string broken = "qgame/event/" + std::to_string(kStartMillis / 1000 - 100);
+  WriteFile(broken, "[{\"type\":");
+  WriteFile("qgame/event/" + std::to_string(kStartMillis / 1000 - 50), R"([{"type":"x"}])");  // current
+  Init();
+  ASSERT_TRUE(StepUntil([&] { return Uploads() == 1 && !QGameCenter::isSendingLog(); }));
+  EXPECT_EQ(Upload(0)->At("logs")->ToString(), "[]");
+  EXPECT_FALSE(std::filesystem::exists(data / broken));
+  EXPECT_EQ(LoggedTypes(), (std::vector<std::string>{"x", "open"}));
 }
 
 TEST_F(LogTest, AccountsSwitchSessionsOnlyWhenTheyChange) {

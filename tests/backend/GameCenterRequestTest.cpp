@@ -57,6 +57,8 @@ TEST_F(RequestTest, EveryReplyEndsInExactlyOneOutcome) {
   Answer bomb = Answer::Raw(QPlugin::QGameCenter::RawDeflate(
       "{\"P\":\"" + std::string(QPlugin::QGameCenter::MAX_REPLY_TEXT, 'x') + "\"}"));
   bomb.reply.headers.emplace_back("Content-Encoding", "deflate");
+  Answer toFile = Answer::Raw("", 302);
+  toFile.reply.headers.emplace_back("Location", "file:///etc/hostname");
   const std::vector<ReplyCase> cases = {
       {"payload", Answer::Payload("5"), ReplyCase::Ret, "5"},
       {"object payload", Answer::Payload(R"({"k":[1]})"), ReplyCase::Ret, R"({"k":[1]})"},
@@ -75,6 +77,7 @@ TEST_F(RequestTest, EveryReplyEndsInExactlyOneOutcome) {
       {"HTTP 500", Answer::Raw(R"({"P":1})", 500), ReplyCase::Net, "HTTP 500 Error"},
       {"slow", Answer::Payload("\"late\"").Slow(0.2), ReplyCase::Ret, "\"late\""},
       {"closed", Answer::Closed(), ReplyCase::Net, ""},
+      {"redirect to a local file", toFile, ReplyCase::Net, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // once, requests that never time out, the progress call after the end, and the queue walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -157,6 +158,31 @@ TEST_F(HttpManagerTest, AThrowingCallbackEndsTheWalkAndTheRestComeNextFrame) {
   EXPECT_EQ(thrown, 1);
   EXPECT_EQ(second.calls, 1);
   EXPECT_EQ(manager.QueuedCount(), 0u);
+}
+
+TEST_F(HttpManagerTest, ADownloadInSlowPiecesReportsRisingProgressAndACutOneFails) {
+  std::string file(64 * 1024, 'p');
+  server.Route("/file", [&](const auto&) {
+    Reply r = Reply::Text(file);
+    r.pieceBytes = 8 * 1024;
+    r.pieceDelaySeconds = 0.01;
+    return r;
+  });
+  server.Route("/cut", [&](const auto&) {
+    Reply r = Reply::Text(file);
+    r.dropAfterBytes = 1000;
+    return r;
+  });
+  Outcome whole, cut;
+  HttpManager::Get(server.Origin() + "/file", Record(whole), RecordProgress(whole), 0);
+  HttpManager::Get(server.Origin() + "/cut", Record(cut), {}, 0);
+  ASSERT_TRUE(StepUntil(world, [&] { return whole.calls > 0 && cut.calls > 0; }));
+  EXPECT_EQ(whole.error, std::nullopt);
+  EXPECT_EQ(whole.text, file);
+  EXPECT_TRUE(std::is_sorted(whole.progress.begin(), whole.progress.end()));
+  EXPECT_FLOAT_EQ(whole.progress.back(), 1.0f);
+  ASSERT_TRUE(cut.error.has_value());
+  EXPECT_FALSE(cut.error->empty());
 }
 
 }  // namespace
