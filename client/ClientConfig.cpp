@@ -29,14 +29,16 @@ std::unique_ptr<ClientConfig> ClientConfig::FromText(std::string_view json) {
 }
 
 std::unique_ptr<ClientConfig> ClientConfig::Load() {
-  engine::AssetPtr asset =
-      QPlugin::Update::UResources::Load<engine::ResourceKind::Text>(kResourceName);
-  if (!asset) {
-    engine::LogWarning(std::string(kTag) + "no \"ClientConfig\" resource: built-in defaults");
-    return FromText({});
-  }
+  // The resource may come from a downloaded bundle: anything wrong with it is logged and the
+  // built-in defaults are used, so the client still starts.
   std::string text;
   try {
+    engine::AssetPtr asset =
+        QPlugin::Update::UResources::Load<engine::ResourceKind::Text>(kResourceName);
+    if (!asset) {
+      engine::LogWarning(std::string(kTag) + "no \"ClientConfig\" resource: built-in defaults");
+      return FromText({});
+    }
     text = QPlugin::Security::DESUtil::DefaultDecrypt(asset->Text());
   } catch (const std::exception& e) {
     engine::LogError(std::string(kTag) + "\"ClientConfig\" can't be deciphered (" + e.what() +
