@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "engine/render/UvWrap.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlTextures.h"
 
@@ -303,7 +305,13 @@ void SdlRenderer::DrawText(const render::TextCommand& t) {
   ++stats_.texts;
 }
 
-void SdlRenderer::DrawMesh(const render::MeshCommand& m) {
+void SdlRenderer::DrawMesh(const render::MeshCommand& mesh) {
+  // SDL samples pictures only inside 0..1: coordinates beyond repeat the picture (a scrolling
+  // texture offset), so such meshes are cut into pieces that stay inside.
+  std::optional<render::MeshCommand> wrapped;
+  if (mesh.texture != render::kNoTexture && render::NeedsUvWrap(mesh))
+    wrapped = render::WrapUvs(mesh);
+  const render::MeshCommand& m = wrapped ? *wrapped : mesh;
   for (const render::Point& p : m.positions)
     if (!Finite(p)) {
       ++stats_.skipped;
