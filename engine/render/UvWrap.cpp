@@ -77,12 +77,14 @@ MeshCommand WrapUvs(const MeshCommand& mesh, int maxCells, int* dropped) {
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const Vert tri[3] = {vert(mesh.indices[t]), vert(mesh.indices[t + 1]),
                          vert(mesh.indices[t + 2])};
+    bool finite = true;
     double u0 = tri[0].uv.x, u1 = u0, v0 = tri[0].uv.y, v1 = v0;
     for (const Vert& v : tri) {
+      finite = finite && std::isfinite(v.uv.x) && std::isfinite(v.uv.y);
       u0 = std::min<double>(u0, v.uv.x), u1 = std::max<double>(u1, v.uv.x);
       v0 = std::min<double>(v0, v.uv.y), v1 = std::max<double>(v1, v.uv.y);
     }
-    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1)) {
+    if (!finite) {
       if (dropped) ++*dropped;
       continue;
     }
