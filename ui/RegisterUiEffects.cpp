@@ -6,6 +6,13 @@
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
 #include "ui/fit/ScreenFit.h"
+#include "ui/tween/ClickToShake.h"
+#include "ui/tween/DialogTween.h"
+#include "ui/tween/DoPosition.h"
+#include "ui/tween/DoScale.h"
+#include "ui/tween/TabTween.h"
+#include "ui/tween/TweenOnUIShow.h"
+#include "ui/tween/UIFadeIn.h"
 
 namespace QUI {
 
@@ -21,6 +28,15 @@ void Register() {
 }  // namespace
 
 void RegisterUiEffects() {
+  // show effects and tweens
+  Register<DoPosition>();
+  Register<DoScale>();
+  Register<DialogTween>();
+  Register<TweenOnUIShow>();
+  Register<UIFadeIn>();
+  Register<TabTween>();
+  Register<ClickToShake>();
+  // screen fitting
   Register<UI::ScreenFit>();
 }
 
