@@ -13,6 +13,11 @@
 #include "ui/tween/TabTween.h"
 #include "ui/tween/TweenOnUIShow.h"
 #include "ui/tween/UIFadeIn.h"
+#include "ui/widgets/ScrollRectPoints.h"
+#include "ui/widgets/ShowByFunc.h"
+#include "ui/widgets/SimpleList.h"
+#include "ui/widgets/TabBtn.h"
+#include "ui/widgets/UIEffectOrder.h"
 
 namespace QUI {
 
@@ -38,6 +43,12 @@ void RegisterUiEffects() {
   Register<ClickToShake>();
   // screen fitting
   Register<UI::ScreenFit>();
+  // widgets
+  Register<UI::TabBtn>();
+  Register<UI::SimpleList>();
+  Register<UI::ShowByFunc>();
+  Register<ScrollRectPoints>();
+  Register<UIEffectOrder>();
 }
 
 }  // namespace QUI
