@@ -6,6 +6,17 @@
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
 #include "ui/fit/ScreenFit.h"
+#include "ui/motion/AnimatorCheckEnd.h"
+#include "ui/motion/AtsMobileVegatation.h"
+#include "ui/motion/AutoScale.h"
+#include "ui/motion/CurveAlpha.h"
+#include "ui/motion/MouseLook.h"
+#include "ui/motion/Move.h"
+#include "ui/motion/MulMatParticle.h"
+#include "ui/motion/Rotate.h"
+#include "ui/motion/SampleAnimation.h"
+#include "ui/motion/SpriteFrameAnim.h"
+#include "ui/motion/UVMove.h"
 #include "ui/tween/ClickToShake.h"
 #include "ui/tween/DialogTween.h"
 #include "ui/tween/DoPosition.h"
@@ -49,6 +60,18 @@ void RegisterUiEffects() {
   Register<UI::ShowByFunc>();
   Register<ScrollRectPoints>();
   Register<UIEffectOrder>();
+  // motion
+  Register<AutoScale>();
+  Register<CurveAlpha>();
+  Register<Rotate>();
+  Register<Move>();
+  Register<MouseLook>();
+  Register<UVMove>();
+  Register<UI::SpriteFrameAnim>();
+  Register<AnimatorCheckEnd>();
+  Register<Game::AtsMobileVegatation>();
+  Register<MulMatParticle>();
+  Register<SampleAnimation>();
 }
 
 }  // namespace QUI
