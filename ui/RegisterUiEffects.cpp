@@ -5,7 +5,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "ui/curtain/CurtainEffect.h"
+#include "ui/curtain/CurtainEffectAuto.h"
 #include "ui/fit/ScreenFit.h"
+#include "ui/mask/DarkHole.h"
+#include "ui/mask/QuadMask.h"
+#include "ui/mesh/ClipImageByMoveVert.h"
+#include "ui/mesh/SoulStoneClipEffect.h"
 #include "ui/motion/AnimatorCheckEnd.h"
 #include "ui/motion/AtsMobileVegatation.h"
 #include "ui/motion/AutoScale.h"
@@ -17,6 +23,7 @@
 #include "ui/motion/SampleAnimation.h"
 #include "ui/motion/SpriteFrameAnim.h"
 #include "ui/motion/UVMove.h"
+#include "ui/quad/PotSprite.h"
 #include "ui/tween/ClickToShake.h"
 #include "ui/tween/DialogTween.h"
 #include "ui/tween/DoPosition.h"
@@ -72,6 +79,17 @@ void RegisterUiEffects() {
   Register<Game::AtsMobileVegatation>();
   Register<MulMatParticle>();
   Register<SampleAnimation>();
+  // image mesh reshaping
+  Register<ClipImageByMoveVert>();
+  Register<SoulStoneClipEffect>();
+  // curtains
+  Register<CurtainEffect>();
+  Register<CurtainEffectAuto>();
+  // screen masks with a hole
+  Register<QPlugin::QuadMask>();
+  Register<Game::DarkHole>();
+  // the textured quad
+  Register<QPlugin::PotSprite>();
 }
 
 }  // namespace QUI
