@@ -1,9 +1,6 @@
 // Every component type of the UI effects, listed once.
 #include "ui/RegisterUiEffects.h"
 
-#include <typeindex>
-
-#include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
 #include "ui/curtain/CurtainEffect.h"
 #include "ui/curtain/CurtainEffectAuto.h"
@@ -39,57 +36,46 @@
 
 namespace QUI {
 
-namespace {
-
-// Each type declares its fields beside its definition; this makes sure it is known.
-template <typename T>
-void Register() {
-  if (!engine::ComponentRegistry::Instance().Find(std::type_index(typeid(T))))
-    engine::LogError(std::string("[UI] component type not registered: ") + typeid(T).name());
-}
-
-}  // namespace
-
 void RegisterUiEffects() {
   // show effects and tweens
-  Register<DoPosition>();
-  Register<DoScale>();
-  Register<DialogTween>();
-  Register<TweenOnUIShow>();
-  Register<UIFadeIn>();
-  Register<TabTween>();
-  Register<ClickToShake>();
+  engine::RegisterComponent<DoPosition>();
+  engine::RegisterComponent<DoScale>();
+  engine::RegisterComponent<DialogTween>();
+  engine::RegisterComponent<TweenOnUIShow>();
+  engine::RegisterComponent<UIFadeIn>();
+  engine::RegisterComponent<TabTween>();
+  engine::RegisterComponent<ClickToShake>();
   // screen fitting
-  Register<UI::ScreenFit>();
+  engine::RegisterComponent<UI::ScreenFit>();
   // widgets
-  Register<UI::TabBtn>();
-  Register<UI::SimpleList>();
-  Register<UI::ShowByFunc>();
-  Register<ScrollRectPoints>();
-  Register<UIEffectOrder>();
+  engine::RegisterComponent<UI::TabBtn>();
+  engine::RegisterComponent<UI::SimpleList>();
+  engine::RegisterComponent<UI::ShowByFunc>();
+  engine::RegisterComponent<ScrollRectPoints>();
+  engine::RegisterComponent<UIEffectOrder>();
   // motion
-  Register<AutoScale>();
-  Register<CurveAlpha>();
-  Register<Rotate>();
-  Register<Move>();
-  Register<MouseLook>();
-  Register<UVMove>();
-  Register<UI::SpriteFrameAnim>();
-  Register<AnimatorCheckEnd>();
-  Register<Game::AtsMobileVegatation>();
-  Register<MulMatParticle>();
-  Register<SampleAnimation>();
+  engine::RegisterComponent<AutoScale>();
+  engine::RegisterComponent<CurveAlpha>();
+  engine::RegisterComponent<Rotate>();
+  engine::RegisterComponent<Move>();
+  engine::RegisterComponent<MouseLook>();
+  engine::RegisterComponent<UVMove>();
+  engine::RegisterComponent<UI::SpriteFrameAnim>();
+  engine::RegisterComponent<AnimatorCheckEnd>();
+  engine::RegisterComponent<Game::AtsMobileVegatation>();
+  engine::RegisterComponent<MulMatParticle>();
+  engine::RegisterComponent<SampleAnimation>();
   // image mesh reshaping
-  Register<ClipImageByMoveVert>();
-  Register<SoulStoneClipEffect>();
+  engine::RegisterComponent<ClipImageByMoveVert>();
+  engine::RegisterComponent<SoulStoneClipEffect>();
   // curtains
-  Register<CurtainEffect>();
-  Register<CurtainEffectAuto>();
+  engine::RegisterComponent<CurtainEffect>();
+  engine::RegisterComponent<CurtainEffectAuto>();
   // screen masks with a hole
-  Register<QPlugin::QuadMask>();
-  Register<Game::DarkHole>();
+  engine::RegisterComponent<QPlugin::QuadMask>();
+  engine::RegisterComponent<Game::DarkHole>();
   // the textured quad
-  Register<QPlugin::PotSprite>();
+  engine::RegisterComponent<QPlugin::PotSprite>();
 }
 
 }  // namespace QUI

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/RegisterBeforeTests.h"
 #include "ui/widgets/ScrollRectPoints.h"
 #include "ui/widgets/ShowByFunc.h"
 #include "ui/widgets/SimpleList.h"
@@ -48,6 +49,11 @@ ENGINE_COMPONENT(uifx_test::Gate, "Test.Gate")
 
 namespace uifx_test {
 namespace {
+
+const bool registered = tests::RegisterBeforeTests([] {
+  engine::RegisterComponent<NameItem>();
+  engine::RegisterComponent<Gate>();
+});
 
 class Widgets : public UiFx {};
 

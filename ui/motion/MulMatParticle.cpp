@@ -9,4 +9,6 @@ void MulMatParticle::Apply() {
   if (auto* r = GetComponent<engine::ui::ParticleSystemRenderer>()) r->SetMaterials(mats);
 }
 
+MulMatParticle::~MulMatParticle() = default;
+
 ENGINE_COMPONENT(MulMatParticle, "MulMatParticle").field("mats", &MulMatParticle::mats);

@@ -9,6 +9,8 @@
 
 class MulMatParticle : public engine::Component {
  public:
+  // Defined beside the registration, so that registering the type links its file.
+  ~MulMatParticle() override;
   std::vector<engine::ui::MaterialPtr> mats;
 
   // What an editor runs when `mats` changed.

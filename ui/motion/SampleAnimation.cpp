@@ -3,4 +3,6 @@
 
 #include "engine/template/ComponentRegistry.h"
 
+SampleAnimation::~SampleAnimation() = default;
+
 ENGINE_COMPONENT(SampleAnimation, "SampleAnimation");

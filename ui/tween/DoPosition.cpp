@@ -17,5 +17,5 @@ engine::Vector3 DoPosition::Value() const {
   return object().localPosition();
 }
 
-[[maybe_unused]] static const auto& kDoPositionType =
-    SDoTweenFields(engine::ComponentRegistration<DoPosition>("DoPosition")).type();
+[[maybe_unused]] static engine::ComponentRecipe<DoPosition> kDoPositionRecipe =
+    SDoTweenFields(engine::ComponentRecipe<DoPosition>("DoPosition"));

@@ -17,5 +17,5 @@ engine::Vector3 DoScale::Value() const {
   return object().localScale();
 }
 
-[[maybe_unused]] static const auto& kDoScaleType =
-    SDoTweenFields(engine::ComponentRegistration<DoScale>("DoScale")).type();
+[[maybe_unused]] static engine::ComponentRecipe<DoScale> kDoScaleRecipe =
+    SDoTweenFields(engine::ComponentRecipe<DoScale>("DoScale"));

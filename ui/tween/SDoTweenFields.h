@@ -2,12 +2,15 @@
 // registers them).
 #pragma once
 
+#include <utility>
+
 #include "engine/template/ComponentRegistry.h"
 #include "ui/tween/SDoTween.h"
 
 template <typename T>
-engine::ComponentRegistration<T>& SDoTweenFields(engine::ComponentRegistration<T>&& r) {
-  return r.field("from", &SDoTween::from)
+engine::ComponentRecipe<T> SDoTweenFields(engine::ComponentRecipe<T>&& r) {
+  return std::move(r)
+      .field("from", &SDoTween::from)
       .field("to", &SDoTween::to)
       .field("easeType", &SDoTween::easeType)
       .field("duration", &SDoTween::duration)

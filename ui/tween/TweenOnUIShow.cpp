@@ -12,4 +12,6 @@ void TweenOnUIShow::OnUIShow(const std::vector<std::any>&) {
   }
 }
 
+TweenOnUIShow::~TweenOnUIShow() = default;
+
 ENGINE_COMPONENT(TweenOnUIShow, "TweenOnUIShow");

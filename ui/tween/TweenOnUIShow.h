@@ -11,5 +11,7 @@
 
 class TweenOnUIShow : public engine::Component {
  public:
+  // Defined beside the registration, so that registering the type links its file.
+  ~TweenOnUIShow() override;
   void OnUIShow(const std::vector<std::any>& args);
 };

@@ -16,4 +16,6 @@ void UIFadeIn::OnUIResume(bool fromCover) {
   if (fromCover) UI::ScreenFade::FadeIn(kFadeSeconds);
 }
 
+UIFadeIn::~UIFadeIn() = default;
+
 ENGINE_COMPONENT(UIFadeIn, "UIFadeIn").field("onlyOnResume", &UIFadeIn::onlyOnResume);

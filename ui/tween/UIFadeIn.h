@@ -11,6 +11,8 @@
 
 class UIFadeIn : public engine::Component {
  public:
+  // Defined beside the registration, so that registering the type links its file.
+  ~UIFadeIn() override;
   bool onlyOnResume = false;
 
   void OnUIShow(const std::vector<std::any>& args);

@@ -11,5 +11,7 @@ void ScrollRectPoints::SetPageIndex(int index) {
       mark->SetActive(static_cast<int>(i) == index);
 }
 
+ScrollRectPoints::~ScrollRectPoints() = default;
+
 ENGINE_COMPONENT(ScrollRectPoints, "ScrollRectPoints")
     .method("SetPageIndex", &ScrollRectPoints::SetPageIndex);

@@ -6,6 +6,8 @@
 
 class ScrollRectPoints : public engine::Component {
  public:
+  // Defined beside the registration, so that registering the type links its file.
+  ~ScrollRectPoints() override;
   // Shows the mark of dot `index` only (an index outside the dots hides every mark).
   void SetPageIndex(int index);
 };

@@ -8,6 +8,8 @@
 
 namespace UI {
 
+SimpleList::~SimpleList() = default;
+
 void SimpleList::SetData(const std::vector<std::any>& list) {
   if (built_) return;
   ListItem* original = template_.Get();

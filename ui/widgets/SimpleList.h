@@ -14,6 +14,8 @@ namespace UI {
 
 class SimpleList : public engine::Component {
  public:
+  // Defined beside the registration, so that registering the type links its file.
+  ~SimpleList() override;
   engine::Ref<ListItem> template_;  // "template" in templates
   std::vector<engine::Ref<ListItem>> _listItems;
 
