@@ -202,6 +202,23 @@ TEST(SdlRenderer, MeshUvsBeyondThePictureRepeatIt) {
   EXPECT_THAT(Pixel(px, 35, 5), Rgb(255, 0, 0));
 }
 
+TEST(SdlRenderer, QuadUvsBeyondThePictureRepeatIt) {
+  HeadlessTarget t(40, 10);
+  render::PixelBuffer pic{4, 2, {}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      pic.rgba.insert(pic.rgba.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
+  auto id = t.textures.Create("halves", 4, 2, pic.rgba);
+  DrawList list;
+  list.AddRect({0, 0, 40, 10}, Color{}, id, {-0.5f, 0, 2, 1});  // a tiled, scrolled picture
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(0, 255, 0));
+  EXPECT_THAT(Pixel(px, 15, 5), Rgb(255, 0, 0));
+  EXPECT_THAT(Pixel(px, 25, 5), Rgb(0, 255, 0));
+  EXPECT_THAT(Pixel(px, 35, 5), Rgb(255, 0, 0));
+  EXPECT_EQ(t.renderer.LastStats().meshes, 1);
+}
+
 TEST(SdlRenderer, RotatedQuadsDrawThroughGeometry) {
   HeadlessTarget t(40, 40);
   auto blue = Solid(4, 4, 0, 0, 255, 255);
