@@ -50,6 +50,9 @@ TEST_F(Curtains, CallingAgainRestartsFromTheStart) {
   EXPECT_NEAR(c->_rect->anchoredPosition().y, 300 + (50 - 300) * 0.25f, 1e-3f);
   world.Steps(4, 0.25);
   EXPECT_FLOAT_EQ(c->_rect->anchoredPosition().y, 50);
+  c->DoCurtainEffect();
+  c->object().SetActive(false);  // hidden mid-way: its task is stopped
+  EXPECT_FALSE(c->isRunning());
 }
 
 TEST_F(Curtains, AnUnconfiguredAxisDoesNothing) {
@@ -69,6 +72,7 @@ TEST_F(Curtains, AnUnconfiguredAxisDoesNothing) {
   c->DoCurtainEffect();
   EXPECT_FLOAT_EQ(c->_rect->anchoredPosition().x, 100);
   EXPECT_FLOAT_EQ(c->_rect->rect().width, 500);
+  EXPECT_FALSE(c->isRunning());
 }
 
 TEST_F(Curtains, AutoNormalApproachesByATenthAFrame) {

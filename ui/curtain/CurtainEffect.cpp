@@ -9,6 +9,10 @@ void CurtainEffect::Awake() {
   if (!_rect) _rect = GetComponent<engine::ui::RectTransform>();
 }
 
+void CurtainEffect::OnDisable() {
+  horizontal_ = vertical_ = {};
+}
+
 bool CurtainEffect::isRunning() const {
   return horizontal_ || vertical_;
 }
@@ -18,13 +22,15 @@ void CurtainEffect::DoCurtainEffect() {
   if (_EffectType == EffectType::Vertical) {
     if (tar_pos_y == 0 || origin_height == 0) return;
     StopTask(vertical_);
-    vertical_ = {};
-    vertical_ = StartTask(Run(curtain::Axis::Vertical));
+    verticalEnded_ = false;
+    const engine::TaskHandle h = StartTask(Run(curtain::Axis::Vertical));
+    vertical_ = verticalEnded_ ? engine::TaskHandle{} : h;  // it may end at once
   } else {
     if (tar_pos_x == 0 || origin_width == 0) return;
     StopTask(horizontal_);
-    horizontal_ = {};
-    horizontal_ = StartTask(Run(curtain::Axis::Horizontal));
+    horizontalEnded_ = false;
+    const engine::TaskHandle h = StartTask(Run(curtain::Axis::Horizontal));
+    horizontal_ = horizontalEnded_ ? engine::TaskHandle{} : h;
   }
 }
 
@@ -54,6 +60,7 @@ engine::Task CurtainEffect::Run(curtain::Axis axis) {
     }
   }
   (vertical ? vertical_ : horizontal_) = {};
+  (vertical ? verticalEnded_ : horizontalEnded_) = true;
 }
 
 ENGINE_COMPONENT(CurtainEffect, "CurtainEffect")

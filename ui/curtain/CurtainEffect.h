@@ -24,11 +24,14 @@ class CurtainEffect : public engine::Component {
   engine::Ref<engine::ui::RectTransform> _rect;
 
   void Awake() override;
+  void OnDisable() override;  // the engine stops its tasks: nothing runs any more
   // Starts the effect of the configured axis (a running one restarts from its start).
   void DoCurtainEffect();
   bool isRunning() const;
 
  private:
   engine::Task Run(engine::ui::RectTransform::Axis axis);
+  // The running task of each axis, none once it ended or was stopped.
   engine::TaskHandle horizontal_, vertical_;
+  bool horizontalEnded_ = false, verticalEnded_ = false;
 };
