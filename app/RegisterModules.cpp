@@ -8,6 +8,7 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -18,4 +19,5 @@ void RegisterModules() {
   RegisterPool();
   RegisterScene();
   RegisterGame();
+  RegisterScreens();
 }
