@@ -12,6 +12,7 @@
 #include "game/RegisterGame.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiEffects.h"
+#include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -25,4 +26,5 @@ void RegisterModules() {
   QUI::RegisterUiEffects();
   RegisterGame();
   RegisterClient();
+  RegisterScreens();
 }
