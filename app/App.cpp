@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/MenuPlay.h"
 #include "app/ScenePlay.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
@@ -162,26 +163,40 @@ int RunApp(const AppOptions& o) {
   // The desktop device stands for the Android side; the client host starts its eight modules
   // on it as the game does on a phone (the device goes before the World, after the frames).
   GameClient::DesktopDevice device(world);
-  GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
+  // The game starts at the "Menu" scene, whose root starts the client host and the services;
+  // the engine test page and the game test scene stay as developer scenes.
+  const std::string scene = o.scene.empty() ? std::string(kMenuScene) : o.scene;
+  const bool menu = scene == kMenuScene;
+  const bool testPage = scene == kTestPageScene;
+  std::optional<MenuPlay> menuPlay;
+  if (menu) {
+    menuPlay.emplace(world, &sound);
+    if (!world.LoadScene(scene)) {
+      std::cerr << "tristack: cannot load the scene \"" << scene << "\" (see the log above)\n";
+      return 2;
+    }
+  } else {
+    GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
+  }
   // A game scene replaces the test page; it is torn down before the World.
   std::unique_ptr<ScenePlay> play;
-  if (!o.scene.empty()) {
-    play = ScenePlay::Start(world, &sound, o.scene, o.level);
+  if (!menu && !testPage) {
+    play = ScenePlay::Start(world, &sound, scene, o.level);
     if (!play) {
-      std::cerr << "tristack: cannot play scene \"" << o.scene << "\" at level " << o.level
+      std::cerr << "tristack: cannot play scene \"" << scene << "\" at level " << o.level
                 << " (see the log above)\n";
       return 2;
     }
   }
   engine::Object* pageRoot =
-      play ? nullptr : engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
+      testPage ? engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage") : nullptr;
   TestPageController* controller =
       pageRoot ? pageRoot->AddComponent<TestPageController>() : nullptr;
   if (controller && !controller->Attach()) controller = nullptr;
   if (controller) controller->SetSound(&sound);
   // Without the template (a broken resources folder) the page drawn by code stands in.
   engine::Subscription updateHook, drawHook;
-  if (!controller && !play) {
+  if (!controller && testPage) {
     engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
     ui.SetPresenter(nullptr);
     updateHook = world.AddFrameHook(engine::FramePhase::Update,
@@ -222,7 +237,9 @@ int RunApp(const AppOptions& o) {
     }
   }
   if (!world.application().quitRequested) world.Quit();
-  if (play) {
+  if (menuPlay) {
+    menuPlay->LogSummary();
+  } else if (play) {
     play->LogSummary();
     engine::LogInfo("[App] " + std::to_string(world.time().time) + " s of game time");
   } else {

@@ -29,7 +29,9 @@ std::string Usage() {
          "  --seed N                seed of the random generator\n"
          "  --script FILE           replay taps and keys from FILE\n"
          "  --size WxH              window size in pixels (default 540x960)\n"
-         "  --scene NAME            play the game scene NAME (e.g. Scenes/GameTest)\n"
+         "  --scene NAME            start at scene NAME instead of the main menu (Scenes/Menu):\n"
+         "                          TestPage (the engine test page) or a game test scene\n"
+         "                          (Scenes/GameTest)\n"
          "  --level N               the level the scene starts (default 1; needs --scene)\n"
          "  --help                  this text\n";
 }
