@@ -6,6 +6,11 @@
 #include <sstream>
 
 #include "client/Client.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlText.h"
+#include "engine/sdl/SdlTextures.h"
+#include "engine/sdl/SdlWindow.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "engine/ui/UISystem.h"
 #include "foundation/common/Tools.h"
 #include "foundation/localization/ResourceSources.h"
@@ -29,13 +34,38 @@ std::optional<std::string> ReadFile(const std::filesystem::path& p) {
 }
 }  // namespace
 
-Game::Game(std::string dataDir, uint64_t seed) {
+struct Game::Drawing {
+  std::unique_ptr<engine::sdl::SdlWindow> window;
+  std::unique_ptr<engine::sdl::SdlTextures> textures;
+  std::unique_ptr<engine::sdl::SdlText> text;
+  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+};
+
+Game::Game(Options o) {
   // Coarse frames: the tests check outcomes, not motion.
   world_ = std::make_unique<engine::testing::World>(
-      engine::testing::Options{.seed = seed, .frameSeconds = 0.1, .dataDir = std::move(dataDir)});
+      engine::testing::Options{.seed = o.seed, .frameSeconds = 0.1, .dataDir = o.dataDir});
   std::string root = world_->resourcesDir();
   engine::ui::UISystemOptions ui;
   ui.textures = &textures_;
+  if (o.draw) {
+    drawing_ = std::make_unique<Drawing>();
+    drawing_->window = engine::sdl::SdlWindow::Open(
+        {.width = 1080, .height = 1920, .headless = true, .vsync = false, .title = "screens"});
+    if (drawing_->window) {
+      SDL_Renderer* r = drawing_->window->renderer();
+      drawing_->textures = std::make_unique<engine::sdl::SdlTextures>(
+          r, [root](std::string_view p) -> std::optional<std::string> {
+            auto f = std::filesystem::path(root) / (std::string(p) + ".png");
+            if (std::filesystem::is_regular_file(f)) return f.string();
+            return std::nullopt;
+          });
+      drawing_->text = std::make_unique<engine::sdl::SdlText>(r);
+      drawing_->renderer = std::make_unique<engine::sdl::SdlRenderer>(r, *drawing_->textures, *drawing_->text);
+      ui.textures = drawing_->textures.get();
+      ui.measurer = drawing_->text.get();
+    }
+  }
   ui.readAtlas = [root](std::string_view path) {
     return ReadFile(std::filesystem::path(root) / (std::string(path) + ".atlas.json"));
   };
@@ -44,7 +74,18 @@ Game::Game(std::string dataDir, uint64_t seed) {
   tweens_ = std::make_unique<engine::WorldTweens>(*world_);
   device_ = std::make_unique<GameClient::DesktopDevice>(*world_);
   UI::Services::Reset();
+  if (!o.lang.empty()) QPlugin::Security::PlayerPrefsAES::SetString("lang", o.lang);
   world_->LoadScene("Scenes/Menu");
+}
+
+bool Game::Shot(const std::string& file) {
+  if (!drawing_ || !drawing_->renderer) return false;
+  world_->Step();
+  const engine::render::DrawList& list = engine::ui::UISystem::Of(*world_)->drawList();
+  drawing_->window->Clear({0, 0, 0, 1});
+  drawing_->renderer->Draw(list);
+  auto shot = drawing_->window->ReadPixels();
+  return shot && engine::sdl::SavePng(*shot, file);
 }
 
 Game::~Game() {
@@ -55,6 +96,7 @@ Game::~Game() {
   tweens_.reset();
   world_.reset();
   device_.reset();
+  drawing_.reset();
 }
 
 DataController& Game::Data() {

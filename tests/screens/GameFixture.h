@@ -20,8 +20,16 @@ namespace screenstest {
 
 class Game {
  public:
-  // `dataDir` empty: a fresh temporary folder.
-  explicit Game(std::string dataDir = {}, uint64_t seed = 7);
+  struct Options {
+    std::string dataDir;  // empty: a fresh temporary folder
+    uint64_t seed = 7;
+    std::string lang;     // saved as the player's language before start-up (empty: none)
+    // Draws through the SDL software renderer (headless) so that Shot can write pictures.
+    bool draw = false;
+  };
+  explicit Game(Options options);
+  explicit Game(std::string dataDir = {}, uint64_t seed = 7)
+      : Game(Options{.dataDir = std::move(dataDir), .seed = seed, .lang = {}, .draw = false}) {}
   ~Game();
 
   engine::testing::World& world() { return *world_; }
@@ -36,6 +44,8 @@ class Game {
   bool TapObject(engine::Object* o);
   // Steps until the level is live (true) or `capSeconds` passed.
   bool UntilLive(double capSeconds = 10);
+  // Writes the last drawn frame as PNG (needs Options::draw); false when it could not.
+  bool Shot(const std::string& file);
 
   // ---- the bot
   std::vector<SquareCell*> FreeTiles();
@@ -54,6 +64,8 @@ class Game {
   std::unique_ptr<GameClient::DesktopDevice> device_;
   std::unique_ptr<engine::WorldTweens> tweens_;
   engine::render::NullTextureRegistry textures_;
+  struct Drawing;
+  std::unique_ptr<Drawing> drawing_;
 };
 
 template <typename T>
