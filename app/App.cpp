@@ -11,6 +11,7 @@
 
 #include "app/MenuPlay.h"
 #include "app/ScenePlay.h"
+#include "screens/MainBoard.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
 #include "client/Client.h"
@@ -221,7 +222,8 @@ int RunApp(const AppOptions& o) {
     last = now;
     world.RunFrame(dt);
 
-    const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames);
+    const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames) ||
+                           (o.untilMainBoard && UI::MainBoard::Ins());
     if (lastFrame && !screenshot.empty()) {
       screenshotOk = backend->Screenshot(screenshot);
       if (screenshotOk) engine::LogInfo("[App] screenshot written to " + screenshot);

@@ -22,6 +22,7 @@ std::string Usage() {
   return "usage: tristack [options]\n"
          "  --headless              draw off screen, no window\n"
          "  --frames N              quit after N frames\n"
+         "  --until-main-board      quit after the first frame that drew the main board\n"
          "  --fixed-step SECONDS    advance each frame by SECONDS instead of the clock\n"
          "  --screenshot PATH       write the last frame as PNG\n"
          "  --data-dir DIR          folder for saved data (default: the user's data folder)\n"
@@ -48,6 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--until-main-board") {
+      o.untilMainBoard = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" || a == "--data-dir" ||
