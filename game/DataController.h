@@ -104,6 +104,11 @@ class DataController : public Singleton<DataController>, private CellLooks {
   static std::optional<std::vector<engine::ui::SpritePtr>> LoadSkin(int index);
   static engine::ui::SpritePtr LoadBackground(int index);
 
+  // Reads a "PigConfig" table into `pig` and `costs`; throws std::runtime_error (or the JSON
+  // model's error) naming what is wrong. Used when created and by the start-up check.
+  static void ParsePigConfig(const QPlugin::Data::Json::JTokenPtr& root, PigCongig& pig,
+                             std::map<ItemType, int>& costs);
+
   bool ShouldEvaluate() const;
   void ChangeEvaluteLevel();
   void Save();
