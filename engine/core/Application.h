@@ -1,5 +1,6 @@
-// Application-wide switches the Parts set: target frame rate, keep-awake, quit request.
-// The window loop reads them; on the desktop they are just recorded.
+// Application-wide switches game code sets and the window loop reads each frame: the frame
+// rate to pace to, whether to keep the screen awake, the quit request; plus the pause and
+// focus state the World keeps.
 #pragma once
 
 namespace engine {

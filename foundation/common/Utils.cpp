@@ -51,10 +51,19 @@ std::string GroupThousands(const std::string& digits) {
   return out;
 }
 
+std::string Shortest(double v) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// The invariant form ("1234.50") whatever the process locale; printf would follow it.
 std::string Fixed(double v, int decimals) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  std::string s = buffer;
+  if (!std::isfinite(v)) return Shortest(v);
+  char buffer[512];
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) return Shortest(v);
+  std::string s(buffer, res.ptr);
   if (s == "-0" || s.rfind("-0.", 0) == 0) {
     // A negative value that rounds to zero is written without its sign.
     bool zero = true;
@@ -65,11 +74,6 @@ std::string Fixed(double v, int decimals) {
   return s;
 }
 
-std::string Shortest(double v) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 // A custom pattern: '0' (a digit always shown), '#' (a digit when significant), one '.',
 // ',' between digits (thousands grouping), '%' (multiplies by 100 and shows "%"), quoted

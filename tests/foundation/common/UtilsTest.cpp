@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/common/IRandomItem.h"
 #include "foundation/common/Utils.h"
+#include "tests/CommaLocale.h"
 #include "engine/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
@@ -223,4 +224,12 @@ TEST(Utils, MainCameraCacheFollowsTheCameraItKeeps) {
   world.Destroy(&camera->object());
   auto* second = world.CreateObject("Camera 2")->AddComponent<engine::Camera>();
   EXPECT_EQ(UI::Utils::MainCameraCache(), second);
+}
+
+TEST(Utils, ToPercentIsLocaleFree) {
+  testsupport::CommaLocale comma;
+  if (!comma.ok()) GTEST_SKIP() << "no decimal-comma locale installed";
+  EXPECT_EQ(UI::Utils::ToPercent(0.015, "F2"), "1.50");
+  EXPECT_EQ(UI::Utils::ToPercent(12.345, "N1"), "1,234.5");
+  EXPECT_EQ(UI::Utils::ToPercent(0.5, "0.0"), "50.0");
 }
