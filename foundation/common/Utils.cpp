@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
+#include "foundation/resources/UResources.h"
 #include "engine/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
@@ -27,19 +28,10 @@ using QPlugin::Data::Json::JObject;
 using QPlugin::Data::Json::JToken;
 using QPlugin::Data::Json::JTokenPtr;
 
-// The join points the higher layers fill at start-up; main thread only.
-struct Joins {
-  Utils::TextLoader textLoader;
-};
-
 // The world's cached main camera, kept beside the world.
 struct CameraSlot {
   engine::Ref<engine::Camera> camera;
 };
-Joins& TheJoins() {
-  static Joins joins;
-  return joins;
-}
 
 std::string GroupThousands(const std::string& digits) {
   std::string out;
@@ -138,21 +130,18 @@ std::string Custom(double v, std::string_view pattern) {
 
 // ---- JSON
 
-void Utils::SetTextLoader(TextLoader loader) {
-  TheJoins().textLoader = std::move(loader);
-}
-
 JTokenPtr Utils::GetLocalJson(std::string_view key) {
-  if (const TextLoader& loader = TheJoins().textLoader) {
-    const std::optional<std::string> text = loader(key);
-    if (!text) return nullptr;
-    try {
-      return JToken::Parse(*text);
-    } catch (const std::exception& e) {
-      // The text may be a downloaded replacement: fall back to the built-in resource.
-      engine::LogError("[Utils] resource \"" + std::string(key) +
-                       "\" is not valid JSON, using the built-in one: " + e.what());
-    }
+  // Through the resource layer, so a downloaded replacement (a hot update) comes first.
+  const engine::AssetPtr asset =
+      QPlugin::Update::UResources::Load(key, engine::ResourceKind::Text);
+  if (!asset) return nullptr;
+  try {
+    return JToken::Parse(asset->Text());
+  } catch (const std::exception& e) {
+    // The text may be a damaged download: fall back to the built-in resource, which is
+    // trusted and throws as the JSON reader does when it is damaged too.
+    engine::LogError("[Utils] resource \"" + std::string(key) +
+                     "\" is not valid JSON, using the built-in one: " + e.what());
   }
   return Tools::GetLocalJson(key);
 }
