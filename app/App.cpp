@@ -23,8 +23,9 @@
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
-#include "game/BuiltinDataCheck.h"
+#include "app/RegisterModules.h"
 #include "foundation/localization/ResourceSources.h"
+#include "game/BuiltinDataCheck.h"
 
 namespace app {
 namespace {
@@ -115,6 +116,7 @@ int RunApp(const AppOptions& o) {
   const engine::render::Color clear{0, 0, 0, 1};
 
   const engine::render::Size startSize = backend->OutputSize();
+  RegisterModules();
   engine::World world({.seed = o.seed,
                        .screenWidth = static_cast<int>(startSize.width),
                        .screenHeight = static_cast<int>(startSize.height),

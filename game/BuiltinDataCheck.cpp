@@ -3,7 +3,7 @@
 #include <exception>
 #include <map>
 
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/ui/SpriteAtlas.h"
