@@ -23,6 +23,7 @@
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "app/FramePacer.h"
 #include "app/RegisterModules.h"
 #include "foundation/localization/ResourceSources.h"
 #include "game/BuiltinDataCheck.h"
@@ -200,6 +201,7 @@ int RunApp(const AppOptions& o) {
                                      : headless  ? std::optional<double>(kHeadlessDefaultStep)
                                                  : std::nullopt;
   auto last = std::chrono::steady_clock::now();
+  FramePacer pacer;
   bool screenshotOk = true;
   for (;; ++frame) {
     auto now = std::chrono::steady_clock::now();
@@ -217,11 +219,14 @@ int RunApp(const AppOptions& o) {
     backend->Present();
     backend->EndFrame();
     if (lastFrame) break;
+    if (auto awake = pacer.KeepAwakeChange(world.application())) backend->KeepScreenAwake(*awake);
     if (!headless) {
-      // Software presenting doesn't wait for the display: keep to about 60 frames a second.
-      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-      if (spent < 1.0 / 60)
-        std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
+      // Presenting need not wait for the display: keep to the application's frame rate (60
+      // unless game code asks for another; fewer frames save a phone's battery).
+      const double spent =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      const double wait = FramePacer::WaitSeconds(world.application(), spent);
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
   if (!world.application().quitRequested) world.Quit();

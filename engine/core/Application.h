@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Application {
-  int targetFrameRate = -1;    // -1: the platform default
-  bool neverSleep = false;     // keep the screen from dimming
+  int targetFrameRate = -1;    // frames a second the window loop keeps to; -1: 60
+  bool neverSleep = false;     // keep the screen from dimming (the screen saver is off)
   bool quitRequested = false;  // set by World::Quit; the main loop ends
   bool paused = false;
   bool focused = true;
