@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,13 @@ std::string ResourcesDir() {
   std::error_code ec;
   auto dir = std::filesystem::weakly_canonical(TRISTACK_RESOURCES_DIR, ec);
   return ec ? std::string(TRISTACK_RESOURCES_DIR) : dir.string();
+}
+
+// Seconds with three decimals, written the same whatever the process locale.
+std::string SecondsText(double seconds) {
+  char buffer[64];
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
+  return res.ec == std::errc() ? std::string(buffer, res.ptr) : std::string("?");
 }
 
 }  // namespace
@@ -232,11 +240,11 @@ int RunApp(const AppOptions& o) {
   if (!world.application().quitRequested) world.Quit();
   if (play) {
     play->LogSummary();
-    engine::LogInfo("[App] " + std::to_string(world.time().time) + " s of game time");
+    engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");
   } else {
     const int clicks = controller ? controller->clicks() : page.clicks();
     engine::LogInfo("[App] " + std::to_string(clicks) + " clicks, " +
-                    std::to_string(world.time().time) + " s of game time");
+                    SecondsText(world.time().time) + " s of game time");
   }
   return screenshotOk ? 0 : 1;
 }
