@@ -1,7 +1,9 @@
-// Application-wide switches game code sets and the window loop reads each frame: the frame
-// rate to pace to, whether to keep the screen awake, the quit request; plus the pause and
-// focus state the World keeps.
+// Application-wide switches game code sets and the window loop reads each frame (the frame
+// rate to pace to, whether to keep the screen awake, the quit request), the pause and focus
+// state the World keeps, and what the device reports (network reachability).
 #pragma once
+
+#include "engine/core/NetworkReachability.h"
 
 namespace engine {
 
@@ -11,6 +13,7 @@ struct Application {
   bool quitRequested = false;  // set by World::Quit; the main loop ends
   bool paused = false;
   bool focused = true;
+  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 enum class AppEvent { Pause, Focus, Quit };
