@@ -58,23 +58,32 @@ std::vector<std::string> BuiltinDataCheck::Run(engine::World& world) {
   engine::ui::UISystem* ui = engine::ui::UISystem::Of(world);
   if (!ui) return problems;
   engine::Resources& resources = engine::EngineIo::Of(world).resources();
-  for (int skin = 0;; ++skin) {
-    const std::string path = "Atlas/SquareSprite_" + std::to_string(skin);
-    if (!resources.Exists(path, engine::ResourceKind::Atlas)) {
-      if (skin == 0) problems.push_back("built-in tile pictures \"" + path + "\" are missing");
-      break;
-    }
+  // A picture set whose sheet does not load draws every sprite blank.
+  auto checkAtlas = [&](const std::string& path, const char* what) {
     const engine::ui::SpriteAtlas* atlas = ui->sprites().LoadAtlas(path);
     if (!atlas || atlas->sprites().empty()) {
-      problems.push_back("built-in tile picture set " +
+      problems.push_back(std::string("built-in ") + what + " " +
                          FileOf(world, path, engine::ResourceKind::Atlas) + " is broken");
-      continue;
+      return;
     }
     const auto& first = atlas->sprites().front();
     if (first->texture == engine::render::kNoTexture)
-      problems.push_back("built-in tile picture " +
+      problems.push_back(std::string("built-in ") + what + " " +
                          FileOf(world, first->texturePath, engine::ResourceKind::Picture) +
                          " cannot be read");
-  }
+  };
+  // The pictures this start shows (the saved skin and background, the game's own set), not
+  // every skin: each sheet loaded stays in memory, and the others load when chosen. A saved
+  // index without a picture set is saved data, not a broken build (the level start says so).
+  const std::string skin = "Atlas/SquareSprite_" + std::to_string(DataController::SavedSquareIndex());
+  if (resources.Exists(skin, engine::ResourceKind::Atlas)) checkAtlas(skin, "tile picture");
+  if (!resources.Exists("Atlas/SquareSprite_0", engine::ResourceKind::Atlas))
+    problems.push_back("built-in tile pictures \"Atlas/SquareSprite_0\" are missing");
+  if (resources.Exists("Atlas/GameUI", engine::ResourceKind::Atlas))
+    checkAtlas("Atlas/GameUI", "game picture");
+  const std::string background = "Theme/i_skin_" + std::to_string(DataController::SavedSceneIndex());
+  if (resources.Exists(background, engine::ResourceKind::Picture) && !ui->sprites().Load(background))
+    problems.push_back("built-in background picture " +
+                       FileOf(world, background, engine::ResourceKind::Picture) + " cannot be read");
   return problems;
 }

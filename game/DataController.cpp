@@ -38,8 +38,8 @@ DataController* DataController::Instance() {
 void DataController::Awake() {
   Singleton<DataController>::Awake();
   if (PrefsAvailable()) {
-    squareIndex = Prefs::GetInt(kSquareIndex, 0);
-    sceneIndex = Prefs::GetInt(kSceneIndex, 0);
+    squareIndex = SavedSquareIndex();
+    sceneIndex = SavedSceneIndex();
     GameTimes = Prefs::GetInt(kGameTimes, 0);
     PauseInterStamp = Prefs::GetLong(kPauseInterStamp, 0);
     IsEvaluate = Prefs::GetBool(kIsEvaluate, false);
@@ -53,6 +53,14 @@ void DataController::Awake() {
   spritesInLevel = LoadSkin(squareIndex);
   sprite4Scene = LoadBackground(sceneIndex);
   ReadPigConfig();
+}
+
+int DataController::SavedSquareIndex() {
+  return PrefsAvailable() ? Prefs::GetInt(kSquareIndex, 0) : 0;
+}
+
+int DataController::SavedSceneIndex() {
+  return PrefsAvailable() ? Prefs::GetInt(kSceneIndex, 0) : 0;
 }
 
 void DataController::OnDestroy() {

@@ -100,6 +100,10 @@ class DataController : public Singleton<DataController>, private CellLooks {
   void ChangeSquareIndex(int index);
   void ChangeSceneIndex(int index);
   engine::ui::SpritePtr GetSceneImage() const { return sprite4Scene; }
+  // The saved tile skin and background (0 without a settings store): what the next start
+  // shows, and so what the start-up check looks at.
+  static int SavedSquareIndex();
+  static int SavedSceneIndex();
   // The skin's pictures, or none when the picture set is missing.
   static std::optional<std::vector<engine::ui::SpritePtr>> LoadSkin(int index);
   static engine::ui::SpritePtr LoadBackground(int index);

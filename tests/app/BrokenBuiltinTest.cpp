@@ -32,7 +32,9 @@ TEST(BrokenBuiltin, EachBrokenTableOrPictureStopsTheStartNamingTheFile) {
       {"Data with a bad cell", Files{{"Data.json", R"({"Floor":{"Values":[[1,1,1,"0,1"]]},"Level":{"Values":[[1,1,3,"1",1]]}})"}}, "Data.json"},
       {"Levels unparsable", Files{{"Levels.json", "[[[["}}, "Levels.json"},
       {"PigConfig unparsable", Files{{"PigConfig.json", "{"}}, "PigConfig.json"},
-      {"tile picture broken", Files{{"Atlas/SquareSprite_1.png", "not a picture"}}, "SquareSprite_1.png"},
+      {"tile picture broken", Files{{"Atlas/SquareSprite_0.png", "not a picture"}}, "SquareSprite_0.png"},
+      {"game pictures broken", Files{{"Atlas/GameUI.png", ""}}, "GameUI.png"},
+      {"background broken", Files{{"Theme/i_skin_0.png", "\x89PNG"}}, "i_skin_0.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include "PlayHarness.h"
 #include "foundation/security/PlayerPrefsAES.h"
+#include "foundation/common/Utils.h"
 #include "game/DataController.h"
 #include "game/GameTestBoard.h"
 #include "game/LevelsService.h"
@@ -54,6 +55,32 @@ TEST(BrokenBuiltinData, AnUnparsableLevelsTableGivesNoLevelsAndSavesStillWork) {
   EXPECT_EQ(levels.TotalLevel, 0);
   EXPECT_TRUE(h.world().log().Contains(engine::LogLevel::Error, "cannot read \"Levels\""));
   EXPECT_NO_THROW(UI::Services::SaveServices());
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// Saved values whose stored text does not decipher read as their defaults (logged by the
+// enciphered store): the data controller's set-up does not fail, so it is still made whole.
+TEST(DamagedSavedValues, ReadAsDefaultsAndTheDataControllerIsStillMade) {
+  Harness h;
+  using QPlugin::Security::PlayerPrefsAES;
+  for (const char* key : {"DataController_strSquareIndex", "DataController_strGameTimes",
+                          "DataController_strEvaluateLevel", "CommonInfo"})
+    PlayerPrefsAES::Store().SetString(PlayerPrefsAES::StoreKey(key), "%%% not base64 %%%");
+  DataController* data = DataController::Instance();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->squareIndex, 0);
+  EXPECT_EQ(data->GameTimes, 0);
+  EXPECT_EQ(data->EvaluateLevel, 6);
+  EXPECT_TRUE(data->spritesInLevel.has_value());
+  EXPECT_TRUE(h.world().log().Contains(engine::LogLevel::Error,
+                                       "damaged value under \"DataController_strGameTimes\""));
+  EXPECT_EQ(UI::Utils::GetJson("CommonInfo")->Count(), 0);
+  EXPECT_TRUE(h.Start(1));
 }
 
 }  // namespace
