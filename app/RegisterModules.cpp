@@ -1,5 +1,8 @@
 #include "app/RegisterModules.h"
 
+#include "backend/RegisterBackend.h"
+#include "client/RegisterClient.h"
+
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -18,4 +21,6 @@ void RegisterModules() {
   RegisterPool();
   RegisterScene();
   RegisterGame();
+  RegisterBackend();
+  RegisterClient();
 }
