@@ -1,5 +1,7 @@
 #include "app/RegisterModules.h"
 
+#include "client/RegisterClient.h"
+
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -19,5 +21,6 @@ void RegisterModules() {
   RegisterPool();
   RegisterScene();
   RegisterGame();
+  RegisterClient();
   RegisterScreens();
 }
