@@ -1,5 +1,6 @@
 #include "app/RegisterModules.h"
 
+#include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
 
 #include "engine/line/RegisterLine.h"
@@ -21,6 +22,7 @@ void RegisterModules() {
   RegisterPool();
   RegisterScene();
   RegisterGame();
+  RegisterBackend();
   RegisterClient();
   RegisterScreens();
 }
