@@ -11,6 +11,7 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -23,4 +24,5 @@ void RegisterModules() {
   RegisterGame();
   RegisterBackend();
   RegisterClient();
+  RegisterScreens();
 }
