@@ -12,6 +12,8 @@
 #include "app/ScenePlay.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
+#include "client/Client.h"
+#include "client/desktop/DesktopDevice.h"
 #include "engine/audio/SoundService.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -157,6 +159,10 @@ int RunApp(const AppOptions& o) {
          return std::string(std::istreambuf_iterator<char>(in), {});
        }});
   ui.SetPresenter([&](const engine::render::DrawList& drawn) { backend->Render(drawn, clear); });
+  // The desktop device stands for the Android side; the client host starts its eight modules
+  // on it as the game does on a phone (the device goes before the World, after the frames).
+  GameClient::DesktopDevice device(world);
+  GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
   // A game scene replaces the test page; it is torn down before the World.
   std::unique_ptr<ScenePlay> play;
   if (!o.scene.empty()) {

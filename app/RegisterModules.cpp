@@ -1,5 +1,7 @@
 #include "app/RegisterModules.h"
 
+#include "client/RegisterClient.h"
+
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -20,4 +22,5 @@ void RegisterModules() {
   RegisterScene();
   QUI::RegisterUiEffects();
   RegisterGame();
+  RegisterClient();
 }

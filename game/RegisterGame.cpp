@@ -7,6 +7,7 @@
 #include "game/Frame.h"
 #include "game/GameTestBoard.h"
 #include "game/ProgressBar.h"
+#include "game/Services.h"
 #include "game/SquareCell.h"
 #include "game/SquareConfig.h"
 #include "game/Star.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
   engine::RegisterComponent<Frame>();
   engine::RegisterComponent<GameTestBoard>();
   engine::RegisterComponent<ProgressBar>();
+  engine::RegisterComponent<UI::Services>();
   engine::RegisterComponent<SquareCell>();
   engine::RegisterComponent<SquareConfig>();
   engine::RegisterComponent<Star>();
