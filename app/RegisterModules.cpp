@@ -1,5 +1,6 @@
 #include "app/RegisterModules.h"
 
+#include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
 
 #include "engine/line/RegisterLine.h"
@@ -22,5 +23,6 @@ void RegisterModules() {
   RegisterScene();
   QUI::RegisterUiEffects();
   RegisterGame();
+  RegisterBackend();
   RegisterClient();
 }
