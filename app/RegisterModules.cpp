@@ -2,7 +2,6 @@
 
 #include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
-
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -12,6 +11,7 @@
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
 #include "screens/RegisterScreens.h"
+#include "ui/RegisterUiEffects.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -21,6 +21,7 @@ void RegisterModules() {
   RegisterLocalization();
   RegisterPool();
   RegisterScene();
+  QUI::RegisterUiEffects();
   RegisterGame();
   RegisterBackend();
   RegisterClient();
