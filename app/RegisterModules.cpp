@@ -1,7 +1,7 @@
 #include "app/RegisterModules.h"
 
+#include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
-
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -10,9 +10,9 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "screens/RegisterScreens.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiEffects.h"
-#include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -25,6 +25,7 @@ void RegisterModules() {
   QUI::RegisterUi();
   QUI::RegisterUiEffects();
   RegisterGame();
+  RegisterBackend();
   RegisterClient();
   RegisterScreens();
 }

@@ -84,7 +84,8 @@ std::any CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> 
     (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
     return {};
   } else {
-    return std::any(std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
+    return std::any(
+        std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
   }
 }
 template <typename T, typename C, typename R, typename... P, size_t... I>
@@ -96,7 +97,8 @@ std::any CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std:
     (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
     return {};
   } else {
-    return std::any(std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
+    return std::any(
+        std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
   }
 }
 
@@ -249,6 +251,8 @@ class ComponentRecipe {
 // Enters T, described by its ENGINE_COMPONENT, into the registry; a second call does nothing.
 // A type without a linked description is an error of the program and is logged.
 void LogMissingComponentRecipe(const char* typeName);
+// The types registered without a linked description so far (mangled names).
+const std::vector<std::string>& MissingComponentRecipes();
 template <typename T>
 void RegisterComponent() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
