@@ -1,5 +1,8 @@
 #include "app/RegisterModules.h"
 
+#include "backend/RegisterBackend.h"
+#include "client/RegisterClient.h"
+
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -8,6 +11,7 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "screens/RegisterScreens.h"
 #include "ui/RegisterUi.h"
 
 void RegisterModules() {
@@ -20,4 +24,7 @@ void RegisterModules() {
   RegisterScene();
   QUI::RegisterUi();
   RegisterGame();
+  RegisterBackend();
+  RegisterClient();
+  RegisterScreens();
 }

@@ -6,6 +6,7 @@
 #include "game/FloorMaker.h"
 #include "game/GameTestBoard.h"
 #include "game/ProgressBar.h"
+#include "game/Services.h"
 #include "game/SquareCell.h"
 #include "game/SquareConfig.h"
 #include "game/Star.h"
@@ -21,6 +22,7 @@ void RegisterGame() {
   engine::RegisterComponent<FloorMaker>();
   engine::RegisterComponent<GameTestBoard>();
   engine::RegisterComponent<ProgressBar>();
+  engine::RegisterComponent<UI::Services>();
   engine::RegisterComponent<SquareCell>();
   engine::RegisterComponent<SquareConfig>();
   engine::RegisterComponent<Star>();

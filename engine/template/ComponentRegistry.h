@@ -234,6 +234,8 @@ class ComponentRecipe {
 // Enters T, described by its ENGINE_COMPONENT, into the registry; a second call does nothing.
 // A type without a linked description is an error of the program and is logged.
 void LogMissingComponentRecipe(const char* typeName);
+// The types registered without a linked description so far (mangled names).
+const std::vector<std::string>& MissingComponentRecipes();
 template <typename T>
 void RegisterComponent() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
