@@ -2,7 +2,6 @@
 
 #include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
-
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -13,6 +12,7 @@
 #include "game/RegisterGame.h"
 #include "screens/RegisterScreens.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiEffects.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -23,6 +23,7 @@ void RegisterModules() {
   RegisterPool();
   RegisterScene();
   QUI::RegisterUi();
+  QUI::RegisterUiEffects();
   RegisterGame();
   RegisterBackend();
   RegisterClient();
