@@ -25,6 +25,7 @@ class SdlRenderer {
     int texts = 0;
     int meshes = 0;
     int skipped = 0;  // clipped away, invisible or unknown textures
+    long long redrawnPixels = 0;  // target pixels inside the redrawn region
   };
 
   SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText& text);
