@@ -61,9 +61,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText&
 // ============================================================================================
 
 void SdlRenderer::Draw(const render::DrawList& list) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Draw(list, Target{{}, {0, 0, w, h}});
+}
+
+void SdlRenderer::Draw(const render::DrawList& list, const Target& target) {
   stats_ = {};
-  clipOn_ = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  target_ = target;
+  direct_ = target.direct.pixels != nullptr;
+  if (direct_)
+    target_.region = target_.region.Intersect({0, 0, target.direct.width, target.direct.height});
+  stats_.redrawnPixels = target_.region.Area();
+  sdlClipValid_ = false;
+  lastClipKnown_ = false;
+  if (target_.region.Empty()) return;
   for (const render::DrawCommand& cmd : list.Commands()) {
     std::visit(
         [&](const auto& c) {
@@ -82,21 +94,50 @@ void SdlRenderer::Draw(const render::DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::Fill(const render::PixelRect& r, const render::Color& color,
+                       const Target& target) {
+  const SDL_Color c = ToSdl(color);
+  const render::PixelRect area = r.Intersect(target.region);
+  if (area.Empty()) return;
+  if (target.direct.pixels) {
+    render::ArgbTarget t = target.direct;
+    render::FillArgb(t, area.Intersect({0, 0, t.width, t.height}),
+                     0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+    return;
+  }
+  SDL_Rect sr{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(renderer_, &sr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 bool SdlRenderer::ApplyClip(const std::optional<render::Rect>& clip) {
-  if (!clip) {
-    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
-    clipOn_ = false;
-    return true;
+  if (lastClipKnown_ && clip == lastClip_) return !clipPx_.Empty();
+  lastClipKnown_ = true;
+  lastClip_ = clip;
+  clipPx_ = target_.region;
+  if (clip) {
+    SDL_Rect r = PixelRect(*clip);
+    clipPx_ = clipPx_.Intersect({r.x, r.y, r.w, r.h});
   }
-  SDL_Rect r = PixelRect(*clip);
-  // SDL reads an empty clip rectangle as "no clipping": skip instead.
-  if (r.w <= 0 || r.h <= 0) return false;
-  if (!clipOn_ || !(clip_ == *clip)) {
-    SDL_RenderSetClipRect(renderer_, &r);
-    clipOn_ = true;
-    clip_ = *clip;
-  }
-  return true;
+  sdlClipValid_ = false;
+  return !clipPx_.Empty();
+}
+
+void SdlRenderer::SyncSdlClip() {
+  sdlPending_ = true;
+  if (sdlClipValid_ && sdlClip_ == clipPx_) return;
+  SDL_Rect r{clipPx_.x, clipPx_.y, clipPx_.w, clipPx_.h};
+  SDL_RenderSetClipRect(renderer_, &r);
+  sdlClip_ = clipPx_;
+  sdlClipValid_ = true;
+}
+
+void SdlRenderer::BeforeDirect() {
+  if (sdlPending_) SDL_RenderFlush(renderer_);
+  sdlPending_ = false;
 }
 
 // ============================================================================================
@@ -126,7 +167,18 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
   std::optional<render::Rect> rect = q.AsRect();
   const bool mirrored = q.uv.width < 0 || q.uv.height < 0;
   if (q.texture == render::kNoTexture) {
-    SDL_SetRenderDrawBlendMode(renderer_, BlendFor(q.mode));
+    const uint8_t alpha = q.mode == DrawMode::SpriteOpaque ? 255 : c.a;
+    if (rect && direct_) {
+      SDL_Rect r = PixelRect(*rect);
+      BeforeDirect();
+      render::FillArgb(target_.direct, clipPx_.Intersect({r.x, r.y, r.w, r.h}),
+                       (uint32_t{alpha} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+      ++stats_.fills;
+      return;
+    }
+    SyncSdlClip();
+    // An opaque colour is written as is: blending it would give the same pixels, slowly.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : BlendFor(q.mode));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, q.mode == DrawMode::SpriteOpaque ? 255 : c.a);
     if (rect) {
       SDL_Rect r = PixelRect(*rect);
@@ -146,17 +198,37 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
       ++stats_.skipped;
       return;
     }
-    if (auto src = textures_.Exact(q.texture, q.uv, dst.w, dst.h, grey)) {
+    // The colour's tint is baked into the copy, which then draws unmodulated.
+    const uint32_t tint = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    if (auto src = textures_.Exact(q.texture, q.uv, dst.w, dst.h, grey, tint)) {
+      const SDL_Color white{255, 255, 255, c.a};
+      if (direct_) {
+        const render::PixelRect to = clipPx_.Intersect({dst.x, dst.y, dst.w, dst.h});
+        BeforeDirect();
+        const bool asIs = q.mode == DrawMode::SpriteOpaque;
+        render::CopyArgb(target_.direct, to, src->picture->Pixels(), src->x + (to.x - dst.x),
+                         src->y + (to.y - dst.y), asIs || src->opaque,
+                         asIs ? Uint8{255} : c.a);
+        ++stats_.copies;
+        return;
+      }
+      SDL_Texture* texture = textures_.TextureOf(*src->picture);
+      if (!texture) {
+        ++stats_.skipped;
+        return;
+      }
+      SyncSdlClip();
       const int k = src->opaqueInset;
       if (k > 0 && c.a == 255 && q.mode != DrawMode::SpriteOpaque && 2 * k < src->w &&
           2 * k < src->h) {
         // Opaque inside copied unblended, the soft border blended: the same pixels as one
         // blended copy, at a fraction of the cost.
-        CopyWithOpaqueInside(src->texture, {src->x, src->y, src->w, src->h}, dst, k, c, q.mode);
+        CopyWithOpaqueInside(texture, {src->x, src->y, src->w, src->h}, dst, k, white,
+                             q.mode);
       } else {
-        PrepareTexture(src->texture, c, q.mode, src->opaque);
+        PrepareTexture(texture, white, q.mode, src->opaque);
         SDL_Rect s{src->x, src->y, src->w, src->h};
-        SDL_RenderCopy(renderer_, src->texture, &s, &dst);
+        SDL_RenderCopy(renderer_, texture, &s, &dst);
       }
       ++stats_.copies;
       return;
@@ -167,6 +239,7 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
     ++stats_.skipped;
     return;
   }
+  SyncSdlClip();
   if (rect) {
     // Axis-aligned but not worth a pre-scaled copy (a size animating, a mirror): a scaled
     // blit, several times cheaper than triangles in the software renderer.
@@ -235,6 +308,7 @@ void SdlRenderer::DrawHole(const render::QuadCommand& q) {
     return render::Rect{l, t, r - l, b - t};
   }());
   SDL_Rect area = PixelRect(bounds);
+  SyncSdlClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   std::vector<SDL_Rect> rects;
@@ -295,6 +369,7 @@ void SdlRenderer::DrawText(const render::TextCommand& t) {
     ++stats_.skipped;
     return;
   }
+  SyncSdlClip();
   SDL_SetTextureColorMod(block->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(block->texture, c.a);
   SDL_SetTextureBlendMode(block->texture, SDL_BLENDMODE_BLEND);
@@ -314,6 +389,7 @@ void SdlRenderer::DrawMesh(const render::MeshCommand& m) {
       ++stats_.skipped;
       return;
     }
+  SyncSdlClip();
   SDL_Texture* tex = nullptr;
   if (m.texture != render::kNoTexture) {
     tex = textures_.Full(m.texture, m.mode == DrawMode::Grey);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/Blit.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -28,14 +29,29 @@ class SdlRenderer {
     long long redrawnPixels = 0;  // target pixels inside the redrawn region
   };
 
+  // Where a frame is drawn. `direct`: the software renderer's own pixels, written directly
+  // for rectangles and unscaled pictures (none: everything through the SDL renderer).
+  // `region`: the part of the target to draw; nothing outside it is touched.
+  struct Target {
+    render::ArgbTarget direct;
+    render::PixelRect region;
+  };
+
   SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText& text);
 
-  // Draws the commands in order over what the target holds.
+  // Draws the commands in order over what the target holds, the whole target.
   void Draw(const render::DrawList& list);
+  void Draw(const render::DrawList& list, const Target& target);
+  // Fills `r` (within the target's region) with an opaque colour.
+  void Fill(const render::PixelRect& r, const render::Color& color, const Target& target);
   const Stats& LastStats() const { return stats_; }
 
  private:
   bool ApplyClip(const std::optional<render::Rect>& clip);
+  // Before an SDL draw call: SDL's clip set to the one in force. Before a direct write: the
+  // SDL commands queued so far carried out, so that the order holds.
+  void SyncSdlClip();
+  void BeforeDirect();
   void DrawQuad(const render::QuadCommand& q);
   void DrawHole(const render::QuadCommand& q);
   void CopyWithOpaqueInside(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, int inset,
@@ -47,8 +63,14 @@ class SdlRenderer {
   SdlTextures& textures_;
   SdlText& text_;
   Stats stats_;
-  bool clipOn_ = false;
-  render::Rect clip_;
+  Target target_;
+  bool direct_ = false;
+  bool sdlPending_ = false;
+  render::PixelRect clipPx_;  // the command's clip within the region, pixels
+  bool sdlClipValid_ = false;
+  render::PixelRect sdlClip_;
+  std::optional<render::Rect> lastClip_;
+  bool lastClipKnown_ = false;
 };
 
 }  // namespace engine::sdl

@@ -34,29 +34,43 @@ int OpaqueInset(const render::PixelBuffer& px) {
 SdlTextures::SdlTextures(SDL_Renderer* renderer, Resolver resolver)
     : renderer_(renderer), resolver_(std::move(resolver)) {}
 
+namespace {
+
+void FreeTexture(SdlTextures::Picture& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  p.texture = nullptr;
+}
+
+SdlTextures::Picture MakePicture(const render::PixelBuffer& px) {
+  SdlTextures::Picture p;
+  p.w = px.width, p.h = px.height;
+  p.argb.resize(static_cast<size_t>(p.w) * p.h);
+  render::RgbaToArgb(px.rgba.data(), p.argb.data(), p.argb.size());
+  return p;
+}
+
+}  // namespace
+
 SdlTextures::~SdlTextures() {
-  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+  for (auto& [key, copy] : copies_) FreeTexture(*copy.picture);
   for (Entry& e : entries_) {
-    if (e.full) SDL_DestroyTexture(e.full);
-    if (e.grey) SDL_DestroyTexture(e.grey);
+    FreeTexture(e.full);
+    FreeTexture(e.grey);
   }
 }
 
-SDL_Texture* SdlTextures::Upload(const render::PixelBuffer& px) {
-  if (px.width <= 0 || px.height <= 0) return nullptr;
+SDL_Texture* SdlTextures::TextureOf(Picture& p) {
+  if (p.texture || p.w <= 0 || p.h <= 0) return p.texture;
   // The targets are ARGB8888; textures in the same format blit on the fast path.
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     px.width, px.height);
-  if (!t) {
+  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                p.w, p.h);
+  if (!p.texture) {
     LogError(std::string("[Sdl] cannot create a texture: ") + SDL_GetError());
     return nullptr;
   }
-  std::vector<uint8_t> argb(px.rgba.size());
-  SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4,
-                    SDL_PIXELFORMAT_ARGB8888, argb.data(), px.width * 4);
-  SDL_UpdateTexture(t, nullptr, argb.data(), px.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+  SDL_UpdateTexture(p.texture, nullptr, p.argb.data(), p.w * 4);
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return p.texture;
 }
 
 SdlTextures::Entry* SdlTextures::Find(render::TextureId id) {
@@ -76,19 +90,20 @@ render::TextureId SdlTextures::Load(std::string_view logicalPath) {
     return render::kNoTexture;
   }
   const int inset = OpaqueInset(*px);
-  entries_.push_back({std::string(logicalPath), std::move(*px), nullptr, nullptr, 0, inset});
+  entries_.push_back({std::string(logicalPath), std::move(*px), {}, {}, 0, inset});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(logicalPath), id);
   return id;
 }
 
 void SdlTextures::DropTextures(Entry& e, render::TextureId id) {
-  if (e.full) SDL_DestroyTexture(e.full);
-  if (e.grey) SDL_DestroyTexture(e.grey);
-  e.full = e.grey = nullptr;
+  FreeTexture(e.full);
+  FreeTexture(e.grey);
+  e.full = {};
+  e.grey = {};
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (std::get<0>(it->first) == id) {
-      SDL_DestroyTexture(it->second.texture);
+      FreeTexture(*it->second.picture);
       it = copies_.erase(it);
     } else {
       ++it;
@@ -106,13 +121,14 @@ render::TextureId SdlTextures::Create(std::string_view name, int width, int heig
   if (auto it = byName_.find(name); it != byName_.end()) {
     Entry& e = entries_[it->second - 1];
     DropTextures(e, it->second);
+    ++generation_;
     e.inset = OpaqueInset(px);
     e.pixels = std::move(px);
     return it->second;
   }
   missing_.erase(std::string(name));
   const int inset = OpaqueInset(px);
-  entries_.push_back({std::string(name), std::move(px), nullptr, nullptr, 0, inset});
+  entries_.push_back({std::string(name), std::move(px), {}, {}, 0, inset});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(name), id);
   return id;
@@ -124,23 +140,29 @@ std::optional<render::Size> SdlTextures::SizeOf(render::TextureId id) const {
   return render::Size{static_cast<float>(e.pixels.width), static_cast<float>(e.pixels.height)};
 }
 
-SDL_Texture* SdlTextures::Full(render::TextureId id, bool grey) {
+SdlTextures::Picture* SdlTextures::FullPicture(render::TextureId id, bool grey) {
   Entry* e = Find(id);
-  if (!e) return nullptr;
-  if (!grey) {
-    if (!e->full) e->full = Upload(e->pixels);
-    return e->full;
+  if (!e || e->pixels.width <= 0 || e->pixels.height <= 0) return nullptr;
+  Picture& p = grey ? e->grey : e->full;
+  if (p.argb.empty()) {
+    if (!grey) {
+      p = MakePicture(e->pixels);
+    } else {
+      render::PixelBuffer g = e->pixels;
+      render::MakeGrey(g.rgba);
+      p = MakePicture(g);
+    }
   }
-  if (!e->grey) {
-    render::PixelBuffer g = e->pixels;
-    render::MakeGrey(g.rgba);
-    e->grey = Upload(g);
-  }
-  return e->grey;
+  return &p;
+}
+
+SDL_Texture* SdlTextures::Full(render::TextureId id, bool grey) {
+  Picture* p = FullPicture(id, grey);
+  return p ? TextureOf(*p) : nullptr;
 }
 
 std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, const render::Rect& uv,
-                                                      int dw, int dh, bool grey) {
+                                                      int dw, int dh, bool grey, uint32_t tint) {
   Entry* e = Find(id);
   if (!e || dw <= 0 || dh <= 0) return std::nullopt;
   if (!std::isfinite(uv.x) || !std::isfinite(uv.y) || !std::isfinite(uv.width) ||
@@ -153,29 +175,31 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
   const int sw = static_cast<int>(std::lround((uv.x + uv.width) * pw)) - sx;
   const int sh = static_cast<int>(std::lround((uv.y + uv.height) * ph)) - sy;
   if (sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > pw || sy + sh > ph) return std::nullopt;
-  if (sw == dw && sh == dh) {
-    SDL_Texture* t = Full(id, grey);
+  if (sw == dw && sh == dh && tint == kNoTint) {
+    Picture* t = FullPicture(id, grey);
     if (!t) return std::nullopt;
     const bool whole = sx == 0 && sy == 0 && sw == pw && sh == ph;
     return Source{t, sx, sy, sw, sh, e->inset == 0, whole ? e->inset : (e->inset == 0 ? 0 : -1)};
   }
-  CopyKey key{id, sx, sy, sw, sh, dw, dh, grey};
+  CopyKey key{id, sx, sy, sw, sh, dw, dh, grey, tint};
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return Source{it->second.texture, 0, 0, dw, dh, it->second.inset == 0, it->second.inset};
+    return Source{it->second.picture.get(), 0, 0, dw, dh, it->second.inset == 0,
+                  it->second.inset};
   }
   if (static_cast<long long>(dw) * dh > kMaxCopyPixels || e->recentCopies >= kMaxCopiesPerWindow)
     return std::nullopt;
   ++e->recentCopies;
-  render::PixelBuffer part =
-      (sx == 0 && sy == 0 && sw == pw && sh == ph)
-          ? render::Resample(e->pixels, dw, dh)
-          : render::Resample(render::Crop(e->pixels, sx, sy, sw, sh), dw, dh);
+  const bool whole = sx == 0 && sy == 0 && sw == pw && sh == ph;
+  render::PixelBuffer part = whole ? e->pixels : render::Crop(e->pixels, sx, sy, sw, sh);
+  if (sw != dw || sh != dh) part = render::Resample(part, dw, dh);
   if (grey) render::MakeGrey(part.rgba);
-  SDL_Texture* t = Upload(part);
-  if (!t) return std::nullopt;
+  if (tint != kNoTint)
+    render::Tint(part, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF);
+  auto picture = std::make_unique<Picture>(MakePicture(part));
+  Picture* t = picture.get();
   const int inset = OpaqueInset(part);
-  copies_.emplace(key, Copy{t, frame_, inset});
+  copies_.emplace(key, Copy{std::move(picture), frame_, inset});
   return Source{t, 0, 0, dw, dh, inset == 0, inset};
 }
 
@@ -189,7 +213,7 @@ void SdlTextures::EndFrame() {
     for (Entry& e : entries_) e.recentCopies = 0;
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      FreeTexture(*it->second.picture);
       it = copies_.erase(it);
     } else {
       ++it;

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/Blit.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -38,9 +39,17 @@ class SdlTextures : public render::TextureRegistry {
                            std::span<const uint8_t> rgba) override;
   std::optional<render::Size> SizeOf(render::TextureId id) const override;
 
-  // A texture and the pixel rectangle of it to copy.
-  struct Source {
+  // A picture ready to draw: its pixels in the target's ARGB format, for a software target
+  // drawn directly, and the SDL texture made from them when the SDL renderer draws it.
+  struct Picture {
+    std::vector<uint32_t> argb;
+    int w = 0, h = 0;
     SDL_Texture* texture = nullptr;
+    render::ArgbSource Pixels() const { return {argb.data(), w, h, w}; }
+  };
+  // A picture and the pixel rectangle of it to copy.
+  struct Source {
+    Picture* picture = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
     bool opaque = false;  // every pixel fully opaque: may be copied without blending
     // Width of the border outside of which every pixel is opaque (rounded corners, soft
@@ -49,35 +58,42 @@ class SdlTextures : public render::TextureRegistry {
   };
   // The whole picture (grey copy when asked), for scaled drawing; none for unknown ids.
   SDL_Texture* Full(render::TextureId id, bool grey);
-  // The `uv` part of the picture at exactly dw × dh pixels: the picture itself when no scaling
-  // is needed, else a cached pre-scaled copy. None when a copy isn't worth making (a size
-  // that changes every frame, a huge size): draw Full scaled instead.
+  // The SDL texture of a picture, uploaded on first use.
+  SDL_Texture* TextureOf(Picture& picture);
+  // Colour a picture is multiplied by, 0xRRGGBB; kNoTint leaves it as it is.
+  static constexpr uint32_t kNoTint = 0xFFFFFF;
+  // The `uv` part of the picture at exactly dw × dh pixels, multiplied by `tint`: the picture
+  // itself when no scaling or tint is needed, else a cached copy made to measure (so drawing
+  // it needs neither scaling nor colour modulation, the software renderer's slow paths). None
+  // when a copy isn't worth making (a size or tint that changes every frame, a huge size):
+  // draw Full scaled and modulated instead.
   std::optional<Source> Exact(render::TextureId id, const render::Rect& uv, int dw, int dh,
-                              bool grey);
+                              bool grey, uint32_t tint = kNoTint);
 
   // Every pixel of the picture is fully opaque.
   bool IsOpaque(render::TextureId id) const;
 
   void EndFrame();
   size_t CachedCopies() const { return copies_.size(); }
+  // Bumped whenever a known picture's pixels are replaced: pictures drawn before may differ.
+  uint64_t generation() const { return generation_; }
 
  private:
   struct Entry {
     std::string name;
     render::PixelBuffer pixels;
-    SDL_Texture* full = nullptr;
-    SDL_Texture* grey = nullptr;
+    Picture full, grey;  // made on first use
     int recentCopies = 0;  // copies made in the current window of frames
     int inset = -1;        // see Source::opaqueInset; 0: fully opaque
   };
-  using CopyKey = std::tuple<render::TextureId, int, int, int, int, int, int, bool>;
+  using CopyKey = std::tuple<render::TextureId, int, int, int, int, int, int, bool, uint32_t>;
   struct Copy {
-    SDL_Texture* texture = nullptr;
+    std::unique_ptr<Picture> picture;
     long long lastUsed = 0;
     int inset = -1;
   };
 
-  SDL_Texture* Upload(const render::PixelBuffer& px);
+  Picture* FullPicture(render::TextureId id, bool grey);
   Entry* Find(render::TextureId id);
   void DropTextures(Entry& e, render::TextureId id);
 
@@ -88,6 +104,7 @@ class SdlTextures : public render::TextureRegistry {
   std::set<std::string, std::less<>> missing_;
   std::map<CopyKey, Copy> copies_;
   long long frame_ = 0;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace engine::sdl
