@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -110,7 +112,14 @@ int RunApp(const AppOptions& o) {
     engine::LogInfo("[App] " + std::to_string(session->clicks()) + " clicks, " +
                     std::to_string(world.time().time) + " s of game time");
   }
-  return screenshotOk ? 0 : 1;
+  const int code = screenshotOk ? 0 : 1;
+  if (o.exitWhenDone) {
+    session->EndGame();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+  }
+  return code;
 }
 
 }  // namespace app

@@ -63,7 +63,6 @@ int AppSession::Open(const AppOptions& o) {
       backend_->audio(), [resources, streaming](std::string_view p) {
         return FindResource(p, {".ogg", ".wav"}, {streaming, resources});
       });
-  page_ = std::make_unique<TestPage>(backend_->textures(), sound_.get());
   inputScope_ = std::make_unique<engine::input::Input::Scope>(input_);
 
   const engine::render::Size startSize = backend_->OutputSize();
@@ -127,6 +126,7 @@ int AppSession::Open(const AppOptions& o) {
   if (!controller_ && !play_) {
     engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
     ui_->SetPresenter(nullptr);
+    page_ = std::make_unique<TestPage>(backend_->textures(), sound_.get());
     updateHook_ = world.AddFrameHook(engine::FramePhase::Update,
                                      [this] { page_->Update(input_, backend_->OutputSize()); });
     drawHook_ = world.AddFrameHook(engine::FramePhase::Draw, [this] {
@@ -152,8 +152,18 @@ bool AppSession::QuitRequested() const {
   return world_->application().quitRequested;
 }
 
+void AppSession::EndGame() {
+  inputHook_ = {};
+  updateHook_ = {};
+  drawHook_ = {};
+  controller_ = nullptr;
+  play_.reset();
+  ui_ = nullptr;
+  world_.reset();
+}
+
 int AppSession::clicks() const {
-  return controller_ ? controller_->clicks() : page_->clicks();
+  return controller_ ? controller_->clicks() : page_ ? page_->clicks() : 0;
 }
 
 }  // namespace app

@@ -54,6 +54,8 @@ class AppSession {
   ScenePlay* play() { return play_.get(); }
   // Clicks on the test page (0 with a scene).
   int clicks() const;
+  // Tears the game down (the scene, its saves, the World), keeping the backend and SDL.
+  void EndGame();
 
  private:
   AppSession() = default;

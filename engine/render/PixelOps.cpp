@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <utility>
 
 namespace engine::render {
 namespace {
@@ -45,33 +47,41 @@ PixelBuffer Resample(const PixelBuffer& src, int dw, int dh) {
   if (dw <= 0 || dh <= 0 || src.width <= 0 || src.height <= 0 ||
       src.rgba.size() < static_cast<size_t>(src.width) * src.height * 4)
     return out;
-  const int sw = src.width, sh = src.height;
-  std::vector<float> pre(static_cast<size_t>(sw) * sh * 4);
-  for (size_t p = 0; p < static_cast<size_t>(sw) * sh; ++p) {
-    float a = src.rgba[p * 4 + 3] / 255.f;
-    pre[p * 4 + 0] = src.rgba[p * 4 + 0] / 255.f * a;
-    pre[p * 4 + 1] = src.rgba[p * 4 + 1] / 255.f * a;
-    pre[p * 4 + 2] = src.rgba[p * 4 + 2] / 255.f * a;
-    pre[p * 4 + 3] = a;
-  }
+  const int sw = src.width;
   const auto wx = Weights(sw, dw);
-  const auto wy = Weights(sh, dh);
-  std::vector<float> mid(static_cast<size_t>(dw) * sh * 4, 0.f);
-  for (int y = 0; y < sh; ++y)
+  const auto wy = Weights(src.height, dh);
+  size_t window = 2;
+  for (const auto& taps : wy) window = std::max(window, taps.size() + 1);
+  // Source rows resampled across, premultiplied, made once each as the output rows reach
+  // them: a few rows in memory instead of whole float copies of the picture.
+  std::deque<std::pair<int, std::vector<float>>> rows;
+  auto across = [&](int sy) -> const float* {
+    for (auto& [index, row] : rows)
+      if (index == sy) return row.data();
+    if (rows.size() >= window) rows.pop_front();
+    std::vector<float> row(static_cast<size_t>(dw) * 4, 0.f);
+    const uint8_t* line = &src.rgba[static_cast<size_t>(sy) * sw * 4];
     for (int x = 0; x < dw; ++x)
-      for (const Tap& t : wx[x])
-        for (int c = 0; c < 4; ++c)
-          mid[(static_cast<size_t>(y) * dw + x) * 4 + c] +=
-              pre[(static_cast<size_t>(y) * sw + t.index) * 4 + c] * t.weight;
+      for (const Tap& t : wx[x]) {
+        const uint8_t* p = line + static_cast<size_t>(t.index) * 4;
+        const float a = p[3] / 255.f;
+        const float pre[4] = {p[0] / 255.f * a, p[1] / 255.f * a, p[2] / 255.f * a, a};
+        for (int c = 0; c < 4; ++c) row[static_cast<size_t>(x) * 4 + c] += pre[c] * t.weight;
+      }
+    rows.emplace_back(sy, std::move(row));
+    return rows.back().second.data();
+  };
   out.width = dw;
   out.height = dh;
   out.rgba.resize(static_cast<size_t>(dw) * dh * 4);
-  for (int y = 0; y < dh; ++y)
+  std::vector<const float*> taps;
+  for (int y = 0; y < dh; ++y) {
+    taps.clear();
+    for (const Tap& t : wy[y]) taps.push_back(across(t.index));
     for (int x = 0; x < dw; ++x) {
       float acc[4] = {0, 0, 0, 0};
-      for (const Tap& t : wy[y])
-        for (int c = 0; c < 4; ++c)
-          acc[c] += mid[(static_cast<size_t>(t.index) * dw + x) * 4 + c] * t.weight;
+      for (size_t i = 0; i < taps.size(); ++i)
+        for (int c = 0; c < 4; ++c) acc[c] += taps[i][static_cast<size_t>(x) * 4 + c] * wy[y][i].weight;
       uint8_t* d = &out.rgba[(static_cast<size_t>(y) * dw + x) * 4];
       float a = std::clamp(acc[3], 0.f, 1.f);
       for (int c = 0; c < 3; ++c) {
@@ -80,6 +90,7 @@ PixelBuffer Resample(const PixelBuffer& src, int dw, int dh) {
       }
       d[3] = static_cast<uint8_t>(a * 255.f + 0.5f);
     }
+  }
   return out;
 }
 

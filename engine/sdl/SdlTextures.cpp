@@ -49,6 +49,17 @@ SdlTextures::Picture MakePicture(const render::PixelBuffer& px) {
   return p;
 }
 
+// The colour of ARGB pixels multiplied by 0xRRGGBB, rounded as render::Tint rounds.
+void TintArgb(std::vector<uint32_t>& argb, uint32_t tint) {
+  const uint32_t m[3] = {(tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
+  for (uint32_t& p : argb) {
+    uint32_t r = (((p >> 16) & 0xFF) * m[0] + 127) / 255;
+    uint32_t g = (((p >> 8) & 0xFF) * m[1] + 127) / 255;
+    uint32_t b = ((p & 0xFF) * m[2] + 127) / 255;
+    p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+  }
+}
+
 }  // namespace
 
 SdlTextures::~SdlTextures() {
@@ -90,7 +101,7 @@ render::TextureId SdlTextures::Load(std::string_view logicalPath) {
     return render::kNoTexture;
   }
   const int inset = OpaqueInset(*px);
-  entries_.push_back({std::string(logicalPath), std::move(*px), {}, {}, 0, inset});
+  entries_.push_back({std::string(logicalPath), std::move(*px), {}, {}, inset});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(logicalPath), id);
   return id;
@@ -128,7 +139,7 @@ render::TextureId SdlTextures::Create(std::string_view name, int width, int heig
   }
   missing_.erase(std::string(name));
   const int inset = OpaqueInset(px);
-  entries_.push_back({std::string(name), std::move(px), {}, {}, 0, inset});
+  entries_.push_back({std::string(name), std::move(px), {}, {}, inset});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(name), id);
   return id;
@@ -187,12 +198,34 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
     return Source{it->second.picture.get(), 0, 0, dw, dh, it->second.inset == 0,
                   it->second.inset};
   }
-  if (static_cast<long long>(dw) * dh > kMaxCopyPixels || e->recentCopies >= kMaxCopiesPerWindow)
+  // Each part of a picture (an atlas holds many) has its own budget of copies, so that a part
+  // whose size or tint animates stops making them without holding the others back.
+  int& recent = recentCopies_[{id, sx, sy, sw, sh}];
+  if (static_cast<long long>(dw) * dh > kMaxCopyPixels || recent >= kMaxCopiesPerWindow)
     return std::nullopt;
-  ++e->recentCopies;
+  ++recent;
+  // A tinted copy from the untinted one at the same size, when there is one.
+  if (tint != kNoTint) {
+    auto plain = copies_.find(CopyKey{id, sx, sy, sw, sh, dw, dh, grey, kNoTint});
+    if (plain != copies_.end()) {
+      auto picture = std::make_unique<Picture>();
+      picture->w = dw, picture->h = dh;
+      picture->argb = plain->second.picture->argb;
+      TintArgb(picture->argb, tint);
+      Picture* t = picture.get();
+      const int inset = plain->second.inset;
+      copies_.emplace(key, Copy{std::move(picture), frame_, inset});
+      return Source{t, 0, 0, dw, dh, inset == 0, inset};
+    }
+  }
   const bool whole = sx == 0 && sy == 0 && sw == pw && sh == ph;
-  render::PixelBuffer part = whole ? e->pixels : render::Crop(e->pixels, sx, sy, sw, sh);
-  if (sw != dw || sh != dh) part = render::Resample(part, dw, dh);
+  render::PixelBuffer part;
+  if (whole && (sw != dw || sh != dh)) {
+    part = render::Resample(e->pixels, dw, dh);
+  } else {
+    part = whole ? e->pixels : render::Crop(e->pixels, sx, sy, sw, sh);
+    if (sw != dw || sh != dh) part = render::Resample(part, dw, dh);
+  }
   if (grey) render::MakeGrey(part.rgba);
   if (tint != kNoTint)
     render::Tint(part, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF);
@@ -210,7 +243,7 @@ bool SdlTextures::IsOpaque(render::TextureId id) const {
 void SdlTextures::EndFrame() {
   ++frame_;
   if (frame_ % kCopyWindowFrames == 0)
-    for (Entry& e : entries_) e.recentCopies = 0;
+    recentCopies_.clear();
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       FreeTexture(*it->second.picture);

@@ -83,7 +83,6 @@ class SdlTextures : public render::TextureRegistry {
     std::string name;
     render::PixelBuffer pixels;
     Picture full, grey;  // made on first use
-    int recentCopies = 0;  // copies made in the current window of frames
     int inset = -1;        // see Source::opaqueInset; 0: fully opaque
   };
   using CopyKey = std::tuple<render::TextureId, int, int, int, int, int, int, bool, uint32_t>;
@@ -103,6 +102,8 @@ class SdlTextures : public render::TextureRegistry {
   std::map<std::string, render::TextureId, std::less<>> byName_;
   std::set<std::string, std::less<>> missing_;
   std::map<CopyKey, Copy> copies_;
+  // Copies made in the current window of frames, by part of a picture.
+  std::map<std::tuple<render::TextureId, int, int, int, int>, int> recentCopies_;
   long long frame_ = 0;
   uint64_t generation_ = 0;
 };

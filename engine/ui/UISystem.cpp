@@ -39,6 +39,7 @@ UISystem& UISystem::Install(World& world, UISystemOptions options) {
   if (UISystem* ui = Of(world)) {
     ui->options_ = std::move(options);
     ui->sprites_.reset();
+    ui->Invalidate();
     return *ui;
   }
   return world.EmplaceExtension<UISystem>(world, std::move(options));
@@ -72,6 +73,16 @@ render::TextMeasurer& UISystem::measurer() {
 void UISystem::SetTextures(render::TextureRegistry* t) {
   options_.textures = t;
   sprites_.reset();
+  Invalidate();
+}
+
+bool UISystem::Unchanged(const Kept& kept) const {
+  return kept.valid && kept.changes == world_.changeCount() &&
+         kept.width == world_.screen().width() && kept.height == world_.screen().height();
+}
+
+void UISystem::Keep(Kept& kept) const {
+  kept = {true, world_.changeCount(), world_.screen().width(), world_.screen().height()};
 }
 
 SpriteStore& UISystem::sprites() {
@@ -318,6 +329,10 @@ void UISystem::Collect(Collected& out) {
 // ============================================================================================
 
 void UISystem::Layout() {
+  if (Unchanged(layoutKept_)) {
+    laidOutFrame_ = world_.time().frameCount;
+    return;
+  }
   const Screen& screen = world_.screen();
   float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
   struct Walker {
@@ -344,6 +359,7 @@ void UISystem::Layout() {
   Walker walker{w, h};
   for (Object* root : world_.RootObjects()) walker.Visit(root, false, false);
   laidOutFrame_ = world_.time().frameCount;
+  Keep(layoutKept_);
 }
 
 // ============================================================================================
@@ -444,14 +460,20 @@ void DrawElement(const Element& e, const Batch& batch, render::DrawList& dl, flo
 
 const render::DrawList& UISystem::Draw() {
   if (laidOutFrame_ != world_.time().frameCount || laidOutFrame_ < 0) Layout();
+  if (!drewRenderers_ && Unchanged(drawKept_)) {
+    if (presenter_) presenter_(drawList_);
+    return drawList_;
+  }
   drawList_.Clear();
   Collected c;
   Collect(c);
+  drewRenderers_ = false;
   float screenH = static_cast<float>(world_.screen().height());
   Camera* main = world_.mainCamera();
   for (int bi : c.order) {
     Batch& b = c.batches[bi];
     if (b.renderer) {
+      drewRenderers_ = true;
       if (main && b.renderer->isActiveAndEnabled()) b.renderer->DrawTo(drawList_, *main, screenH);
       continue;
     }
@@ -468,6 +490,7 @@ const render::DrawList& UISystem::Draw() {
     }
   }
   while (drawList_.ClipDepth() > 0) drawList_.PopClip();
+  Keep(drawKept_);
   if (presenter_) presenter_(drawList_);
   return drawList_;
 }

@@ -87,6 +87,8 @@ class UISystem {
   bool hasOwnInput() const { return options_.input != nullptr; }
   void SetInput(const input::InputState* input) { options_.input = input; }
   void SetTextures(render::TextureRegistry* t);
+  // The next pass lays out and draws everything, changed or not.
+  void Invalidate() { layoutKept_.valid = drawKept_.valid = false; }
   void SetMeasurer(render::TextMeasurer* m) { options_.measurer = m; }
   // Sprites by "Path" or "Atlas#name" (needs textures).
   SpriteStore& sprites();
@@ -135,6 +137,17 @@ class UISystem {
   std::vector<Ref<Object>> hovered_;
   std::vector<Subscription> hooks_;
   int64_t laidOutFrame_ = -1;
+  // The World's change count after the last layout and the last draw list, and the screen
+  // they were made for: with nothing changed since, both are kept as they are.
+  struct Kept {
+    bool valid = false;
+    uint64_t changes = 0;
+    int width = 0, height = 0;
+  };
+  bool Unchanged(const Kept& kept) const;
+  void Keep(Kept& kept) const;
+  Kept layoutKept_, drawKept_;
+  bool drewRenderers_ = false;  // renderers outside the canvases draw anew every frame
   bool hoverValid_ = false;
 };
 
