@@ -32,7 +32,9 @@ CommonService& Services::Common() {
   return *TheRegistry().common;
 }
 void Services::SaveServices() {
-  TheRegistry().common->Save();
+  // Services never loaded hold nothing new: loading them only to save would read and parse
+  // the level table for nothing (at quit, too).
+  if (Slots().common) Slots().common->Save();
 }
 void Services::Reset() {
   Slots().levels.reset();

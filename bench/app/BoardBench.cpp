@@ -87,9 +87,18 @@ void BM_ProgressBarOnly(benchmark::State& state) {
   engine::LogCapture quiet;
   Board b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!b.session || !b.RunUntilLive()) return state.SkipWithError("the level did not go live");
-  for (auto _ : state) b.Frame();
+  double redrawn = 0, redraws = 0;
+  for (auto _ : state) {
+    b.Frame();
+    const auto px = b.session->backend().LastStats().redrawnPixels;
+    redrawn += static_cast<double>(px);
+    redraws += px > 0;
+  }
   if (!b.Live()) state.SkipWithError("the level ended while measuring");
   Counters(state, b);
+  // How often the bar moved a pixel, and how much of the screen a frame redrew on average.
+  state.counters["frames_redrawn"] = redraws / static_cast<double>(state.iterations());
+  state.counters["mean_redrawn_px"] = redrawn / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ProgressBarOnly)
     ->Args({540, 960})

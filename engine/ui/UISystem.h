@@ -34,12 +34,15 @@
 namespace engine {
 class World;
 class Object;
+class Camera;
 }  // namespace engine
 
 namespace engine::ui {
 
 class Graphic;
 class Canvas;
+class CanvasScaler;
+class Text;
 class EventSystem;
 
 struct RaycastResult {
@@ -139,10 +142,20 @@ class UISystem {
   int64_t laidOutFrame_ = -1;
   // The World's change count after the last layout and the last draw list, and the screen
   // they were made for: with nothing changed since, both are kept as they are.
+  // Public fields (a canvas's sorting, a graphic's alpha, a text's wrapping, a camera's size,
+  // a scaler's settings) are written without telling anyone: the pass keeps the objects
+  // holding them and a digest of their values, and compares it too.
   struct Kept {
     bool valid = false;
     uint64_t changes = 0;
     int width = 0, height = 0;
+    uint64_t fields = 0;
+    std::vector<const Graphic*> graphics;
+    std::vector<const Text*> texts;
+    std::vector<const Canvas*> canvases;
+    std::vector<const Camera*> cameras;
+    std::vector<const CanvasScaler*> scalers;
+    uint64_t Fields() const;
   };
   bool Unchanged(const Kept& kept) const;
   void Keep(Kept& kept) const;
