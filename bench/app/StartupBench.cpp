@@ -81,7 +81,7 @@ std::vector<std::string> GameArgs(const std::string& dir, bool scene) {
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args, bool marks) {
-  double first = 0, exit = 0, rss = 0;
+  double first = 0, exit = 0, rss = 0, firstMin = 1e9, exitMin = 1e9;
   for (auto _ : state) {
     Run r = Spawn(args);
     if (!r.ok || (marks && (r.firstFrameMs < 0 || r.exitMs < 0))) {
@@ -90,11 +90,15 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args, bool
     }
     state.SetIterationTime((marks ? r.firstFrameMs : r.totalMs) / 1000);
     first += r.firstFrameMs, exit += r.exitMs, rss = std::max(rss, r.maxRssMb);
+    firstMin = std::min(firstMin, r.firstFrameMs), exitMin = std::min(exitMin, r.exitMs);
   }
   const double n = static_cast<double>(state.iterations());
   if (marks) {
     state.counters["first_frame_ms"] = first / n;
     state.counters["exit_ms"] = exit / n;
+    // The best run: what the program costs when the machine is not busy elsewhere.
+    state.counters["first_frame_min_ms"] = firstMin;
+    state.counters["exit_min_ms"] = exitMin;
   }
   state.counters["max_rss_MB"] = rss;
 }

@@ -23,6 +23,8 @@ template <typename Points>
 PixelRect AroundPoints(const Points& points) {
   float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
   for (const Point& p : points) {
+    // The renderer skips shapes with a broken corner: they draw nothing.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return PixelRect{};
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
     x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }

@@ -2,6 +2,7 @@
 #include "engine/render/PixelOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -50,6 +51,12 @@ PixelBuffer Resample(const PixelBuffer& src, int dw, int dh) {
   const int sw = src.width;
   const auto wx = Weights(sw, dw);
   const auto wy = Weights(src.height, dh);
+  // Byte / 255 looked up: the same floats as dividing, without a division per channel.
+  static const auto unit = [] {
+    std::array<float, 256> u{};
+    for (int i = 0; i < 256; ++i) u[i] = static_cast<float>(i) / 255.f;
+    return u;
+  }();
   size_t window = 2;
   for (const auto& taps : wy) window = std::max(window, taps.size() + 1);
   // Source rows resampled across, premultiplied, made once each as the output rows reach
@@ -64,8 +71,8 @@ PixelBuffer Resample(const PixelBuffer& src, int dw, int dh) {
     for (int x = 0; x < dw; ++x)
       for (const Tap& t : wx[x]) {
         const uint8_t* p = line + static_cast<size_t>(t.index) * 4;
-        const float a = p[3] / 255.f;
-        const float pre[4] = {p[0] / 255.f * a, p[1] / 255.f * a, p[2] / 255.f * a, a};
+        const float a = unit[p[3]];
+        const float pre[4] = {unit[p[0]] * a, unit[p[1]] * a, unit[p[2]] * a, a};
         for (int c = 0; c < 4; ++c) row[static_cast<size_t>(x) * 4 + c] += pre[c] * t.weight;
       }
     rows.emplace_back(sy, std::move(row));

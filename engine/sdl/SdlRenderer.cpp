@@ -76,6 +76,9 @@ void SdlRenderer::Draw(const render::DrawList& list, const Target& target) {
   sdlClipValid_ = false;
   lastClipKnown_ = false;
   if (target_.region.Empty()) return;
+  // Whatever was queued before (a clear) lands before the first direct write.
+  if (direct_) SDL_RenderFlush(renderer_);
+  sdlPending_ = false;
   for (const render::DrawCommand& cmd : list.Commands()) {
     std::visit(
         [&](const auto& c) {

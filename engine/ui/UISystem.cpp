@@ -544,6 +544,9 @@ const render::DrawList& UISystem::Draw() {
   drawKept_.cameras.clear();
   for (const Element& e : c.elements) {
     drawKept_.graphics.push_back(e.graphic);
+    // Nested canvases drawn inline too: their sorting fields decide whether they stay so.
+    if (e.canvas && (drawKept_.canvases.empty() || drawKept_.canvases.back() != e.canvas))
+      drawKept_.canvases.push_back(e.canvas);
     if (e.text) drawKept_.texts.push_back(static_cast<const Text*>(e.graphic));
   }
   for (const Batch& b : c.batches) {

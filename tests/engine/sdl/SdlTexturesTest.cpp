@@ -21,12 +21,12 @@ TEST(SdlTextures, PreScaledCopiesAreMadeOnceAndFreedWhenUnused) {
   auto a = t.textures.Exact(id, {0, 0, 1, 1}, 60, 55, false);
   auto b = t.textures.Exact(id, {0, 0, 1, 1}, 60, 55, false);
   ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->texture, b->texture);
+  EXPECT_EQ(a->picture, b->picture);
   EXPECT_EQ(t.textures.CachedCopies(), 1u);
   // Drawn at its own size: the picture itself, no copy.
   auto same = t.textures.Exact(id, {0, 0, 1, 1}, 120, 110, false);
   ASSERT_TRUE(same);
-  EXPECT_EQ(same->texture, t.textures.Full(id, false));
+  EXPECT_EQ(t.textures.TextureOf(*same->picture), t.textures.Full(id, false));
   EXPECT_EQ(t.textures.CachedCopies(), 1u);
   for (int i = 0; i <= SdlTextures::kKeepFrames; ++i) t.textures.EndFrame();
   EXPECT_EQ(t.textures.CachedCopies(), 0u);
@@ -41,6 +41,25 @@ TEST(SdlTextures, ASizeChangingEveryFrameStopsMakingCopies) {
     if (t.textures.Exact(id, {0, 0, 1, 1}, size, size, false)) ++made;
   EXPECT_LT(made, 20);
   EXPECT_GT(made, 0);
+}
+
+TEST(SdlTextures, EachAtlasPartHasItsOwnBudgetOfCopiesAndTints) {
+  HeadlessTarget t(8, 8);
+  auto px = Solid(160, 16, 9, 8, 7, 255);
+  auto id = t.textures.Create("icons", 160, 16, px.rgba);
+  // Ten icons pre-scaled in one frame, each also in a covered tint: all copied at once.
+  for (int i = 0; i < 10; ++i) {
+    const render::Rect uv{i / 10.f, 0, 0.1f, 1};
+    EXPECT_TRUE(t.textures.Exact(id, uv, 8, 8, false)) << i;
+    auto tinted = t.textures.Exact(id, uv, 8, 8, false, 0x8A8A8A);
+    ASSERT_TRUE(tinted) << i;
+    EXPECT_EQ(tinted->picture->argb[0] & 0xFFu, 7u * 0x8A / 255 + 1);  // rounded
+  }
+  EXPECT_EQ(t.textures.CachedCopies(), 20u);
+  // Unscaled but tinted: a copy too, not the picture itself.
+  auto same = t.textures.Exact(id, {0, 0, 0.1f, 1}, 16, 16, false, 0x808080);
+  ASSERT_TRUE(same);
+  EXPECT_NE(t.textures.TextureOf(*same->picture), t.textures.Full(id, false));
 }
 
 TEST(SdlTextures, AtlasPartsMapToPixelRectangles) {
