@@ -73,4 +73,24 @@ PixelRect FrameDamage::Changed(const DrawList& previous, const DrawList& next, i
   return changed;
 }
 
+PixelRect FrameDamage::Grow(const DrawList& list, PixelRect region, int width, int height,
+                            const CutsExactly& cutsExactly) const {
+  const PixelRect screen{0, 0, width, height};
+  if (region.Empty()) return region;
+  std::vector<PixelRect> inexact;
+  for (const DrawCommand& c : list.Commands())
+    if (!cutsExactly(c)) inexact.push_back(Bounds(c).Intersect(screen));
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const PixelRect& b : inexact) {
+      if (b.Intersect(region).Empty()) continue;
+      const PixelRect u = region.Union(b);
+      if (!(u == region)) region = u, grown = true;
+    }
+  }
+  if (static_cast<double>(region.Area()) > kWholeShare * static_cast<double>(screen.Area()))
+    return screen;
+  return region;
+}
+
 }  // namespace engine::render

@@ -28,6 +28,15 @@ class FrameDamage {
   // The pixels `command` may touch, within its clip.
   PixelRect Bounds(const DrawCommand& command) const;
 
+  // Whether a command, clipped by the region, draws exactly the pixels it draws unclipped
+  // (unscaled copies and fills do; scaled and transformed pictures sample differently when
+  // their edges are cut).
+  using CutsExactly = std::function<bool(const DrawCommand&)>;
+  // `region` grown until it holds every command that does not cut exactly and reaches into
+  // it, so that such commands are drawn whole, as in a whole frame.
+  PixelRect Grow(const DrawList& list, PixelRect region, int width, int height,
+                 const CutsExactly& cutsExactly) const;
+
  private:
   TextBounds textBounds_;
 };

@@ -68,6 +68,7 @@ void SdlRenderer::Draw(const render::DrawList& list) {
 
 void SdlRenderer::Draw(const render::DrawList& list, const Target& target) {
   stats_ = {};
+  approximated_.clear();
   target_ = target;
   direct_ = target.direct.pixels != nullptr;
   if (direct_)
@@ -116,6 +117,23 @@ void SdlRenderer::Fill(const render::PixelRect& r, const render::Color& color,
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlRenderer::CutsExactly(const render::DrawCommand& command) {
+  if (std::holds_alternative<render::TextCommand>(command)) return true;
+  if (std::holds_alternative<render::MeshCommand>(command)) return false;
+  const auto& q = std::get<render::QuadCommand>(command);
+  if (q.mode == DrawMode::HoleMask) return true;
+  std::optional<render::Rect> rect = q.AsRect();
+  if (!rect) return false;
+  if (q.texture == render::kNoTexture) return true;
+  if (q.uv.width < 0 || q.uv.height < 0) return false;
+  const SDL_Color c = ToSdl(q.color);
+  SDL_Rect dst = PixelRect(*rect);
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  const uint32_t tint = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  return textures_.Exact(q.texture, q.uv, dst.w, dst.h, q.mode == DrawMode::Grey, tint)
+      .has_value();
+}
+
 bool SdlRenderer::ApplyClip(const std::optional<render::Rect>& clip) {
   if (lastClipKnown_ && clip == lastClip_) return !clipPx_.Empty();
   lastClipKnown_ = true;
@@ -136,6 +154,11 @@ void SdlRenderer::SyncSdlClip() {
   SDL_RenderSetClipRect(renderer_, &r);
   sdlClip_ = clipPx_;
   sdlClipValid_ = true;
+}
+
+void SdlRenderer::Approximated(const SDL_Rect& r) {
+  approximated_.push_back(
+      render::PixelRect{r.x - 1, r.y - 1, r.w + 2, r.h + 2}.Intersect(clipPx_));
 }
 
 void SdlRenderer::BeforeDirect() {
@@ -263,6 +286,7 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
     PrepareTexture(full, c, q.mode, textures_.IsOpaque(q.texture));
     SDL_RenderCopyEx(renderer_, full, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++stats_.scaled;
+    Approximated(dst);
     return;
   }
   // Geometry takes its colour from the vertices, not the texture's modulation.
@@ -279,6 +303,10 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, full, v, 4, idx, 6);
   ++stats_.scaled;
+  float l = q.corners[0].x, t = q.corners[0].y, r = l, b = t;
+  for (const render::Point& p : q.corners)
+    l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+  Approximated(PixelRect(render::Rect{l, t, r - l, b - t}));
 }
 
 void SdlRenderer::CopyWithOpaqueInside(SDL_Texture* t, const SDL_Rect& s, const SDL_Rect& d, int k,

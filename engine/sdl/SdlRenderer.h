@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/Blit.h"
 #include "engine/render/DrawList.h"
@@ -42,9 +43,18 @@ class SdlRenderer {
   // Draws the commands in order over what the target holds, the whole target.
   void Draw(const render::DrawList& list);
   void Draw(const render::DrawList& list, const Target& target);
+  // Whether clipping `command` by a region cuts exactly the pixels it draws unclipped: true
+  // for fills, unscaled copies, texts and holes; false for pictures scaled or transformed by
+  // the SDL renderer, whose sampling shifts when their edges are cut. May make the
+  // pre-scaled copy the draw will use.
+  bool CutsExactly(const render::DrawCommand& command);
   // Fills `r` (within the target's region) with an opaque colour.
   void Fill(const render::PixelRect& r, const render::Color& color, const Target& target);
   const Stats& LastStats() const { return stats_; }
+  // Where the last Draw put pictures scaled or transformed by the SDL renderer: a stand-in
+  // look (a size animating, the copy not made yet) that a later frame may draw otherwise
+  // even when its command stays the same, so the next frame draws these again.
+  const std::vector<render::PixelRect>& Approximated() const { return approximated_; }
 
  private:
   bool ApplyClip(const std::optional<render::Rect>& clip);
@@ -52,6 +62,7 @@ class SdlRenderer {
   // SDL commands queued so far carried out, so that the order holds.
   void SyncSdlClip();
   void BeforeDirect();
+  void Approximated(const SDL_Rect& drawn);
   void DrawQuad(const render::QuadCommand& q);
   void DrawHole(const render::QuadCommand& q);
   void CopyWithOpaqueInside(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, int inset,
@@ -64,6 +75,7 @@ class SdlRenderer {
   SdlText& text_;
   Stats stats_;
   Target target_;
+  std::vector<render::PixelRect> approximated_;
   bool direct_ = false;
   bool sdlPending_ = false;
   render::PixelRect clipPx_;  // the command's clip within the region, pixels
