@@ -117,6 +117,9 @@ int AppSession::Open(const AppOptions& o) {
       return 2;
     }
   }
+  // The test page's pictures are drawn by code (its template uses them too); a played scene
+  // needs none of them.
+  if (!play_) page_ = std::make_unique<TestPage>(backend_->textures(), sound_.get());
   engine::Object* pageRoot =
       play_ ? nullptr : engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
   controller_ = pageRoot ? pageRoot->AddComponent<TestPageController>() : nullptr;
@@ -126,7 +129,6 @@ int AppSession::Open(const AppOptions& o) {
   if (!controller_ && !play_) {
     engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
     ui_->SetPresenter(nullptr);
-    page_ = std::make_unique<TestPage>(backend_->textures(), sound_.get());
     updateHook_ = world.AddFrameHook(engine::FramePhase::Update,
                                      [this] { page_->Update(input_, backend_->OutputSize()); });
     drawHook_ = world.AddFrameHook(engine::FramePhase::Draw, [this] {

@@ -65,11 +65,13 @@ void Counters(benchmark::State& state, Board& b) {
   state.counters["redrawn_px"] = st.redrawnPixels;
 }
 
+// range(2) = 1: the whole target drawn every frame, as if every tile moved at once.
 void BM_TilesMoving(benchmark::State& state) {
   engine::LogCapture quiet;
   Board b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!b.session) return state.SkipWithError("the board did not start");
   for (int i = 0; i < 3; ++i) b.Frame();  // pictures loaded and pre-scaled
+  double redrawn = 0;
   for (auto _ : state) {
     if (b.Live()) {
       state.PauseTiming();
@@ -77,11 +79,20 @@ void BM_TilesMoving(benchmark::State& state) {
       b.Frame();
       state.ResumeTiming();
     }
+    if (state.range(2)) b.session->backend().Invalidate();
     b.Frame();
+    redrawn += static_cast<double>(b.session->backend().LastStats().redrawnPixels);
   }
   Counters(state, b);
+  state.counters["mean_redrawn_px"] = redrawn / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TilesMoving)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TilesMoving)
+    ->ArgNames({"w", "h", "whole"})
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ProgressBarOnly(benchmark::State& state) {
   engine::LogCapture quiet;
