@@ -6,9 +6,12 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/RegisterModules.h"
 #include "app/ScenePlay.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
+#include "client/Client.h"
+#include "client/desktop/DesktopDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/template/SceneLoader.h"
@@ -66,6 +69,7 @@ int AppSession::Open(const AppOptions& o) {
   inputScope_ = std::make_unique<engine::input::Input::Scope>(input_);
 
   const engine::render::Size startSize = backend_->OutputSize();
+  RegisterModules();
   world_ = std::make_unique<engine::World>(
       engine::WorldOptions{.seed = o.seed,
                            .screenWidth = static_cast<int>(startSize.width),
@@ -108,6 +112,10 @@ int AppSession::Open(const AppOptions& o) {
        }});
   ui_->SetPresenter(
       [this](const engine::render::DrawList& drawn) { backend_->Render(drawn, kClear); });
+  // The desktop device stands for the Android side; the client host starts its eight modules
+  // on it as the game does on a phone (the device goes before the World, after the frames).
+  device_ = std::make_unique<GameClient::DesktopDevice>(world);
+  GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
   // A game scene replaces the test page; it is torn down before the World.
   if (!o.scene.empty()) {
     play_ = ScenePlay::Start(world, sound_.get(), o.scene, o.level);
@@ -160,6 +168,7 @@ void AppSession::EndGame() {
   drawHook_ = {};
   controller_ = nullptr;
   play_.reset();
+  device_.reset();
   ui_ = nullptr;
   world_.reset();
 }

@@ -17,6 +17,10 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlSystem.h"
 
+namespace GameClient {
+class DesktopDevice;
+}
+
 namespace engine {
 class World;
 namespace ui {
@@ -73,6 +77,7 @@ class AppSession {
   engine::render::DrawList list_;
   std::unique_ptr<engine::World> world_;
   engine::ui::UISystem* ui_ = nullptr;
+  std::unique_ptr<GameClient::DesktopDevice> device_;
   std::unique_ptr<ScenePlay> play_;
   TestPageController* controller_ = nullptr;
   engine::Subscription inputHook_, updateHook_, drawHook_;

@@ -95,3 +95,9 @@ ComponentType& ComponentRegistry::Register(std::string name, std::type_index typ
 }
 
 }  // namespace engine
+
+namespace engine {
+void LogMissingComponentRecipe(const char* typeName) {
+  LogError("[Engine] RegisterComponent: no ENGINE_COMPONENT linked for " + std::string(typeName));
+}
+}  // namespace engine
