@@ -13,15 +13,17 @@ inline uint32_t MulDiv255(uint32_t x, uint32_t y) {
   return (t + (t >> 8)) >> 8;
 }
 
-// Straight-alpha "over" of one pixel with coverage a (0..255).
+// Straight-alpha "over" of one pixel with coverage a (0..255): (s × a + d × (255 − a)) / 255
+// rounded, red and blue in one word and green in another (each 16-bit lane holds at most
+// 255 × 255 + 128, so nothing spills into its neighbour).
 inline uint32_t Over(uint32_t s, uint32_t d, uint32_t a) {
   const uint32_t na = 255 - a;
-  const uint32_t r = MulDiv255((s >> 16) & 0xFF, a) + MulDiv255((d >> 16) & 0xFF, na);
-  const uint32_t g = MulDiv255((s >> 8) & 0xFF, a) + MulDiv255((d >> 8) & 0xFF, na);
-  const uint32_t b = MulDiv255(s & 0xFF, a) + MulDiv255(d & 0xFF, na);
+  uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * na + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na + 0x80u;
+  g = ((g + (g >> 8)) >> 8) & 0xFFu;
   const uint32_t da = a + MulDiv255(d >> 24, na);
-  return (std::min(da, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) |
-         std::min(b, 255u);
+  return (da << 24) | rb | (g << 8);
 }
 
 }  // namespace
@@ -58,20 +60,40 @@ void FillArgb(ArgbTarget& t, const PixelRect& r, uint32_t argb) {
 void CopyArgb(ArgbTarget& t, const PixelRect& to, const ArgbSource& src, int sx, int sy,
               bool opaque, uint8_t alphaMod) {
   if (to.Empty() || alphaMod == 0) return;
+  const bool plain = opaque && alphaMod == 255;
+  if (plain && to.x == 0 && sx == 0 && to.w == t.width && t.pitch == to.w && src.pitch == to.w) {
+    // Whole rows on both sides: one copy, which the C library streams for big sizes.
+    std::memcpy(t.pixels + static_cast<size_t>(to.y) * t.pitch,
+                src.pixels + static_cast<size_t>(sy) * src.pitch,
+                static_cast<size_t>(to.w) * to.h * 4);
+    return;
+  }
   for (int y = 0; y < to.h; ++y) {
     uint32_t* d = t.pixels + static_cast<size_t>(to.y + y) * t.pitch + to.x;
     const uint32_t* s = src.pixels + static_cast<size_t>(sy + y) * src.pitch + sx;
-    if (opaque && alphaMod == 255) {
+    if (plain) {
       std::memcpy(d, s, static_cast<size_t>(to.w) * 4);
       continue;
     }
-    for (int x = 0; x < to.w; ++x) {
-      uint32_t a = s[x] >> 24;
-      if (alphaMod != 255) a = MulDiv255(a, alphaMod);
-      if (a == 255)
-        d[x] = s[x];
-      else if (a != 0)
-        d[x] = Over(s[x], d[x], a);
+    if (alphaMod != 255) {
+      for (int x = 0; x < to.w; ++x) {
+        const uint32_t a = MulDiv255(s[x] >> 24, alphaMod);
+        if (a != 0) d[x] = Over(s[x], d[x], a);
+      }
+      continue;
+    }
+    // Runs of opaque pixels are copied, transparent ones skipped, the edges between blended.
+    for (int x = 0; x < to.w;) {
+      const uint32_t a = s[x] >> 24;
+      if (a == 255) {
+        int end = x + 1;
+        while (end < to.w && (s[end] >> 24) == 255) ++end;
+        std::memcpy(d + x, s + x, static_cast<size_t>(end - x) * 4);
+        x = end;
+      } else {
+        if (a != 0) d[x] = Over(s[x], d[x], a);
+        ++x;
+      }
     }
   }
 }
