@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlWindow.h"
@@ -32,7 +34,10 @@ int OpaqueInset(const render::PixelBuffer& px) {
 }  // namespace
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, Resolver resolver)
-    : renderer_(renderer), resolver_(std::move(resolver)) {}
+    : renderer_(renderer), resolver_(std::move(resolver)) {
+  // The PNG reader set up here, on the main thread, before any decode runs on a worker.
+  IMG_Init(IMG_INIT_PNG);
+}
 
 namespace {
 
@@ -58,6 +63,29 @@ void TintArgb(std::vector<uint32_t>& argb, uint32_t tint) {
     uint32_t b = ((p & 0xFF) * m[2] + 127) / 255;
     p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
   }
+}
+
+// Pictures at least this many pixels decode on a worker.
+constexpr float kDecodeAside = 256 * 256;
+
+// Width and height from a PNG file's header; none when it doesn't start like a PNG (then the
+// ordinary load reports what is wrong).
+std::optional<render::Size> PngSize(const std::string& file) {
+  unsigned char h[24];
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return std::nullopt;
+  const size_t n = std::fread(h, 1, sizeof h, f);
+  std::fclose(f);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (n != sizeof h || std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  auto be = [&](int at) {
+    return (uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) | (uint32_t{h[at + 2]} << 8) |
+           h[at + 3];
+  };
+  const uint32_t w = be(16), ht = be(20);
+  if (w == 0 || ht == 0 || w > (1u << 14) || ht > (1u << 14)) return std::nullopt;
+  return render::Size{static_cast<float>(w), static_cast<float>(ht)};
 }
 
 }  // namespace
@@ -86,13 +114,43 @@ SDL_Texture* SdlTextures::TextureOf(Picture& p) {
 
 SdlTextures::Entry* SdlTextures::Find(render::TextureId id) {
   if (id == render::kNoTexture || id > entries_.size()) return nullptr;
+  Settle(entries_[id - 1]);
   return &entries_[id - 1];
+}
+
+void SdlTextures::Settle(Entry& e) const {
+  if (!e.decoding.valid()) return;
+  Decoded d = e.decoding.get();
+  if (!d.pixels) {
+    LogWarning("[Sdl] no picture \"" + e.name + "\" (cannot read " + e.file + ")");
+    e.pixels = {};
+    e.inset = -1;
+    return;
+  }
+  e.pixels = std::move(*d.pixels);
+  e.inset = d.inset;
 }
 
 render::TextureId SdlTextures::Load(std::string_view logicalPath) {
   if (auto it = byName_.find(logicalPath); it != byName_.end()) return it->second;
   if (missing_.count(logicalPath)) return render::kNoTexture;
   std::optional<std::string> file = resolver_ ? resolver_(logicalPath) : std::nullopt;
+  if (file) {
+    if (auto size = PngSize(*file); size && size->width * size->height >= kDecodeAside) {
+      Entry e{std::string(logicalPath), {}, {}, {}, -1, {}, *file, *size};
+      e.decoding = std::async(std::launch::async, [f = *file] {
+        Decoded d;
+        d.pixels = LoadPng(f);
+        if (d.pixels) d.inset = OpaqueInset(*d.pixels);
+        SDL_TLSCleanup();  // SDL's per-thread state (its error text) ends with this thread
+        return d;
+      });
+      entries_.push_back(std::move(e));
+      auto id = static_cast<render::TextureId>(entries_.size());
+      byName_.emplace(std::string(logicalPath), id);
+      return id;
+    }
+  }
   std::optional<render::PixelBuffer> px = file ? LoadPng(*file) : std::nullopt;
   if (!px) {
     LogWarning("[Sdl] no picture \"" + std::string(logicalPath) + "\"" +
@@ -101,7 +159,8 @@ render::TextureId SdlTextures::Load(std::string_view logicalPath) {
     return render::kNoTexture;
   }
   const int inset = OpaqueInset(*px);
-  entries_.push_back({std::string(logicalPath), std::move(*px), {}, {}, inset});
+  const render::Size size{static_cast<float>(px->width), static_cast<float>(px->height)};
+  entries_.push_back({std::string(logicalPath), std::move(*px), {}, {}, inset, {}, *file, size});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(logicalPath), id);
   return id;
@@ -131,15 +190,18 @@ render::TextureId SdlTextures::Create(std::string_view name, int width, int heig
   render::PixelBuffer px{width, height, std::vector<uint8_t>(rgba.begin(), rgba.end())};
   if (auto it = byName_.find(name); it != byName_.end()) {
     Entry& e = entries_[it->second - 1];
+    Settle(e);
     DropTextures(e, it->second);
     ++generation_;
     e.inset = OpaqueInset(px);
+    e.size = {static_cast<float>(width), static_cast<float>(height)};
     e.pixels = std::move(px);
     return it->second;
   }
   missing_.erase(std::string(name));
   const int inset = OpaqueInset(px);
-  entries_.push_back({std::string(name), std::move(px), {}, {}, inset});
+  const render::Size size{static_cast<float>(width), static_cast<float>(height)};
+  entries_.push_back({std::string(name), std::move(px), {}, {}, inset, {}, {}, size});
   auto id = static_cast<render::TextureId>(entries_.size());
   byName_.emplace(std::string(name), id);
   return id;
@@ -147,8 +209,7 @@ render::TextureId SdlTextures::Create(std::string_view name, int width, int heig
 
 std::optional<render::Size> SdlTextures::SizeOf(render::TextureId id) const {
   if (id == render::kNoTexture || id > entries_.size()) return std::nullopt;
-  const Entry& e = entries_[id - 1];
-  return render::Size{static_cast<float>(e.pixels.width), static_cast<float>(e.pixels.height)};
+  return entries_[id - 1].size;
 }
 
 SdlTextures::Picture* SdlTextures::FullPicture(render::TextureId id, bool grey) {
@@ -237,7 +298,9 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
 }
 
 bool SdlTextures::IsOpaque(render::TextureId id) const {
-  return id != render::kNoTexture && id <= entries_.size() && entries_[id - 1].inset == 0;
+  if (id == render::kNoTexture || id > entries_.size()) return false;
+  Settle(entries_[id - 1]);
+  return entries_[id - 1].inset == 0;
 }
 
 void SdlTextures::EndFrame() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,12 +80,23 @@ class SdlTextures : public render::TextureRegistry {
   uint64_t generation() const { return generation_; }
 
  private:
+  // A big picture file decodes on a worker from the moment it is asked for; its first use
+  // waits for it. Its size comes from the file's header at once.
+  struct Decoded {
+    std::optional<render::PixelBuffer> pixels;
+    int inset = -1;
+  };
   struct Entry {
     std::string name;
     render::PixelBuffer pixels;
     Picture full, grey;  // made on first use
-    int inset = -1;        // see Source::opaqueInset; 0: fully opaque
+    int inset = -1;      // see Source::opaqueInset; 0: fully opaque
+    std::future<Decoded> decoding;
+    std::string file;
+    render::Size size;
   };
+  // Takes in a finished decode (waiting for it), logging a file that could not be read.
+  void Settle(Entry& e) const;
   using CopyKey = std::tuple<render::TextureId, int, int, int, int, int, int, bool, uint32_t>;
   struct Copy {
     std::unique_ptr<Picture> picture;
@@ -98,7 +110,7 @@ class SdlTextures : public render::TextureRegistry {
 
   SDL_Renderer* renderer_;
   Resolver resolver_;
-  std::vector<Entry> entries_;  // index id - 1
+  mutable std::vector<Entry> entries_;  // index id - 1
   std::map<std::string, render::TextureId, std::less<>> byName_;
   std::set<std::string, std::less<>> missing_;
   std::map<CopyKey, Copy> copies_;

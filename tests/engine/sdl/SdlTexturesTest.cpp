@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "HeadlessTarget.h"
 #include "engine/base/Log.h"
@@ -71,6 +72,34 @@ TEST(SdlTextures, AtlasPartsMapToPixelRectangles) {
   EXPECT_EQ(part->x, 50);
   EXPECT_EQ(part->w, 50);
   EXPECT_FALSE(t.textures.Exact(id, {0.8f, 0, 0.5f, 1}, 50, 50, false));  // past the edge
+}
+
+TEST(SdlTextures, BigPicturesDecodeAsideAndAreWhole) {
+  auto dir = std::filesystem::temp_directory_path() / "tristack-sdl-textures-big";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(SavePng(Solid(300, 280, 10, 200, 30, 255), (dir / "big.png").string()));
+  // A PNG header that promises a big picture, then garbage.
+  std::string broken("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02\0\0\0\x02\0garbage", 31);
+  std::ofstream(dir / "broken.png", std::ios::binary) << broken;
+  engine::LogCapture log;
+  {
+    HeadlessTarget t(8, 8, [dir](std::string_view p) -> std::optional<std::string> {
+      return (dir / (std::string(p) + ".png")).string();
+    });
+    auto id = t.textures.Load("big");
+    ASSERT_NE(id, render::kNoTexture);
+    EXPECT_EQ(t.textures.SizeOf(id), (render::Size{300, 280}));  // from the header, at once
+    EXPECT_TRUE(t.textures.IsOpaque(id));
+    auto part = t.textures.Exact(id, {0, 0, 1, 1}, 30, 28, false);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->picture->argb[0], 0xFF0AC81Eu);
+    auto bad = t.textures.Load("broken");
+    ASSERT_NE(bad, render::kNoTexture);
+    EXPECT_FALSE(t.textures.Exact(bad, {0, 0, 1, 1}, 8, 8, false));  // nothing to draw
+    EXPECT_EQ(t.textures.Full(bad, false), nullptr);
+    EXPECT_TRUE(log.Contains("cannot read"));
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(SdlTextures, LoadsPngsByLogicalPathAndReportsMissingOnce) {
