@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "app/AppSession.h"
+#include "app/FramePacer.h"
 #include "app/ScenePlay.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -23,6 +25,13 @@ constexpr int kHeadlessDefaultFrames = 60;
 constexpr double kHeadlessDefaultStep = 1.0 / 60;
 constexpr double kMaxFrameSeconds = 0.1;  // a stall doesn't become a jump
 
+// Seconds with three decimals, written the same whatever the process locale.
+std::string SecondsText(double seconds) {
+  char buffer[64];
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
+  return res.ec == std::errc() ? std::string(buffer, res.ptr) : std::string("?");
+}
+
 }  // namespace
 
 std::string ResourcesDir() {
@@ -31,6 +40,7 @@ std::string ResourcesDir() {
   auto dir = std::filesystem::weakly_canonical(TRISTACK_RESOURCES_DIR, ec);
   return ec ? std::string(TRISTACK_RESOURCES_DIR) : dir.string();
 }
+
 
 std::optional<std::string> FindResource(std::string_view logicalPath,
                                         std::initializer_list<std::string_view> extensions,
@@ -78,6 +88,7 @@ int RunApp(const AppOptions& o) {
                                      : headless  ? std::optional<double>(kHeadlessDefaultStep)
                                                  : std::nullopt;
   auto last = std::chrono::steady_clock::now();
+  FramePacer pacer;
   bool screenshotOk = true;
   for (;;) {
     auto now = std::chrono::steady_clock::now();
@@ -96,21 +107,24 @@ int RunApp(const AppOptions& o) {
     }
     session->EndFrame();
     if (lastFrame) break;
+    if (auto awake = pacer.KeepAwakeChange(world.application())) session->backend().KeepScreenAwake(*awake);
     if (!headless) {
-      // Software presenting doesn't wait for the display: keep to about 60 frames a second.
-      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-      if (spent < 1.0 / 60)
-        std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
+      // Presenting need not wait for the display: keep to the application's frame rate (60
+      // unless game code asks for another; fewer frames save a phone's battery).
+      const double spent =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      const double wait = FramePacer::WaitSeconds(world.application(), spent);
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
   engine::LogInfo("[App] stopping");
   if (!session->QuitRequested()) world.Quit();
   if (ScenePlay* play = session->play()) {
     play->LogSummary();
-    engine::LogInfo("[App] " + std::to_string(world.time().time) + " s of game time");
+    engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");
   } else {
     engine::LogInfo("[App] " + std::to_string(session->clicks()) + " clicks, " +
-                    std::to_string(world.time().time) + " s of game time");
+                    SecondsText(world.time().time) + " s of game time");
   }
   const int code = screenshotOk ? 0 : 1;
   if (o.exitWhenDone) {

@@ -17,6 +17,7 @@
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "game/BuiltinDataCheck.h"
 #include "foundation/localization/ResourceSources.h"
 
 namespace app {
@@ -118,6 +119,14 @@ int AppSession::Open(const AppOptions& o) {
   GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
   // A game scene replaces the test page; it is torn down before the World.
   if (!o.scene.empty()) {
+    // The game's built-in tables and pictures are trusted: a broken one stops the start here,
+    // named, rather than aborting later or playing on with blank tiles.
+    const std::vector<std::string> broken = BuiltinDataCheck::Run(world);
+    for (const std::string& problem : broken) {
+      engine::LogError("[App] " + problem);
+      std::cerr << "tristack: " << problem << "\n";
+    }
+    if (!broken.empty()) return 2;
     play_ = ScenePlay::Start(world, sound_.get(), o.scene, o.level);
     if (!play_) {
       std::cerr << "tristack: cannot play scene \"" << o.scene << "\" at level " << o.level

@@ -1,7 +1,7 @@
 #include "app/RegisterModules.h"
 
+#include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
-
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -10,6 +10,8 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "screens/RegisterScreens.h"
+#include "ui/RegisterUiEffects.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -19,6 +21,9 @@ void RegisterModules() {
   RegisterLocalization();
   RegisterPool();
   RegisterScene();
+  QUI::RegisterUiEffects();
   RegisterGame();
+  RegisterBackend();
   RegisterClient();
+  RegisterScreens();
 }

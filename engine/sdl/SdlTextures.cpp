@@ -297,6 +297,11 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
   return Source{t, 0, 0, dw, dh, inset == 0, inset};
 }
 
+bool SdlTextures::Readable(render::TextureId id) {
+  Entry* e = Find(id);
+  return e && e->pixels.width > 0 && e->pixels.height > 0;
+}
+
 bool SdlTextures::IsOpaque(render::TextureId id) const {
   if (id == render::kNoTexture || id > entries_.size()) return false;
   Settle(entries_[id - 1]);

@@ -39,6 +39,7 @@ class SdlTextures : public render::TextureRegistry {
   render::TextureId Create(std::string_view name, int width, int height,
                            std::span<const uint8_t> rgba) override;
   std::optional<render::Size> SizeOf(render::TextureId id) const override;
+  bool Readable(render::TextureId id) override;
 
   // A picture ready to draw: its pixels in the target's ARGB format, for a software target
   // drawn directly, and the SDL texture made from them when the SDL renderer draws it.

@@ -38,9 +38,11 @@ TEST_F(ClientFixture, StartsTheEightModulesInOrderThenEveryReady) {
   EXPECT_EQ(names, (Names{"NativeModule", "EventModule", "AdsModule", "AnalytcsModule",
                           "LoginModule", "IAPModule", "NotificationModule", "WordFilterModule"}));
   // The bridge is found through the activity, then the functions in start-up order; the ads
-  // module asks for "initAds" only after every Ready and the caller's callback.
-  EXPECT_EQ(device.FunctionNames(), (Names{"setCallback", "init", "cleanNotification", "initAds"}));
-  EXPECT_EQ(seenByCallback, (Names{"setCallback", "init", "cleanNotification"}));
+  // module asks for "initAds" only after every Ready and the caller's callback; the analytics
+  // module asks for the device id (the game centre's account).
+  EXPECT_EQ(device.FunctionNames(),
+            (Names{"setCallback", "init", "getDeviceID", "cleanNotification", "initAds"}));
+  EXPECT_EQ(seenByCallback, (Names{"setCallback", "init", "getDeviceID", "cleanNotification"}));
   const auto calls = device.Calls();
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls[0].target, "com.tristack.game.AppActivity");
