@@ -93,8 +93,10 @@ TEST(SdlTextures, BigPicturesDecodeAsideAndAreWhole) {
     auto part = t.textures.Exact(id, {0, 0, 1, 1}, 30, 28, false);
     ASSERT_TRUE(part);
     EXPECT_EQ(part->picture->argb[0], 0xFF0AC81Eu);
+    EXPECT_TRUE(t.textures.Readable(id));
     auto bad = t.textures.Load("broken");
     ASSERT_NE(bad, render::kNoTexture);
+    EXPECT_FALSE(t.textures.Readable(bad));  // waits for the read, which fails
     EXPECT_FALSE(t.textures.Exact(bad, {0, 0, 1, 1}, 8, 8, false));  // nothing to draw
     EXPECT_EQ(t.textures.Full(bad, false), nullptr);
     EXPECT_TRUE(log.Contains("cannot read"));
