@@ -78,12 +78,18 @@ std::vector<std::string> BuiltinDataCheck::Run(engine::World& world) {
   // every skin: each sheet loaded stays in memory, and the others load when chosen. A saved
   // index without a picture set is saved data, not a broken build (the level start says so).
   const std::string skin = "Atlas/SquareSprite_" + std::to_string(DataController::SavedSquareIndex());
+  const std::string background = "Theme/i_skin_" + std::to_string(DataController::SavedSceneIndex());
+  // Asked for together first, big pictures are read side by side; each check below waits
+  // for its own.
+  if (resources.Exists(skin, engine::ResourceKind::Atlas)) ui->sprites().LoadAtlas(skin);
+  if (resources.Exists("Atlas/GameUI", engine::ResourceKind::Atlas))
+    ui->sprites().LoadAtlas("Atlas/GameUI");
+  if (resources.Exists(background, engine::ResourceKind::Picture)) ui->sprites().Load(background);
   if (resources.Exists(skin, engine::ResourceKind::Atlas)) checkAtlas(skin, "tile picture");
   if (!resources.Exists("Atlas/SquareSprite_0", engine::ResourceKind::Atlas))
     problems.push_back("built-in tile pictures \"Atlas/SquareSprite_0\" are missing");
   if (resources.Exists("Atlas/GameUI", engine::ResourceKind::Atlas))
     checkAtlas("Atlas/GameUI", "game picture");
-  const std::string background = "Theme/i_skin_" + std::to_string(DataController::SavedSceneIndex());
   auto readable = [&](const engine::ui::SpritePtr& s) {
     return s && (!ui->textures() || ui->textures()->Readable(s->texture));
   };
