@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
+#include "foundation/resources/ResManager.h"
 
 namespace app {
 namespace {
@@ -56,6 +57,14 @@ std::optional<std::string> FindResource(std::string_view logicalPath,
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> FindGameFile(std::string_view logicalPath, engine::ResourceKind kind,
+                                        std::initializer_list<std::string_view> extensions,
+                                        std::initializer_list<std::string_view> folders) {
+  if (auto* res = QPlugin::Update::ResManager::Existing())
+    if (auto file = res->DownloadedAssetFile(logicalPath, kind)) return file;
+  return FindResource(logicalPath, extensions, folders);
 }
 
 int RunApp(const AppOptions& o) {

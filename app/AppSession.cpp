@@ -55,7 +55,7 @@ int AppSession::Open(const AppOptions& o) {
   bo.window.height = o.height;
   bo.window.headless = o.headless;
   bo.pictures = [resources, streaming](std::string_view path) {
-    return FindResource(path, {".png"}, {streaming, resources});
+    return FindGameFile(path, engine::ResourceKind::Picture, {".png"}, {streaming, resources});
   };
   backend_ = engine::sdl::SdlBackend::Create(bo);
   if (!backend_) {
@@ -65,7 +65,8 @@ int AppSession::Open(const AppOptions& o) {
 
   sound_ = std::make_unique<engine::audio::SoundService>(
       backend_->audio(), [resources, streaming](std::string_view p) {
-        return FindResource(p, {".ogg", ".wav"}, {streaming, resources});
+        return FindGameFile(p, engine::ResourceKind::Sound, {".ogg", ".wav"},
+                            {streaming, resources});
       });
   inputScope_ = std::make_unique<engine::input::Input::Scope>(input_);
 
@@ -106,7 +107,8 @@ int AppSession::Open(const AppOptions& o) {
        .measurer = &backend_->text(),
        .input = &input_,
        .readAtlas = [resources, streaming](std::string_view p) -> std::optional<std::string> {
-         auto file = FindResource(p, {".atlas.json"}, {streaming, resources});
+         auto file = FindGameFile(p, engine::ResourceKind::Atlas, {".atlas.json"},
+                                  {streaming, resources});
          if (!file) return std::nullopt;
          std::ifstream in(*file, std::ios::binary);
          return std::string(std::istreambuf_iterator<char>(in), {});
