@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nettle-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libboost-dev libqrencode-dev
   fonts-wqy-microhei
-  rapidjson-dev nlohmann-json3-dev
+  rapidjson-dev nlohmann-json3-dev libsimdjson-dev  # JSON peers of the benchmark
   locales-all
   zipcmp zipmerge ziptool  # libzip's CMake config refers to these tools
 )

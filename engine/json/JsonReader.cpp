@@ -94,7 +94,7 @@ class Parser {
       if (BeginsToken(c)) InvalidToken(TokenTextAt(p_));
       InvalidChar(p_);
     }
-    JTokenPtr root = ParseValue();
+    JTokenPtr root = ParseValue().Take();
     // One token of look-ahead after the root, as the tokenizer reads it; nothing beyond.
     SkipWhite();
     if (p_ != end_) {
@@ -219,7 +219,8 @@ class Parser {
 
   // ---- values ----
 
-  JTokenPtr ParseValue() {
+  // Containers become tokens; every other value stays inline in its slot.
+  JSlot ParseValue() {
     SkipWhite();
     if (p_ == end_) UnexpectedEnd();
     switch (*p_) {
@@ -228,20 +229,17 @@ class Parser {
       case '[':
         return ParseArray();
       case '"':
-      case '\'': {
-        std::string s;
-        ParseString(s);
-        return MakeToken<JString>(std::move(s));
-      }
+      case '\'':
+        return JSlot::Text(ParseStringView(text_));
       case 't':
         Literal("true");
-        return MakeToken<JBool>(true);
+        return JSlot::Bool(true);
       case 'f':
         Literal("false");
-        return MakeToken<JBool>(false);
+        return JSlot::Bool(false);
       case 'n':
         Literal("null");
-        return MakeToken<JNull>();
+        return JSlot::Null();
       case '}':
       case ']':
       case ',':
@@ -319,8 +317,7 @@ class Parser {
     }
     const size_t base = elements_.size();
     while (true) {
-      JTokenPtr value = ParseValue();
-      elements_.push_back(std::move(value));
+      elements_.push_back(ParseValue());
       if (!NextOrClose(']')) break;
     }
     arr->Reserve(elements_.size() - base);
@@ -471,7 +468,7 @@ class Parser {
 
   // ---- numbers ----
 
-  JTokenPtr ParseNumber() {
+  JSlot ParseNumber() {
     // Fast path for the common short integer: -?[1-9][0-9]{0,8} or 0, ended by a non-number byte.
     {
       const char* q = p_;
@@ -485,7 +482,7 @@ class Parser {
       bool ended = q == end_ || !(kClass.c[static_cast<unsigned char>(*q)] & kNumber);
       if (n > 0 && ended && (digits[0] != '0' || n == 1)) {
         p_ = q;
-        return MakeToken<JInt>(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
+        return JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
       }
     }
     // Fast path for the common short decimal: -?(0|[1-9][0-9]*)\.[0-9]+ with at most nine
@@ -520,7 +517,7 @@ class Parser {
                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
           float f = static_cast<float>(m) / kPow10[fracDigits];
           p_ = q;
-          return MakeToken<JFloat>(neg ? -f : f);
+          return JSlot::Float(neg ? -f : f);
         }
       }
     }
@@ -537,11 +534,11 @@ class Parser {
     if (fractional) {
       float f = 0;
       NumberScan::Range r = NumberScan::ParseFloatingRange(text, f);
-      if (r == NumberScan::Range::Ok) return MakeToken<JFloat>(f);
+      if (r == NumberScan::Range::Ok) return JSlot::Float(f);
       double d = 0;
       r = NumberScan::ParseFloatingRange(text, d);
       if (r == NumberScan::Range::Ok || r == NumberScan::Range::Underflow) {
-        return MakeToken<JDouble>(d);
+        return JSlot::Double(d);
       }
       InvalidToken(text.substr(0, 64));
     }
@@ -557,16 +554,16 @@ class Parser {
     }
     if (!neg) {
       if (acc <= static_cast<uint64_t>(INT32_MAX)) {
-        return MakeToken<JInt>(static_cast<int32_t>(acc));
+        return JSlot::Int(static_cast<int32_t>(acc));
       }
       if (acc <= static_cast<uint64_t>(INT64_MAX)) {
-        return MakeToken<JLong>(static_cast<int64_t>(acc));
+        return JSlot::Long(static_cast<int64_t>(acc));
       }
     } else {
       if (acc <= 0x80000000ull)
-        return MakeToken<JInt>(static_cast<int32_t>(-static_cast<int64_t>(acc)));
+        return JSlot::Int(static_cast<int32_t>(-static_cast<int64_t>(acc)));
       if (acc <= 0x8000000000000000ull) {
-        return MakeToken<JLong>(static_cast<int64_t>(0 - acc));
+        return JSlot::Long(static_cast<int64_t>(0 - acc));
       }
     }
     InvalidToken(text.substr(0, 64));
@@ -601,9 +598,10 @@ class Parser {
   const char* p_;
   const char* end_;
   int depth_ = 0;
-  std::vector<JTokenPtr> elements_;  // elements of the open arrays, innermost last
+  std::vector<JSlot> elements_;  // elements of the open arrays, innermost last
   size_t lastObjectSize_ = 1;
-  std::string key_;  // scratch for the key being read
+  std::string key_;   // scratch for the key being read
+  std::string text_;  // scratch for a string value with escapes
 };
 
 }  // namespace

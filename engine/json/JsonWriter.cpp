@@ -252,25 +252,8 @@ void JsonWriter::WriteScalar(const JToken& t) {
     case JForm::Bool:
       Put(static_cast<const JBool&>(t).value ? std::string_view("true") : "false");
       return;
-    case JForm::Int: {
-      // Most integers in saved data are small counts and coordinates.
-      int32_t v = static_cast<const JInt&>(t).value;
-      if (static_cast<uint32_t>(v) < 100) {
-        char* p = Room(2);
-        if (v < 10) {
-          p[0] = static_cast<char>('0' + v);
-          len_ += 1;
-        } else {
-          p[0] = static_cast<char>('0' + v / 10);
-          p[1] = static_cast<char>('0' + v % 10);
-          len_ += 2;
-        }
-        return;
-      }
-    }
-      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
-                                   static_cast<const JInt&>(t).value) -
-             out_.data();
+    case JForm::Int:
+      PutInt(static_cast<const JInt&>(t).value);
       return;
     case JForm::Long:
       len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
@@ -300,6 +283,51 @@ void JsonWriter::WriteScalar(const JToken& t) {
     case JForm::Array:
       return;  // handled by WriteTree
   }
+}
+
+void JsonWriter::WriteInline(const JSlot& s) {
+  switch (s.InlineKind()) {
+    case JSlot::Kind::Bool:
+      Put(s.BoolValue() ? std::string_view("true") : "false");
+      return;
+    case JSlot::Kind::Int:
+      PutInt(s.IntValue());
+      return;
+    case JSlot::Kind::Long:
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.LongValue()) - out_.data();
+      return;
+    case JSlot::Kind::Float:
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.FloatValue()) - out_.data();
+      return;
+    case JSlot::Kind::Double:
+      len_ =
+          NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.DoubleValue()) - out_.data();
+      return;
+    case JSlot::Kind::ShortText:
+    case JSlot::Kind::LongText:
+      PutQuoted(s.TextValue());
+      return;
+    default:
+      Put("null");
+      return;
+  }
+}
+
+void JsonWriter::PutInt(int32_t v) {
+  // Most integers in saved data are small counts and coordinates.
+  if (static_cast<uint32_t>(v) < 100) {
+    char* p = Room(2);
+    if (v < 10) {
+      p[0] = static_cast<char>('0' + v);
+      len_ += 1;
+    } else {
+      p[0] = static_cast<char>('0' + v / 10);
+      p[1] = static_cast<char>('0' + v % 10);
+      len_ += 2;
+    }
+    return;
+  }
+  len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), v) - out_.data();
 }
 
 void JsonWriter::WriteRoot(const JToken& token) {
@@ -358,21 +386,26 @@ void JsonWriter::WriteTree(const JToken& token) {
     size_t i = f.next++;
     if (f.object) {
       const auto& members = static_cast<const JObject*>(f.c)->Members();
-      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return members[k].value.get(); });
+      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return members[k].value.TokenIfAny(); });
     } else {
       const auto& list = static_cast<const JArray*>(f.c)->List();
-      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return list[k].get(); });
+      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return list[k].TokenIfAny(); });
     }
     if (i > 0) Put(',');
     if (pretty_) NewLine(stack.size());
-    const JToken* child;
+    const JSlot* slot;
     if (f.object) {
       const auto& m = static_cast<const JObject*>(f.c)->Members()[i];
       PutKey(m.key);
-      child = m.value.get();
+      slot = &m.value;
     } else {
-      child = static_cast<const JArray*>(f.c)->List()[i].get();
+      slot = &static_cast<const JArray*>(f.c)->List()[i];
     }
+    if (slot->IsInline()) {
+      WriteInline(*slot);
+      continue;
+    }
+    const JToken* child = slot->TokenIfAny();
     if (!child) {
       Put("null");
     } else if (isContainer(*child)) {
