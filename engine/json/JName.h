@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace QPlugin::Data::Json {
 
 class JName {
@@ -54,6 +58,24 @@ class JName {
   void Assign(std::string_view s) {
     Release();
     Init(s);
+  }
+
+  // As Assign, for a text with at least 16 readable bytes from its start: a short name is then
+  // made with one 16-byte store (later 16-byte reads of it are served from that store).
+  void AssignPadded(std::string_view s) {
+#if defined(__SSE2__)
+    if (s.size() < kTag) {
+      static const unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+      Release();
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data()));
+      v = _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size())));
+      v = _mm_or_si128(v, _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(s.size())), 15));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_), v);
+      return;
+    }
+#endif
+    Assign(s);
   }
 
   std::string_view view() const noexcept {

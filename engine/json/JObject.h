@@ -104,7 +104,11 @@ class JObject final : public JCollection, public IToJson {
   void SetParsed(std::string_view key, JSlot&& value);
   // For the reader: appends a member slot whose key the reader fills in directly, then
   // completes it with its value (a repeated key then replaces the earlier member's value).
-  void BeginParsedMember(std::string_view key) { members_.push_back(Member{JName(key), {}}); }
+  void BeginParsedMember(std::string_view key) { members_.emplace_back().key.Assign(key); }
+  // As BeginParsedMember, for a key with at least 16 readable bytes from its start.
+  void BeginParsedMemberPadded(std::string_view key) {
+    members_.emplace_back().key.AssignPadded(key);
+  }
   void EndParsedMember(JSlot&& value);
   void Reserve(size_t n) { members_.reserve(n); }
 

@@ -20,6 +20,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/json/JToken.h"
 
 namespace QPlugin::Data::Json {
@@ -72,6 +76,23 @@ class JSlot {
     return JSlot(Tag(Kind::Double), b);
   }
   static JSlot Text(std::string_view s);
+  // As Text, for a text with at least 16 readable bytes from its start (inside a larger buffer).
+  static JSlot TextPadded(std::string_view s) {
+#if defined(__SSE2__)
+    if (s.size() <= kShortTextMax) {
+      static const unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data()));
+      v = _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size())));
+      v = _mm_slli_si128(v, 2);
+      v = _mm_or_si128(v, _mm_cvtsi32_si128(static_cast<int>(Tag(Kind::ShortText) | (s.size() << 8))));
+      JSlot slot;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(slot.bytes_), v);
+      return slot;
+    }
+#endif
+    return Text(s);
+  }
 
   // ---- the token ----
   // The token, made from the inline value on first request; a null JTokenPtr for no token.
@@ -159,9 +180,16 @@ class JSlot {
     std::memcpy(&w, bytes_ + 8, 8);
     return w;
   }
+  // One 16-byte store: a slot is later moved with 16-byte loads, which the processor serves
+  // straight from a pending store only when that store covered all 16 bytes.
   void SetWords(uint64_t w0, uint64_t w1) noexcept {
+#if defined(__SSE2__)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes_),
+                     _mm_set_epi64x(static_cast<long long>(w1), static_cast<long long>(w0)));
+#else
     std::memcpy(bytes_, &w0, 8);
     std::memcpy(bytes_ + 8, &w1, 8);
+#endif
   }
   void Zero() noexcept { std::memset(bytes_, 0, sizeof bytes_); }
   void Release() noexcept {

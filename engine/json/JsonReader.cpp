@@ -82,7 +82,8 @@ char* PutUtf8(char* w, unsigned cp) {
 
 class Parser {
  public:
-  Parser(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  Parser(std::string_view text)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
 
   JTokenPtr Run() {
     // A UTF-8 byte order mark in front of a resource file is not part of the text.
@@ -219,6 +220,12 @@ class Parser {
 
   // ---- values ----
 
+  // True when 16 bytes may be read from the text's start: it lies in the input, far enough
+  // from its end.
+  bool Padded(std::string_view s) const {
+    return s.data() >= begin_ && end_ - s.data() >= 16;
+  }
+
   // Containers become tokens; every other value stays inline in its slot.
   JSlot ParseValue() {
     SkipWhite();
@@ -230,7 +237,10 @@ class Parser {
         return ParseArray();
       case '"':
       case '\'':
-        return JSlot::Text(ParseStringView(text_));
+      {
+        std::string_view text = ParseStringView(text_);
+        return Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text);
+      }
       case 't':
         Literal("true");
         return JSlot::Bool(true);
@@ -289,7 +299,12 @@ class Parser {
         if (BeginsToken(c)) InvalidToken(TokenTextAt(p_));
         InvalidChar(p_);
       }
-      obj->BeginParsedMember(ParseStringView(key_));
+      std::string_view key = ParseStringView(key_);
+      if (Padded(key)) {
+        obj->BeginParsedMemberPadded(key);
+      } else {
+        obj->BeginParsedMember(key);
+      }
       SkipWhite();
       if (p_ == end_) UnexpectedEnd();
       if (*p_ != ':') {
@@ -595,6 +610,7 @@ class Parser {
     return i == n;
   }
 
+  const char* begin_;
   const char* p_;
   const char* end_;
   int depth_ = 0;
