@@ -12,6 +12,15 @@
 namespace QPlugin::Data::Json {
 
 JArray::~JArray() {
+  // Nothing nested to free (a record of inline values): the list's own release does it all.
+  bool holdsTokens = false;
+  for (const auto& m : list_) {
+    if (!m.IsInline() && m.TokenIfAny()) {
+      holdsTokens = true;
+      break;
+    }
+  }
+  if (!holdsTokens) return;
   if (ReleaseDepthExceeded()) {
     for (auto& v : list_) {
       if (OnlyHolderOfContainer(v)) DeferRelease(v.Take());

@@ -23,6 +23,15 @@ size_t HashKey(std::string_view key) {
 }  // namespace
 
 JObject::~JObject() {
+  // Nothing nested to free (a record of inline values): the list's own release does it all.
+  bool holdsTokens = false;
+  for (const auto& m : members_) {
+    if (!m.value.IsInline() && m.value.TokenIfAny()) {
+      holdsTokens = true;
+      break;
+    }
+  }
+  if (!holdsTokens) return;
   if (ReleaseDepthExceeded()) {
     for (auto& m : members_) {
       if (OnlyHolderOfContainer(m.value)) DeferRelease(m.value.Take());
@@ -134,9 +143,8 @@ void JObject::SetParsed(std::string_view key, JSlot&& value) {
   Store(key, std::move(value), at);
 }
 
-void JObject::EndParsedMember(JSlot&& value) {
+void JObject::EndRepeatableMember() {
   Member& last = members_.back();
-  if (JToken* t = value.TokenIfAny()) t->SetName(last.key);
   long at = -1;
   if (!index_) {
     for (size_t i = 0; i + 1 < members_.size(); ++i) {
@@ -148,13 +156,11 @@ void JObject::EndParsedMember(JSlot&& value) {
   } else {
     at = FindIndex(last.key);  // the index does not hold the new slot yet
   }
-  value.MarkMember();
   if (at >= 0) {
-    members_[static_cast<size_t>(at)].value = std::move(value);
+    members_[static_cast<size_t>(at)].value = std::move(last.value);
     members_.pop_back();
     return;
   }
-  last.value = std::move(value);
   IndexInsert(members_.size() - 1);
 }
 

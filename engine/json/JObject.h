@@ -104,12 +104,40 @@ class JObject final : public JCollection, public IToJson {
   void SetParsed(std::string_view key, JSlot&& value);
   // For the reader: appends a member slot whose key the reader fills in directly, then
   // completes it with its value (a repeated key then replaces the earlier member's value).
-  void BeginParsedMember(std::string_view key) { members_.emplace_back().key.Assign(key); }
-  // As BeginParsedMember, for a key with at least 16 readable bytes from its start.
-  void BeginParsedMemberPadded(std::string_view key) {
-    members_.emplace_back().key.AssignPadded(key);
+  // Both answer the new member's slot, which the reader may fill before EndParsedMember().
+  JSlot& BeginParsedMember(std::string_view key) {
+    Member& m = members_.emplace_back();
+    m.key.Assign(key);
+    return m.value;
   }
-  void EndParsedMember(JSlot&& value);
+  // As BeginParsedMember, for a key with at least 16 readable bytes from its start.
+  JSlot& BeginParsedMemberPadded(std::string_view key) {
+    Member& m = members_.emplace_back();
+    m.key.AssignPadded(key);
+    return m.value;
+  }
+  void EndParsedMember(JSlot&& value) {
+    members_.back().value = std::move(value);
+    EndParsedMember();
+  }
+  // Completes the member whose slot the reader filled.
+  void EndParsedMember() {
+    Member& last = members_.back();
+    if (JToken* t = last.value.TokenIfAny()) t->SetName(last.key);
+    last.value.MarkMember();
+    const size_t n = members_.size();
+    if (n == 1) return;
+    if (n > kIndexThreshold) {
+      EndRepeatableMember();
+      return;
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+      if (members_[i].key == last.key) {
+        EndRepeatableMember();
+        return;
+      }
+    }
+  }
   void Reserve(size_t n) { members_.reserve(n); }
 
  private:
@@ -118,6 +146,8 @@ class JObject final : public JCollection, public IToJson {
   long FindIndex(std::string_view key) const;
   void Store(std::string_view key, JSlot&& value, long at);
   void IndexInsert(size_t pos);
+  // The rest of EndParsedMember for a repeated key or an indexed object.
+  void EndRepeatableMember();
   void RebuildIndex();
 
   MemberList members_;

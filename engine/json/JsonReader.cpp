@@ -196,7 +196,13 @@ class Parser {
 
   // ---- white space and comments ----
 
+  // Most texts put no white space between tokens: one look decides that case.
   void SkipWhite() {
+    if (p_ < end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return;
+    SkipWhiteSlow();
+  }
+
+  void SkipWhiteSlow() {
     while (true) {
       while (p_ < end_ && kClass.c[static_cast<unsigned char>(*p_)] == kWhite) ++p_;
       if (p_ == end_ || *p_ != '/') return;
@@ -226,44 +232,93 @@ class Parser {
     return s.data() >= begin_ && end_ - s.data() >= 16;
   }
 
-  // Containers become tokens; every other value stays inline in its slot.
   JSlot ParseValue() {
+    JSlot slot;
+    ParseValueInto(slot);
+    return slot;
+  }
+
+  // Reads a value into out (which holds no token). Containers become tokens; every other
+  // value stays inline in its slot.
+  void ParseValueInto(JSlot& out) {
     SkipWhite();
     if (p_ == end_) UnexpectedEnd();
     switch (*p_) {
       case '{':
-        return ParseObject();
+        out = ParseObject();
+        return;
       case '[':
-        return ParseArray();
+        out = ParseArray();
+        return;
       case '"':
-      case '\'':
-      {
+      case '\'': {
         std::string_view text = ParseStringView(text_);
-        return Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text);
+        out = Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text);
+        return;
       }
       case 't':
         Literal("true");
-        return JSlot::Bool(true);
+        out = JSlot::Bool(true);
+        return;
       case 'f':
         Literal("false");
-        return JSlot::Bool(false);
+        out = JSlot::Bool(false);
+        return;
       case 'n':
         Literal("null");
-        return JSlot::Null();
+        out = JSlot::Null();
+        return;
       case '}':
       case ']':
       case ',':
       case ':':
         InvalidToken(TokenTextAt(p_));
       default:
-        if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return ParseNumber();
+        if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) {
+          if (!ShortInt(out)) out = ParseNumber();
+          return;
+        }
         InvalidChar(p_);
     }
+  }
+
+  // The common short integer, -?(0|[1-9][0-9]{0,8}) ended by a byte that can't continue a
+  // number, read without bounds checks when the input has room: false for anything else.
+  bool ShortInt(JSlot& out) {
+    if (end_ - p_ < 12) return false;
+    const char* q = p_;
+    bool neg = *q == '-';
+    q += neg;
+    unsigned d = static_cast<unsigned char>(*q) - '0';
+    if (d > 9) return false;
+    uint32_t v = d;
+    ++q;
+    if (d != 0) {
+      const char* limit = q + 8;
+      while (q < limit && (d = static_cast<unsigned char>(*q) - '0') <= 9) {
+        v = v * 10 + d;
+        ++q;
+      }
+    }
+    if (kClass.c[static_cast<unsigned char>(*q)] & kNumber) return false;
+    p_ = q;
+    out = JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
+    return true;
   }
 
   // After a member or element: skips to the next ',' or the closer and reports what it finds.
   // Returns true for ',' and false for the closer.
   bool NextOrClose(char closer) {
+    if (p_ < end_) {
+      if (*p_ == ',') {
+        ++p_;
+        return true;
+      }
+      if (*p_ == closer) {
+        ++p_;
+        return false;
+      }
+    }
     SkipWhite();
     if (p_ == end_) UnexpectedEnd();
     char c = *p_;
@@ -299,25 +354,49 @@ class Parser {
         if (BeginsToken(c)) InvalidToken(TokenTextAt(p_));
         InvalidChar(p_);
       }
-      std::string_view key = ParseStringView(key_);
-      if (Padded(key)) {
-        obj->BeginParsedMemberPadded(key);
+      JSlot& value = BeginKey(*obj, c);
+      if (p_ < end_ && *p_ == ':') {
+        ++p_;
       } else {
-        obj->BeginParsedMember(key);
+        SkipWhite();
+        if (p_ == end_) UnexpectedEnd();
+        if (*p_ != ':') {
+          if (BeginsToken(*p_)) InvalidToken(TokenTextAt(p_));
+          InvalidChar(p_);
+        }
+        ++p_;
       }
-      SkipWhite();
-      if (p_ == end_) UnexpectedEnd();
-      if (*p_ != ':') {
-        if (BeginsToken(*p_)) InvalidToken(TokenTextAt(p_));
-        InvalidChar(p_);
-      }
-      ++p_;
-      obj->EndParsedMember(ParseValue());
+      // Read straight into the member: nothing else touches obj's members meanwhile.
+      ParseValueInto(value);
+      obj->EndParsedMember();
       if (!NextOrClose('}')) break;
     }
     lastObjectSize_ = obj->Members().size();
     --depth_;
     return obj;
+  }
+
+  // Reads the key at p_ (opened by quote) and appends a member for it; answers its slot.
+  JSlot& BeginKey(JObject& obj, char quote) {
+#if defined(__SSE2__)
+    // A short key without escapes, seen in one 16-byte look.
+    if (end_ - p_ >= 17) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+      unsigned m = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(quote)),
+                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')))));
+      if (m) {
+        unsigned n = static_cast<unsigned>(__builtin_ctz(m));
+        if (p_[1 + n] == quote && n < 15) {
+          std::string_view key(p_ + 1, n);
+          p_ += n + 2;
+          return obj.BeginParsedMemberPadded(key);
+        }
+      }
+    }
+#endif
+    std::string_view key = ParseStringView(key_);
+    return Padded(key) ? obj.BeginParsedMemberPadded(key) : obj.BeginParsedMember(key);
   }
 
   JTokenPtr ParseArray() {
@@ -332,7 +411,9 @@ class Parser {
     }
     const size_t base = elements_.size();
     while (true) {
-      elements_.push_back(ParseValue());
+      JSlot value;
+      ParseValueInto(value);
+      elements_.push_back(std::move(value));
       if (!NextOrClose(']')) break;
     }
     arr->Reserve(elements_.size() - base);
