@@ -56,6 +56,11 @@ class JSlot {
     return *this;
   }
   JSlot& operator=(JTokenPtr p) noexcept { return *this = JSlot(std::move(p)); }
+  // Moves v into a slot known to hold nothing (no token, no inline value): no release check.
+  void Fill(JSlot&& v) noexcept {
+    std::memcpy(bytes_, v.bytes_, sizeof bytes_);
+    v.Zero();
+  }
   ~JSlot() { Release(); }
 
   // ---- inline values (the reader and the copier) ----

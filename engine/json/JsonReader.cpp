@@ -245,28 +245,28 @@ class Parser {
     if (p_ == end_) UnexpectedEnd();
     switch (*p_) {
       case '{':
-        out = ParseObject();
+        out.Fill(ParseObject());
         return;
       case '[':
-        out = ParseArray();
+        out.Fill(ParseArray());
         return;
       case '"':
       case '\'': {
         std::string_view text = ParseStringView(text_);
-        out = Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text);
+        out.Fill(Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text));
         return;
       }
       case 't':
         Literal("true");
-        out = JSlot::Bool(true);
+        out.Fill(JSlot::Bool(true));
         return;
       case 'f':
         Literal("false");
-        out = JSlot::Bool(false);
+        out.Fill(JSlot::Bool(false));
         return;
       case 'n':
         Literal("null");
-        out = JSlot::Null();
+        out.Fill(JSlot::Null());
         return;
       case '}':
       case ']':
@@ -275,11 +275,37 @@ class Parser {
         InvalidToken(TokenTextAt(p_));
       default:
         if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) {
-          if (!ShortInt(out)) out = ParseNumber();
+          if (!ShortInt(out)) out.Fill(ParseNumber());
           return;
         }
         InvalidChar(p_);
     }
+  }
+
+  // As ParseValueInto; the most common values (a short integer, a short text without escapes
+  // right at p_) are read here without the general dispatch.
+  void ParseValueFast(JSlot& out) {
+    if (end_ - p_ >= 17) {
+      char c = *p_;
+      if (c == '-' || (c >= '0' && c <= '9')) {
+        if (ShortInt(out)) return;
+      } else if (c == '"') {
+#if defined(__SSE2__)
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')))));
+        if (m) {
+          unsigned n = static_cast<unsigned>(__builtin_ctz(m));
+          if (p_[1 + n] == '"' && n <= JSlot::kShortTextMax) {
+            out.Fill(JSlot::TextPadded(std::string_view(p_ + 1, n)));
+            p_ += n + 2;
+            return;
+          }
+        }
+#endif
+      }
+    }
+    ParseValueInto(out);
   }
 
   // The common short integer, -?(0|[1-9][0-9]{0,8}) ended by a byte that can't continue a
@@ -302,7 +328,7 @@ class Parser {
     }
     if (kClass.c[static_cast<unsigned char>(*q)] & kNumber) return false;
     p_ = q;
-    out = JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
+    out.Fill(JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v)));
     return true;
   }
 
@@ -366,8 +392,9 @@ class Parser {
         }
         ++p_;
       }
-      // Read straight into the member: nothing else touches obj's members meanwhile.
-      ParseValueInto(value);
+      // Read straight into the member: nothing else touches obj's members meanwhile. A short
+      // integer, the most common member value, is read here without the general dispatch.
+      ParseValueFast(value);
       obj->EndParsedMember();
       if (!NextOrClose('}')) break;
     }
@@ -412,7 +439,7 @@ class Parser {
     const size_t base = elements_.size();
     while (true) {
       JSlot value;
-      ParseValueInto(value);
+      ParseValueFast(value);
       elements_.push_back(std::move(value));
       if (!NextOrClose(']')) break;
     }
