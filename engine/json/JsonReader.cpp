@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -491,8 +492,19 @@ class Parser {
       p_ = q + 1;
       return std::string_view(start, static_cast<size_t>(q - start));
     }
-    ParseString(scratch);
-    return scratch;
+    if (q == end_) {
+      ParseString(scratch);  // unterminated: reports the end of the input
+      return scratch;
+    }
+    // An escape: decode in one pass into the parser's buffer, which holds any decoded string
+    // (never longer than its source, and no source is longer than the input).
+    if (!decoded_) decoded_ = std::make_unique<char[]>(static_cast<size_t>(end_ - begin_));
+    char* w = decoded_.get();
+    std::memcpy(w, start, static_cast<size_t>(q - start));
+    w += q - start;
+    p_ = q;
+    w = DecodeEscaped(quote, w);
+    return std::string_view(decoded_.get(), static_cast<size_t>(w - decoded_.get()));
   }
 
   void ParseString(std::string& out) {
@@ -726,6 +738,7 @@ class Parser {
   size_t lastObjectSize_ = 1;
   std::string key_;   // scratch for the key being read
   std::string text_;  // scratch for a string value with escapes
+  std::unique_ptr<char[]> decoded_;  // made on the first string with an escape
 };
 
 }  // namespace
