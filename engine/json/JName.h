@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -76,6 +77,19 @@ class JName {
     }
 #endif
     Assign(s);
+  }
+
+  // A 6-bit digest of the text (equal texts give equal digests), for cheap repeat checks.
+  unsigned Digest6() const noexcept {
+    uint64_t a, b;
+    if (IsHeap()) {
+      a = std::hash<std::string_view>{}(view());
+      b = 0;
+    } else {
+      std::memcpy(&a, buf_, 8);
+      std::memcpy(&b, buf_ + 8, 8);
+    }
+    return static_cast<unsigned>(((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> 58);
   }
 
   std::string_view view() const noexcept {

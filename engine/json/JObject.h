@@ -120,8 +120,9 @@ class JObject final : public JCollection, public IToJson {
     members_.back().value = std::move(value);
     EndParsedMember();
   }
-  // Completes the member whose slot the reader filled.
-  void EndParsedMember() {
+  // Completes the member whose slot the reader filled. maybeRepeated false: the caller knows
+  // the key is new to this object (the reader keeps a digest of the keys it has read).
+  void EndParsedMember(bool maybeRepeated = true) {
     Member& last = members_.back();
     if (JToken* t = last.value.TokenIfAny()) t->SetName(last.key);
     last.value.MarkMember();
@@ -131,6 +132,7 @@ class JObject final : public JCollection, public IToJson {
       EndRepeatableMember();
       return;
     }
+    if (!maybeRepeated) return;
     for (size_t i = 0; i + 1 < n; ++i) {
       if (members_[i].key == last.key) {
         EndRepeatableMember();

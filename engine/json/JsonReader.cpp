@@ -373,6 +373,7 @@ class Parser {
     }
     // Sized like the last object read: texts repeat records of one shape.
     obj->Reserve(std::min<size_t>(lastObjectSize_, 32));  // capped: one huge object is no shape
+    uint64_t seen = 0;
     while (true) {
       SkipWhite();
       if (p_ == end_) UnexpectedEnd();
@@ -396,7 +397,10 @@ class Parser {
       // Read straight into the member: nothing else touches obj's members meanwhile. A short
       // integer, the most common member value, is read here without the general dispatch.
       ParseValueFast(value);
-      obj->EndParsedMember();
+      // One bit per key digest: only a key whose bit is already set may repeat an earlier one.
+      uint64_t bit = uint64_t{1} << obj->Members().back().key.Digest6();
+      obj->EndParsedMember((seen & bit) != 0);
+      seen |= bit;
       if (!NextOrClose('}')) break;
     }
     lastObjectSize_ = obj->Members().size();
