@@ -111,7 +111,7 @@ class JObject final : public JCollection, public IToJson {
     return m.value;
   }
   // As BeginParsedMember, for a key with at least 16 readable bytes from its start.
-  JSlot& BeginParsedMemberPadded(std::string_view key) {
+  [[gnu::flatten]] JSlot& BeginParsedMemberPadded(std::string_view key) {
     Member& m = members_.emplace_back();
     m.key.AssignPadded(key);
     return m.value;
