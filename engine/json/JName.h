@@ -64,11 +64,16 @@ class JName {
   // As Assign, for a text with at least 16 readable bytes from its start: a short name is then
   // made with one 16-byte store (later 16-byte reads of it are served from that store).
   void AssignPadded(std::string_view s) {
+    Release();
+    InitPadded(s);
+  }
+  // As AssignPadded, for a name that holds no text yet (made empty, never assigned): nothing to
+  // release, so the fresh name is only written, never read first.
+  void InitPadded(std::string_view s) {
 #if defined(__SSE2__)
     if (s.size() < kTag) {
       static const unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-      Release();
       __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data()));
       v = _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size())));
       v = _mm_or_si128(v, _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(s.size())), 15));
@@ -76,7 +81,7 @@ class JName {
       return;
     }
 #endif
-    Assign(s);
+    Init(s);
   }
 
   // A 6-bit digest of the text (equal texts give equal digests), for cheap repeat checks.

@@ -113,7 +113,7 @@ class JObject final : public JCollection, public IToJson {
   // As BeginParsedMember, for a key with at least 16 readable bytes from its start.
   [[gnu::flatten]] JSlot& BeginParsedMemberPadded(std::string_view key) {
     Member& m = members_.emplace_back();
-    m.key.AssignPadded(key);
+    m.key.InitPadded(key);
     return m.value;
   }
   void EndParsedMember(JSlot&& value) {
