@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -117,6 +118,10 @@ class JArray final : public JCollection {
   void AddParsed(JSlot&& value) { list_.push_back(std::move(value)); }
   void AddParsed(JTokenPtr&& value) { list_.emplace_back(std::move(value)); }
   void Reserve(size_t n) { list_.reserve(n); }
+  // For the reader: moves the slots [first, last) in at the end (each left holding nothing).
+  void AdoptParsed(JSlot* first, JSlot* last) {
+    list_.insert(list_.end(), std::make_move_iterator(first), std::make_move_iterator(last));
+  }
 
  private:
   void CheckIndex(long long index, bool allowEnd) const;

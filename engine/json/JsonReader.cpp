@@ -448,8 +448,7 @@ class Parser {
       elements_.push_back(std::move(value));
       if (!NextOrClose(']')) break;
     }
-    arr->Reserve(elements_.size() - base);
-    for (size_t i = base; i < elements_.size(); ++i) arr->AddParsed(std::move(elements_[i]));
+    arr->AdoptParsed(elements_.data() + base, elements_.data() + elements_.size());
     elements_.resize(base);
     --depth_;
     return arr;
