@@ -120,12 +120,25 @@ class JObject final : public JCollection, public IToJson {
     members_.back().value = std::move(value);
     EndParsedMember();
   }
+  // As EndParsedMember, for a slot filled already marked as a member's (JSlot::Fill), told
+  // whether it holds a token: the fresh slot is not read back.
+  void EndParsedMarkedMember(bool maybeRepeated, bool token) {
+    Member& last = members_.back();
+    if (token) last.value.TokenIfAny()->SetName(last.key);
+    EndMember(maybeRepeated);
+  }
   // Completes the member whose slot the reader filled. maybeRepeated false: the caller knows
   // the key is new to this object (the reader keeps a digest of the keys it has read).
   void EndParsedMember(bool maybeRepeated = true) {
     Member& last = members_.back();
     if (JToken* t = last.value.TokenIfAny()) t->SetName(last.key);
     last.value.MarkMember();
+    EndMember(maybeRepeated);
+  }
+
+ private:
+  void EndMember(bool maybeRepeated) {
+    const Member& last = members_.back();
     const size_t n = members_.size();
     if (n == 1) return;
     if (n > kIndexThreshold) {
@@ -140,6 +153,8 @@ class JObject final : public JCollection, public IToJson {
       }
     }
   }
+
+ public:
   void Reserve(size_t n) { members_.reserve(n); }
 
  private:

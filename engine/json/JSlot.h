@@ -57,8 +57,11 @@ class JSlot {
   }
   JSlot& operator=(JTokenPtr p) noexcept { return *this = JSlot(std::move(p)); }
   // Moves v into a slot known to hold nothing (no token, no inline value): no release check.
-  void Fill(JSlot&& v) noexcept {
-    std::memcpy(bytes_, v.bytes_, sizeof bytes_);
+  // member: the slot is an object member's value (an inline value is marked so, see MarkMember).
+  void Fill(JSlot&& v, bool member = false) noexcept {
+    uint64_t w0 = v.Word0();
+    if (member && (w0 & 1)) w0 |= kMemberBit;
+    SetWords(w0, v.Word1());
     v.Zero();
   }
   ~JSlot() { Release(); }

@@ -241,34 +241,36 @@ class Parser {
 
   // Reads a value into out (which holds no token). Containers become tokens; every other
   // value stays inline in its slot.
-  void ParseValueInto(JSlot& out) {
+  // member: out is an object member's value (inline values are marked so as they are stored).
+  // Answers true when out now holds a token (a container).
+  bool ParseValueInto(JSlot& out, bool member = false) {
     SkipWhite();
     if (p_ == end_) UnexpectedEnd();
     switch (*p_) {
       case '{':
         out.Fill(ParseObject());
-        return;
+        return true;
       case '[':
         out.Fill(ParseArray());
-        return;
+        return true;
       case '"':
       case '\'': {
         std::string_view text = ParseStringView(text_);
-        out.Fill(Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text));
-        return;
+        out.Fill(Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text), member);
+        return false;
       }
       case 't':
         Literal("true");
-        out.Fill(JSlot::Bool(true));
-        return;
+        out.Fill(JSlot::Bool(true), member);
+        return false;
       case 'f':
         Literal("false");
-        out.Fill(JSlot::Bool(false));
-        return;
+        out.Fill(JSlot::Bool(false), member);
+        return false;
       case 'n':
         Literal("null");
-        out.Fill(JSlot::Null());
-        return;
+        out.Fill(JSlot::Null(), member);
+        return false;
       case '}':
       case ']':
       case ',':
@@ -276,8 +278,8 @@ class Parser {
         InvalidToken(TokenTextAt(p_));
       default:
         if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) {
-          if (!ShortInt(out)) out.Fill(ParseNumber());
-          return;
+          if (!ShortInt(out, member)) out.Fill(ParseNumber(), member);
+          return false;
         }
         InvalidChar(p_);
     }
@@ -285,11 +287,11 @@ class Parser {
 
   // As ParseValueInto; the most common values (a short integer, a short text without escapes
   // right at p_) are read here without the general dispatch.
-  void ParseValueFast(JSlot& out) {
+  bool ParseValueFast(JSlot& out, bool member = false) {
     if (end_ - p_ >= 17) {
       char c = *p_;
       if (c == '-' || (c >= '0' && c <= '9')) {
-        if (ShortInt(out)) return;
+        if (ShortInt(out, member)) return false;
       } else if (c == '"') {
 #if defined(__SSE2__)
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
@@ -298,20 +300,20 @@ class Parser {
         if (m) {
           unsigned n = static_cast<unsigned>(__builtin_ctz(m));
           if (p_[1 + n] == '"' && n <= JSlot::kShortTextMax) {
-            out.Fill(JSlot::TextPadded(std::string_view(p_ + 1, n)));
+            out.Fill(JSlot::TextPadded(std::string_view(p_ + 1, n)), member);
             p_ += n + 2;
-            return;
+            return false;
           }
         }
 #endif
       }
     }
-    ParseValueInto(out);
+    return ParseValueInto(out, member);
   }
 
   // The common short integer, -?(0|[1-9][0-9]{0,8}) ended by a byte that can't continue a
   // number, read without bounds checks when the input has room: false for anything else.
-  bool ShortInt(JSlot& out) {
+  bool ShortInt(JSlot& out, bool member) {
     if (end_ - p_ < 12) return false;
     const char* q = p_;
     bool neg = *q == '-';
@@ -329,7 +331,7 @@ class Parser {
     }
     if (kClass.c[static_cast<unsigned char>(*q)] & kNumber) return false;
     p_ = q;
-    out.Fill(JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v)));
+    out.Fill(JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v)), member);
     return true;
   }
 
@@ -396,10 +398,10 @@ class Parser {
       }
       // Read straight into the member: nothing else touches obj's members meanwhile. A short
       // integer, the most common member value, is read here without the general dispatch.
-      ParseValueFast(value);
+      bool token = ParseValueFast(value, true);
       // One bit per key digest: only a key whose bit is already set may repeat an earlier one.
       uint64_t bit = uint64_t{1} << obj->Members().back().key.Digest6();
-      obj->EndParsedMember((seen & bit) != 0);
+      obj->EndParsedMarkedMember((seen & bit) != 0, token);
       seen |= bit;
       if (!NextOrClose('}')) break;
     }
