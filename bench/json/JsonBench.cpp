@@ -237,8 +237,9 @@ int main(int argc, char** argv) {
              sj = rate("simdjson");
       if (ours == 0) continue;
       auto ratio = [&](double peer) { return peer > 0 ? ours / peer : 0.0; };
-      std::printf("%-6s %-16s %4.0f MB/s %6.0f MB/s %5.0f MB/s %5.0f MB/s %10.2fx %10.2fx %10.2fx\n",
-                  op, text.name.c_str(), ours, rj, nl, sj, ratio(rj), ratio(nl), ratio(sj));
+      std::printf(
+          "%-6s %-16s %4.0f MB/s %6.0f MB/s %5.0f MB/s %5.0f MB/s %10.2fx %10.2fx %10.2fx\n", op,
+          text.name.c_str(), ours, rj, nl, sj, ratio(rj), ratio(nl), ratio(sj));
     }
   }
   for (const auto& text : Texts()) {

@@ -75,7 +75,8 @@ class JName {
       static const unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
       __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data()));
-      v = _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size())));
+      v = _mm_and_si128(v,
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size())));
       v = _mm_or_si128(v, _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(s.size())), 15));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_), v);
       return;

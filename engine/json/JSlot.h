@@ -30,7 +30,9 @@ namespace QPlugin::Data::Json {
 
 class JSlot {
  public:
-  enum class Kind : uint8_t { Token = 0, Null, Bool, Int, Long, Float, Double, ShortText, LongText };
+  enum class Kind : uint8_t {
+    Token = 0, Null, Bool, Int, Long, Float, Double, ShortText, LongText
+  };
   static constexpr size_t kShortTextMax = 14;
 
   JSlot() noexcept { Zero(); }
@@ -91,9 +93,11 @@ class JSlot {
       static const unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
       __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data()));
-      v = _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size())));
+      __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size()));
+      v = _mm_and_si128(v, keep);
       v = _mm_slli_si128(v, 2);
-      v = _mm_or_si128(v, _mm_cvtsi32_si128(static_cast<int>(Tag(Kind::ShortText) | (s.size() << 8))));
+      int head = static_cast<int>(Tag(Kind::ShortText) | (s.size() << 8));
+      v = _mm_or_si128(v, _mm_cvtsi32_si128(head));
       JSlot slot;
       _mm_storeu_si128(reinterpret_cast<__m128i*>(slot.bytes_), v);
       return slot;

@@ -29,7 +29,7 @@ struct EscapeTable {
 };
 constexpr EscapeTable kEscape;
 
-const char kHex[] = "0123456789ABCDEF";
+constexpr char kHex[] = "0123456789ABCDEF";
 
 #if defined(__SSE2__)
 #define TRISTACK_JSON_SIMD 1
@@ -50,13 +50,23 @@ size_t CopyPlain16(const char* s, char* out) {
 #define TRISTACK_JSON_SIMD 0
 #endif
 
+// The two upper-case hex digits of every byte value.
+struct HexPairs {
+  char pair[256][2];
+  constexpr HexPairs() : pair() {
+    for (int v = 0; v < 256; ++v) {
+      pair[v][0] = kHex[v >> 4];
+      pair[v][1] = kHex[v & 15];
+    }
+  }
+};
+constexpr HexPairs kHexPairs;
+
 void PutUnit(char* b, unsigned unit) {
   b[0] = '\\';
   b[1] = 'u';
-  b[2] = kHex[(unit >> 12) & 15];
-  b[3] = kHex[(unit >> 8) & 15];
-  b[4] = kHex[(unit >> 4) & 15];
-  b[5] = kHex[unit & 15];
+  std::memcpy(b + 2, kHexPairs.pair[(unit >> 8) & 0xFF], 2);
+  std::memcpy(b + 4, kHexPairs.pair[unit & 0xFF], 2);
 }
 
 bool Cont(unsigned char c) {
@@ -194,6 +204,12 @@ void JsonWriter::PutQuoted(std::string_view s) {
     unsigned cp = c;
     if (c < 0x80) {
       ++i;
+    } else if (c >= 0xE1 && i + 2 < n && c <= 0xEF && Cont(static_cast<unsigned char>(s[i + 1])) &&
+               Cont(static_cast<unsigned char>(s[i + 2]))) {
+      // The common three-byte character (most of CJK), whose every continuation is valid.
+      cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+           (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+      i += 3;
     } else {
       cp = DecodeUtf8(s, i);
     }

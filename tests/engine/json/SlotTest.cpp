@@ -118,7 +118,8 @@ TEST(JsonSlot, AValueSharedWithAnotherTreeOutlivesTheFirst) {
 }
 
 TEST(JsonSlot, CopiesAreIndependentOfTheOriginal) {
-  JObjectPtr o = JObject::Parse(R"({"a":1,"t":"a text longer than fourteen bytes","l":[true,2.5]})");
+  JObjectPtr o =
+      JObject::Parse(R"({"a":1,"t":"a text longer than fourteen bytes","l":[true,2.5]})");
   JTokenPtr copy = o->Copy();
   static_cast<JInt&>(*copy->At("a")).value = 2;
   static_cast<JString&>(*copy->At("t")).value = "changed";
