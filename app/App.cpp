@@ -12,6 +12,8 @@
 #include "app/ScenePlay.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
+#include "client/Client.h"
+#include "client/desktop/DesktopDevice.h"
 #include "engine/audio/SoundService.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -23,6 +25,7 @@
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "app/RegisterModules.h"
 #include "foundation/localization/ResourceSources.h"
 
 namespace app {
@@ -114,6 +117,7 @@ int RunApp(const AppOptions& o) {
   const engine::render::Color clear{0, 0, 0, 1};
 
   const engine::render::Size startSize = backend->OutputSize();
+  RegisterModules();
   engine::World world({.seed = o.seed,
                        .screenWidth = static_cast<int>(startSize.width),
                        .screenHeight = static_cast<int>(startSize.height),
@@ -155,6 +159,10 @@ int RunApp(const AppOptions& o) {
          return std::string(std::istreambuf_iterator<char>(in), {});
        }});
   ui.SetPresenter([&](const engine::render::DrawList& drawn) { backend->Render(drawn, clear); });
+  // The desktop device stands for the Android side; the client host starts its eight modules
+  // on it as the game does on a phone (the device goes before the World, after the frames).
+  GameClient::DesktopDevice device(world);
+  GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
   // A game scene replaces the test page; it is torn down before the World.
   std::unique_ptr<ScenePlay> play;
   if (!o.scene.empty()) {

@@ -3,10 +3,9 @@
 set(TRISTACK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 set(TRISTACK_RESOURCES ${TRISTACK_ROOT}/resources)
 
-# Our libraries are shared: components register themselves from static initialisers, which a
-# linker would drop from a static archive whenever nothing names their object file. Every
-# library we link is loaded, so every registration runs.
-add_link_options(LINKER:--no-as-needed)
+# Our libraries are static and linked into one executable, as a phone ships them. Component
+# types enter the template registry through each module's explicit Register… call, so no
+# static initialiser has to survive the linker.
 
 add_library(tristack_warnings INTERFACE)
 target_compile_options(tristack_warnings INTERFACE -Wall -Wextra
@@ -23,22 +22,24 @@ function(tristack_add_subfolders)
   endforeach()
 endfunction()
 
-# tristack_layer(NAME): a layer split into subfolders, one library each (NAME/<part>/ → target
-# NAME_<part>), gathered in the interface target NAME that the layers above link.
+# tristack_layer(NAME [EXCEPT parts...]): a layer split into subfolders, one library each
+# (NAME/<part>/ → target NAME_<part>), gathered in the interface target NAME that the layers
+# above link. Parts named after EXCEPT (backends, test support) are linked only by name.
 function(tristack_layer layer)
+  cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
   tristack_add_subfolders()
   add_library(${layer} INTERFACE)
   file(GLOB parts LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(part IN LISTS parts)
     get_filename_component(partname ${part} NAME)
-    if(TARGET ${layer}_${partname})
+    if(TARGET ${layer}_${partname} AND NOT partname IN_LIST ARG_EXCEPT)
       target_link_libraries(${layer} INTERFACE ${layer}_${partname})
     endif()
   endforeach()
 endfunction()
 
 # tristack_library(NAME [DIR dir] [DEPS targets...])
-# A shared library (see the link note above) of every .cpp below DIR (default: the current folder), with the
+# A static library of every .cpp below DIR (default: the current folder), with the
 # project root as include root so headers are included as "engine/core/Object.h".
 function(tristack_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
@@ -52,7 +53,7 @@ function(tristack_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${name} SHARED ${sources})
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${TRISTACK_ROOT})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tristack_warnings)
 endfunction()

@@ -19,3 +19,5 @@ void StarGroup::SetValue(int value) {
   }
   if (valueChange) valueChange(old, value);
 }
+
+StarGroup::~StarGroup() = default;

@@ -16,6 +16,7 @@ class StarGroup : public engine::Component {
   int Value() const { return _value; }
   void SetValue(int value);
   void OnStarClick(int index) { SetValue(index + 1); }
+  ~StarGroup() override;  // out of line: registering the type links its file
 
  private:
   int _value = 0;

@@ -28,6 +28,11 @@ ENGINE_COMPONENT(TileCell, "Bench.TileCell")
     .field("kind", &TileCell::kind)
     .field("icon", &TileCell::icon);
 
+void RegisterBenchTypes() {
+  engine::RegisterComponent<Spinner>();
+  engine::RegisterComponent<TileCell>();
+}
+
 void FrameWithUpdatingComponents(benchmark::State& state) {
   engine::World world;
   const int n = static_cast<int>(state.range(0));
@@ -56,6 +61,7 @@ void FrameOfATileBoard(benchmark::State& state) {
 BENCHMARK(FrameOfATileBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 std::string BoardTemplate(int tiles) {
+  RegisterBenchTypes();
   std::string s = R"({"name": "Board", "components": [ {"type": "Bench.Spinner"} ], "children": [)";
   for (int i = 0; i < tiles; ++i) {
     if (i) s += ",";

@@ -16,6 +16,7 @@
 #include "game/FloorController.h"
 #include "game/FloorMaker.h"
 #include "game/GameTestBoard.h"
+#include "game/RegisterGame.h"
 #include "game/SquareCell.h"
 #include "game/SquareConfig.h"
 
@@ -29,6 +30,7 @@ struct Scene {
   int largest = 0;
 
   Scene() {
+    RegisterGame();
     engine::ui::UISystemOptions ui;
     ui.textures = &textures;
     std::string root = world.resourcesDir();

@@ -1,6 +1,9 @@
-// Application-wide switches the Parts set: target frame rate, keep-awake, quit request.
-// The window loop reads them; on the desktop they are just recorded.
+// Application-wide switches the game sets (target frame rate, keep-awake, quit request) and
+// what the device reports (network reachability). The window loop reads the switches; on the
+// desktop they are just recorded.
 #pragma once
+
+#include "engine/core/NetworkReachability.h"
 
 namespace engine {
 
@@ -10,6 +13,7 @@ struct Application {
   bool quitRequested = false;  // set by World::Quit; the main loop ends
   bool paused = false;
   bool focused = true;
+  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 enum class AppEvent { Pause, Focus, Quit };

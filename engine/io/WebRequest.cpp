@@ -2,6 +2,7 @@
 #include "engine/io/WebRequest.h"
 
 #include "engine/io/AsciiText.h"
+#include "engine/io/UrlEncoding.h"
 
 namespace engine {
 
@@ -18,22 +19,12 @@ float WebRequest::DownloadProgress() const {
 }
 
 std::string WebForm::Encoded() const {
-  auto append = [](std::string& out, std::string_view text) {
-    for (unsigned char c : text) {
-      bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '-' || c == '.' || c == '_' || c == '~';
-      if (plain)
-        out += static_cast<char>(c);
-      else
-        AppendPercentEscaped(out, c);
-    }
-  };
   std::string out;
   for (const auto& [name, value] : fields_) {
     if (!out.empty()) out += '&';
-    append(out, name);
+    out += FormEscape(name);
     out += '=';
-    append(out, value);
+    out += FormEscape(value);
   }
   return out;
 }

@@ -21,6 +21,9 @@ struct WebRequestOptions {
   std::string body;  // sent with a fixed length when not empty or when method is POST
   std::vector<std::pair<std::string, std::string>> headers;
   double timeoutSeconds = 0;  // whole transfer; 0 or less: none
+  // PEM file of the certificates trusted for https; empty: the system's store. Verification of
+  // the peer and of its host name is on either way.
+  std::string caFile;
 };
 
 class WebRequest {
@@ -67,7 +70,7 @@ class WebForm {
     fields_.emplace_back(std::move(name), std::move(value));
   }
   const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
-  // "a=1&b=x%20y": every byte but letters, digits and -._~ percent-encoded.
+  // "a=1&b=x+y": FormEscape of every name and value (UrlEncoding.h).
   std::string Encoded() const;
   static constexpr const char* kContentType = "application/x-www-form-urlencoded";
 

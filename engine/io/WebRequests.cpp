@@ -127,6 +127,7 @@ struct WebTransfer {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!o.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, o.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransfer::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -203,6 +204,7 @@ WebRequests::~WebRequests() {
 }
 
 WebRequestPtr WebRequests::Send(WebRequestOptions options, WebRequestDone onDone) {
+  if (options.caFile.empty()) options.caFile = caFile_;
   auto request = std::make_shared<WebRequest>(std::move(options));
   auto transfer = std::make_unique<WebTransfer>(request, std::move(onDone));
   if (transfer->setupError.empty() &&

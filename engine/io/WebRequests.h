@@ -47,9 +47,15 @@ class WebRequests {
   void Abort(const WebRequestPtr& request);
   size_t Running() const;
 
+  // The certificates trusted by requests that name none (WebRequestOptions::caFile); empty:
+  // the system's store. For a private deployment and for tests with their own certificate.
+  void SetCaFile(std::string pemFile) { caFile_ = std::move(pemFile); }
+  const std::string& CaFile() const { return caFile_; }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::string caFile_;
 };
 
 }  // namespace engine

@@ -95,3 +95,19 @@ ComponentType& ComponentRegistry::Register(std::string name, std::type_index typ
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+std::vector<std::string>& Missing() {
+  static std::vector<std::string> missing;
+  return missing;
+}
+}  // namespace
+
+const std::vector<std::string>& MissingComponentRecipes() { return Missing(); }
+
+void LogMissingComponentRecipe(const char* typeName) {
+  Missing().push_back(typeName);
+  LogError("[Engine] RegisterComponent: no ENGINE_COMPONENT linked for " + std::string(typeName));
+}
+}  // namespace engine

@@ -8,8 +8,10 @@
 // Field types are those FieldTraits knows (FieldTraits.h; other layers add their own by
 // specialising it). Methods may take parameters; templates bind them, Component::Invoke calls
 // those without parameters by name, and ComponentType::Call calls any with checked arguments.
-// The registration must sit in a .cpp that the program links (put it beside the type's own
-// method definitions).
+// ENGINE_COMPONENT only describes the type (at static initialisation, touching no registry);
+// the type joins the registry when its module's Register… function calls
+// RegisterComponent<T>(), once at start-up. Put the description in the type's own .cpp: the
+// call's reference to the type's code is what links that file from a static library.
 #pragma once
 
 #include <any>
@@ -172,10 +174,85 @@ class ComponentRegistration {
   ComponentType* type_;
 };
 
+// ============================================================================================
+// Descriptions made beside a type, entered into the registry by an explicit call
+// ============================================================================================
+
+// What ENGINE_COMPONENT records: the name and the chain of field/method/base calls, replayed
+// on a ComponentRegistration when RegisterComponent<T>() runs.
+template <typename T>
+class ComponentRecipe {
+ public:
+  // The slot names the newest recipe: a description without calls is the named object
+  // itself, a chain ends by moving into it.
+  explicit ComponentRecipe(std::string name) : name_(std::move(name)) { Slot() = this; }
+  ComponentRecipe(ComponentRecipe&& other) noexcept
+      : name_(std::move(other.name_)), steps_(std::move(other.steps_)) {
+    Slot() = this;
+  }
+  ComponentRecipe(const ComponentRecipe&) = delete;
+  ComponentRecipe& operator=(const ComponentRecipe&) = delete;
+  ComponentRecipe& operator=(ComponentRecipe&&) = delete;
+  ~ComponentRecipe() {
+    if (Slot() == this) Slot() = nullptr;
+  }
+
+  template <typename C, typename F>
+  ComponentRecipe&& field(std::string name, F C::*member) && {
+    steps_.push_back([name = std::move(name), member](ComponentRegistration<T>& r) {
+      r.field(name, member);
+    });
+    return std::move(*this);
+  }
+  template <typename Fn>
+  ComponentRecipe&& method(std::string name, Fn fn) && {
+    steps_.push_back([name = std::move(name), fn](ComponentRegistration<T>& r) { r.method(name, fn); });
+    return std::move(*this);
+  }
+  template <typename B>
+  ComponentRecipe&& base() && {
+    steps_.push_back([](ComponentRegistration<T>& r) { r.template base<B>(); });
+    return std::move(*this);
+  }
+
+  void Apply(ComponentRegistry& registry) const {
+    ComponentRegistration<T> r(registry, name_);
+    for (const auto& step : steps_) step(r);
+  }
+
+  // The description of T in this program, or none when no ENGINE_COMPONENT for T was linked.
+  static ComponentRecipe*& Slot() {
+    static ComponentRecipe* slot = nullptr;
+    return slot;
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::function<void(ComponentRegistration<T>&)>> steps_;
+};
+
+// Enters T, described by its ENGINE_COMPONENT, into the registry; a second call does nothing.
+// A type without a linked description is an error of the program and is logged.
+void LogMissingComponentRecipe(const char* typeName);
+// The types registered without a linked description so far (mangled names).
+const std::vector<std::string>& MissingComponentRecipes();
+template <typename T>
+void RegisterComponent() {
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  if (registry.Find(std::type_index(typeid(T)))) return;
+  // Naming T's code makes the linker take T's object file, and with it the description.
+  [[maybe_unused]] static Component* (*const keep)(Object&) =
+      [](Object& o) -> Component* { return o.AddComponent<T>(); };
+  if (const ComponentRecipe<T>* recipe = ComponentRecipe<T>::Slot())
+    recipe->Apply(registry);
+  else
+    LogMissingComponentRecipe(typeid(T).name());
+}
+
 }  // namespace engine
 
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
-#define ENGINE_COMPONENT(Type, Name)                                               \
-  [[maybe_unused]] static ::engine::ComponentRegistration<Type> ENGINE_DETAIL_CAT( \
-      engineComponentRegistration_, __LINE__) = ::engine::ComponentRegistration<Type>(Name)
+#define ENGINE_COMPONENT(Type, Name)                                         \
+  [[maybe_unused]] static ::engine::ComponentRecipe<Type> ENGINE_DETAIL_CAT( \
+      engineComponentRecipe_, __LINE__) = ::engine::ComponentRecipe<Type>(Name)

@@ -2,7 +2,7 @@
 #include "engine/template/SceneLoader.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/json/JToken.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/template/ComponentRegistry.h"

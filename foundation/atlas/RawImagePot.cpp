@@ -14,3 +14,5 @@ void RawImagePot::SetOriginSize() {
 ENGINE_COMPONENT(RawImagePot, "RawImagePot")
     .field("OriginSize", &RawImagePot::OriginSize)
     .method("SetOriginSize", &RawImagePot::SetOriginSize);
+
+RawImagePot::~RawImagePot() = default;

@@ -10,4 +10,5 @@ class RawImagePot : public engine::ui::RawImage {
 
   // Anchor max := anchor min, size := OriginSize.
   void SetOriginSize();
+  ~RawImagePot() override;  // out of line: registering the type links its file
 };

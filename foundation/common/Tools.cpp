@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/io/AssetBundles.h"

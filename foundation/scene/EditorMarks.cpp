@@ -3,6 +3,10 @@
 
 #include "engine/template/ComponentRegistry.h"
 
+ShowGizmosIcon::~ShowGizmosIcon() = default;
+TeskUtility::CubeGizmos::~CubeGizmos() = default;
+TeskUtility::SphereGizmos::~SphereGizmos() = default;
+
 ENGINE_COMPONENT(ShowGizmosIcon, "ShowGizmosIcon");
 ENGINE_COMPONENT(TeskUtility::CubeGizmos, "CubeGizmos");
 ENGINE_COMPONENT(TeskUtility::SphereGizmos, "SphereGizmos");

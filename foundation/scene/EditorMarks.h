@@ -29,9 +29,19 @@ struct RenameAttr {
   engine::Color Color;
 };
 
-class ShowGizmosIcon : public engine::Component {};
+// Each has an out-of-line destructor: registering the type links its file.
+class ShowGizmosIcon : public engine::Component {
+ public:
+  ~ShowGizmosIcon() override;
+};
 
 namespace TeskUtility {
-class CubeGizmos : public engine::Component {};
-class SphereGizmos : public engine::Component {};
+class CubeGizmos : public engine::Component {
+ public:
+  ~CubeGizmos() override;
+};
+class SphereGizmos : public engine::Component {
+ public:
+  ~SphereGizmos() override;
+};
 }  // namespace TeskUtility

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "foundation/security/AESUtil.h"

@@ -38,6 +38,7 @@ TEST(RunApp, HeadlessRunReplaysTheScriptAndWritesTheScreenshot) {
   EXPECT_TRUE(log.Contains("[TestPage] button clicked (1)"));
   EXPECT_TRUE(log.Contains("[TestPage] button clicked (2)"));
   EXPECT_TRUE(log.Contains("[App] 2 clicks"));
+  EXPECT_TRUE(log.Contains("[App] client host started"));
 }
 
 TEST(RunApp, ASceneIsPlayedWithTaps) {

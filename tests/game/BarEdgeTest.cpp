@@ -13,6 +13,9 @@
 namespace gametest {
 namespace {
 
+// A level with kinds enough to fill eight slots without a triple and free tiles on floor 2.
+constexpr int kBusyLevel = 30;
+
 // Taps a free tile whose kind has fewer than `limit` tiles in the bar; false when none.
 bool TapAvoiding(Harness& h, int limit) {
   std::map<int, int> inBar;
@@ -28,7 +31,7 @@ bool TapAvoiding(Harness& h, int limit) {
 
 TEST(SlotBarEdges, WithEightSlotsTheBarIsStuckOnlyWhenAllEightAreFilled) {
   Harness h(5);
-  ASSERT_TRUE(h.Start(21));
+  ASSERT_TRUE(h.Start(kBusyLevel));
   h.Data().eliminateAreaLength = 8;
   for (int i = 0; i < 7; ++i) ASSERT_TRUE(TapAvoiding(h, 2)) << i;
   EXPECT_EQ(h.Data().eliminateAreaOccupation, 7);
@@ -41,7 +44,7 @@ TEST(SlotBarEdges, WithEightSlotsTheBarIsStuckOnlyWhenAllEightAreFilled) {
 
 TEST(SlotBarEdges, ABarFilledToSevenByATripleIsNotStuck) {
   Harness h(5);
-  ASSERT_TRUE(h.Start(21));
+  ASSERT_TRUE(h.Start(kBusyLevel));
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(TapAvoiding(h, 2)) << i;
   ASSERT_EQ(h.Data().eliminateAreaOccupation, 6);
   std::map<int, int> inBar;
@@ -81,7 +84,7 @@ TEST(SquareCellHover, AFreeTileUnderThePointerShowsALargerCopyUntilThePointerLea
 
 TEST(SlotBarEdges, UndoAfterTheSupportsWereEliminatedLandsOnTheFloorBelow) {
   Harness h(9);
-  ASSERT_TRUE(h.Start(21));
+  ASSERT_TRUE(h.Start(kBusyLevel));
   DataController& d = h.Data();
   // A free floor-2 tile; its supports on floor 1 are taken off the board as if eliminated.
   SquareCell* top = nullptr;
@@ -122,9 +125,9 @@ namespace {
 
 TEST(GameTestBoard, ANewAttemptStartsWithAnEmptyBar) {
   Harness h(5);
-  ASSERT_TRUE(h.Start(21));
+  ASSERT_TRUE(h.Start(kBusyLevel));
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(TapAvoiding(h, 2));
-  ASSERT_TRUE(h.Start(21));
+  ASSERT_TRUE(h.Start(kBusyLevel));
   EXPECT_EQ(h.Data().eliminateAreaOccupation, 0);
   for (auto& holder : h.Bar().cells) EXPECT_EQ(holder->childCount(), 0u);
   EXPECT_EQ(h.CheckInvariants(), "");

@@ -80,25 +80,49 @@ void Play(Harness& h, SquareCell* (*choose)(Harness&), int maxTaps,
   }
 }
 
-TEST(Play, AGreedyBotWinsEachOfTheFirstTwentyLevels) {
+// Levels 1-4 deal three kinds, which cannot jam the seven-slot bar; level 5 is the first
+// level that can be lost.
+constexpr int kEasyLevels = 4;
+constexpr int kFirstLosableLevel = kEasyLevels + 1;
+
+// Plays the level with `choose`, taking the revive when it is offered; true when won. Each
+// attempt ends in exactly one win or lose dialog.
+bool PlayToTheEnd(Harness& h, int level, SquareCell* (*choose)(Harness&)) {
+  h.world().log().Clear();
+  EXPECT_TRUE(h.Start(level)) << "level " << level;
+  EXPECT_EQ(h.CheckInvariants(), "") << "level " << level << " at start";
+  const int tiles = h.Data().squareLeft;
+  Play(h, choose, tiles + 5, [&] { h.Board().Revive(); }, 3);
+  const int wins = h.LogCount("[WinDialog] Show"), losses = h.LogCount("[LoseDialog] Show");
+  EXPECT_EQ(wins + losses, 1) << "level " << level;
+  EXPECT_EQ(h.LogCount("[Template]"), 0);
+  if (wins != 1) return false;
+  EXPECT_EQ(h.Data().squareLeft, 0);
+  EXPECT_TRUE(h.BoardTiles().empty());
+  return true;
+}
+
+TEST(Play, AnyBotWinsTheThreeKindLevelsWithoutARevive) {
   Harness h(7);
-  for (int level = 1; level <= 20; ++level) {
-    h.world().log().Clear();
-    ASSERT_TRUE(h.Start(level)) << "level " << level;
-    ASSERT_EQ(h.CheckInvariants(), "") << "level " << level << " at start";
-    const int tiles = h.Data().squareLeft;
-    Play(h, GreedyChoice, tiles + 5, {}, 3);
-    EXPECT_EQ(h.LogCount("[WinDialog] Show"), 1) << "level " << level;
-    EXPECT_EQ(h.LogCount("[ReviveDialog] Show"), 0) << "level " << level;
-    EXPECT_EQ(h.Data().squareLeft, 0);
-    EXPECT_TRUE(h.BoardTiles().empty());
-    EXPECT_EQ(h.LogCount("[Template]"), 0);
-  }
+  for (auto* choose : {GreedyChoice, AvoidingChoice})
+    for (int level = 1; level <= kEasyLevels; ++level) {
+      EXPECT_TRUE(PlayToTheEnd(h, level, choose)) << "level " << level;
+      EXPECT_EQ(h.LogCount("[ReviveDialog] Show"), 0) << "level " << level;
+    }
+}
+
+// The greedy player wins most deals of the levels after (the level table's generator aims
+// its win rate from 97 % at level 5 down to about 80 % at level 20; the revive adds more).
+TEST(Play, AGreedyBotWinsMostOfTheNextLevels) {
+  Harness h(7);
+  int wins = 0;
+  for (int level = kFirstLosableLevel; level <= 20; ++level) wins += PlayToTheEnd(h, level, GreedyChoice);
+  EXPECT_GE(wins, 12) << "of 16";
 }
 
 TEST(Play, ABotThatAvoidsTriplesGetsTheReviveThenTheLoss) {
   Harness h(11);
-  ASSERT_TRUE(h.Start(21));
+  ASSERT_TRUE(h.Start(kFirstLosableLevel));
   Play(h, AvoidingChoice, 400, [&] {
     EXPECT_EQ(h.Data().failTimes, 1);
     h.Board().Revive();

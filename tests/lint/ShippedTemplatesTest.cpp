@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLint.h"
 #include "engine/testing/World.h"
 #include "engine/ui/UISystem.h"
@@ -39,3 +40,9 @@ TEST(ShippedTemplates, EverySceneLoads) {
 }
 
 }  // namespace
+
+// A component type whose file the program doesn't link has no description: the templates
+// naming it would fail. Every module's registration must find every one of its types.
+TEST(ShippedTemplates, EveryRegisteredTypeHasItsDescriptionLinked) {
+  for (const std::string& name : engine::MissingComponentRecipes()) ADD_FAILURE() << name;
+}

@@ -59,7 +59,8 @@ GreedyPlayer::GreedyPlayer(const Layout& layout) {
   }
 }
 
-bool GreedyPlayer::Wins(int kinds, int levelNumber, Rng& rng) const {
+GameRecord GreedyPlayer::Play(int kinds, int levelNumber, Rng& rng) const {
+  GameRecord record;
   std::vector<int> left = KindCounts(static_cast<int>(tiles_.size()), kinds);
   std::vector<int> kind(tiles_.size(), -1);
   std::vector<int> open;
@@ -75,52 +76,56 @@ bool GreedyPlayer::Wins(int kinds, int levelNumber, Rng& rng) const {
     kind[i] = k;
   }
 
+  // The free tiles are kept in a list (in building order, as a scan of the board would find
+  // them), so a tap costs a pass over the free tiles only.
   std::vector<int> coveredBy = coveredBy_;
-  std::vector<char> gone(tiles_.size(), 0);
+  std::vector<int> free;
+  for (std::size_t i = 0; i < tiles_.size(); ++i)
+    if (coveredBy[i] == 0) free.push_back(static_cast<int>(i));
   std::vector<int> bar(static_cast<std::size_t>(kinds), 0);
+  std::vector<int> freeOfKind(static_cast<std::size_t>(kinds));
   std::vector<std::size_t> choice;
   int inBar = 0;
-  std::vector<int> freeOfKind(static_cast<std::size_t>(kinds));
-  for (std::size_t taken = 0; taken < tiles_.size(); ++taken) {
+  for (int taken = 0; taken < static_cast<int>(tiles_.size()); ++taken) {
     // Rank: tiles of the kind the bar holds most of, then of the kind with most free tiles.
     std::fill(freeOfKind.begin(), freeOfKind.end(), 0);
-    for (std::size_t i = 0; i < tiles_.size(); ++i)
-      if (!gone[i] && coveredBy[i] == 0 && kind[i] >= 0)
-        ++freeOfKind[static_cast<std::size_t>(kind[i])];
+    for (int i : free)
+      if (kind[static_cast<std::size_t>(i)] >= 0)
+        ++freeOfKind[static_cast<std::size_t>(kind[static_cast<std::size_t>(i)])];
     int best = -1;
     choice.clear();
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-      if (gone[i] || coveredBy[i] > 0) continue;
-      const int rank = kind[i] < 0 ? 0
-                                   : bar[static_cast<std::size_t>(kind[i])] * 1000 +
-                                         freeOfKind[static_cast<std::size_t>(kind[i])];
+    for (std::size_t f = 0; f < free.size(); ++f) {
+      const int k = kind[static_cast<std::size_t>(free[f])];
+      const int rank = k < 0 ? 0
+                             : bar[static_cast<std::size_t>(k)] * 1000 +
+                                   freeOfKind[static_cast<std::size_t>(k)];
       if (rank > best) {
         best = rank;
         choice.clear();
       }
-      if (rank == best) choice.push_back(i);
+      if (rank == best) choice.push_back(f);
     }
-    if (choice.empty()) return false;  // cannot happen: a top tile is always free
-    const std::size_t pick =
+    if (choice.empty()) return record;  // cannot happen: a top tile is always free
+    const std::size_t at =
         choice[static_cast<std::size_t>(rng.Below(static_cast<int>(choice.size())))];
-    gone[pick] = 1;
-    for (int below : covers_[pick]) --coveredBy[static_cast<std::size_t>(below)];
-    if (kind[pick] < 0) return false;  // a tile without a picture never matches
-    int& held = bar[static_cast<std::size_t>(kind[pick])];
+    const int pick = free[at];
+    free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
+    for (int below : covers_[static_cast<std::size_t>(pick)])
+      if (--coveredBy[static_cast<std::size_t>(below)] == 0)
+        free.insert(std::lower_bound(free.begin(), free.end(), below), below);
+    const int k = kind[static_cast<std::size_t>(pick)];
+    if (k < 0) return record;  // a tile without a picture never matches
+    int& held = bar[static_cast<std::size_t>(k)];
     if (++held == 3) {
       held = 0;
       inBar -= 2;
+      record.tripleTaps.push_back(taken);
     } else if (++inBar >= kBarLength) {
-      return false;
+      return record;
     }
   }
-  return true;
-}
-
-double GreedyPlayer::WinRate(int kinds, int levelNumber, int games, Rng& rng) const {
-  int wins = 0;
-  for (int g = 0; g < games; ++g) wins += Wins(kinds, levelNumber, rng);
-  return games > 0 ? static_cast<double>(wins) / games : 0.0;
+  record.won = true;
+  return record;
 }
 
 }  // namespace levelgen

@@ -1,9 +1,8 @@
-// Plays a level the way a simple greedy player would, to check that early levels can be won
-// without props: deals the kinds as the game does (even triples per kind, level 1 in building
-// order, other levels drawing a kind that still has tiles at random), then keeps taking a
-// free tile of the kind the bar holds most of (among those, of the kind with most free tiles;
-// random among equals) until the board is clear or seven tiles sit in the bar without a
-// triple. No look-ahead, no props, no undo.
+// Plays a level the way a simple greedy player would: deals the kinds as the game does (even
+// triples per kind, level 1 in building order, other levels drawing a kind that still has
+// tiles at random), then keeps taking a free tile of the kind the bar holds most of (among
+// those, of the kind with most free tiles; random among equals) until the board is clear or
+// seven tiles sit in the bar without a triple. No look-ahead, no props, no undo.
 #pragma once
 
 #include <vector>
@@ -16,14 +15,18 @@ namespace levelgen {
 // Tiles per kind when `tiles` tiles are shared by `kinds` kinds (the game's allocation).
 std::vector<int> KindCounts(int tiles, int kinds);
 
+// One game: whether the board was cleared and, for the clock, after which taps (0-based)
+// a triple left the bar.
+struct GameRecord {
+  bool won = false;
+  std::vector<int> tripleTaps;
+};
+
 class GreedyPlayer {
  public:
   explicit GreedyPlayer(const Layout& layout);
 
-  // One game with one deal; true when the board was cleared.
-  bool Wins(int kinds, int levelNumber, Rng& rng) const;
-  // Share of `games` deals won.
-  double WinRate(int kinds, int levelNumber, int games, Rng& rng) const;
+  GameRecord Play(int kinds, int levelNumber, Rng& rng) const;
 
  private:
   struct Tile {

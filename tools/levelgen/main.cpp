@@ -3,8 +3,11 @@
 //
 //   levelgen [--seed N] [--levels N] [--out FILE] [--report]
 //
-// Without --out the table goes to stdout. --report prints one line per level to stderr:
-// floors, tiles, kinds, tiles covered at the start and the greedy player's win rate.
+// Without --out the table goes to stdout. Every run plays each level with the player model and
+// checks the table's rules (TableChecks.h); a broken rule is reported and nothing is written.
+// --report prints one line per level to stderr: floors, tiles, kinds, tiles covered at the
+// start, the greedy player's win rate and the steady player's stars (the share of won games
+// ending with 3, 2, 1 stars and the stars earned in nine won games of ten).
 // The checked-in resources/Data.json is `levelgen --out resources/Data.json` (the defaults).
 #include <cstdint>
 #include <cstdio>
@@ -14,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/GreedyPlayer.h"
 #include "tools/levelgen/LevelDesigner.h"
+#include "tools/levelgen/LevelStats.h"
+#include "tools/levelgen/TableChecks.h"
 #include "tools/levelgen/TableWriter.h"
 
 namespace {
@@ -55,23 +59,32 @@ int main(int argc, char** argv) {
   std::vector<levelgen::DesignedLevel> levels;
   for (int n = 1; n <= count; ++n) {
     std::string why;
-    auto level = levelgen::DesignLevel(n, seed, why);
+    auto level =
+        levelgen::DesignLevel(n, seed, levels.empty() ? 1.0 : levels.back().stats.winRate, why);
     if (!level) {
       std::cerr << "[levelgen] level " << n << " failed: " << why << "\n";
       return 1;
     }
-    if (report) {
-      levelgen::Rng games(seed + static_cast<std::uint64_t>(n));
-      const double rate =
-          levelgen::GreedyPlayer(level->layout).WinRate(level->kinds, n, 1000, games);
-      std::fprintf(stderr,
-                   "level %3d floors %d tiles %3d kinds %2d covered %3d (%2.0f%%) greedy %3.0f%%\n",
-                   n, static_cast<int>(level->layout.floors.size()), level->layout.Total(),
-                   level->kinds, level->layout.CoveredCount(),
-                   100.0 * level->layout.CoveredCount() / level->layout.Total(), 100.0 * rate);
-    }
     levels.push_back(std::move(*level));
   }
+
+  std::vector<levelgen::LevelStats> stats;
+  for (const levelgen::DesignedLevel& level : levels) {
+    stats.push_back(level.stats);
+    if (!report) continue;
+    const levelgen::LevelStats& s = stats.back();
+    const int tiles = level.layout.Total();
+    const int covered = level.layout.CoveredCount();
+    std::fprintf(stderr,
+                 "level %3d floors %d tiles %3d kinds %2d covered %3d (%2.0f%%) greedy %5.1f%% "
+                 "stars 3:%3.0f%% 2:%3.0f%% 1:%3.0f%% steady %d\n",
+                 level.number, static_cast<int>(level.layout.floors.size()), tiles, level.kinds,
+                 covered, 100.0 * covered / tiles, 100.0 * s.winRate, 100.0 * s.starShare[3],
+                 100.0 * s.starShare[2], 100.0 * s.starShare[1], s.steadyStars);
+  }
+  const std::vector<std::string> broken = levelgen::CheckTable(levels, stats);
+  for (const std::string& line : broken) std::cerr << "[levelgen] " << line << "\n";
+  if (!broken.empty()) return 1;
 
   if (outPath.empty()) {
     levelgen::WriteTable(std::cout, levels);

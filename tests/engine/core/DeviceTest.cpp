@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Camera.h"
+#include "engine/core/Platform.h"
 #include "engine/testing/World.h"
 
 TEST(Random, SameSeedSameSequenceAndRangesAsTheGameUsesThem) {
@@ -96,4 +97,18 @@ TEST(SystemLanguage, FromLocaleNames) {
     EXPECT_EQ(engine::SystemLanguageFromLocale(c.locale), c.lang) << c.locale;
   engine::testing::World world{{.language = L::Korean}};
   EXPECT_EQ(world.systemLanguage(), L::Korean);
+}
+
+TEST(Platform, DesktopAnswersAPackageIdAndAStableDeviceIdentifier) {
+  engine::testing::World a;
+  const engine::Platform& p = engine::Platform::Of(a);
+  EXPECT_FALSE(p.IsAndroid());
+  EXPECT_EQ(p.identifier, "com.tristack.game");
+  ASSERT_EQ(p.deviceUniqueIdentifier.size(), 36u);  // 8-4-4-4-12 hex digits
+  EXPECT_EQ(p.deviceUniqueIdentifier[8], '-');
+  EXPECT_EQ(p.deviceUniqueIdentifier[23], '-');
+  engine::testing::World b;
+  // Derived from the machine: the same in every World of this machine.
+  EXPECT_EQ(engine::Platform::Of(b).deviceUniqueIdentifier, p.deviceUniqueIdentifier);
+  EXPECT_EQ(&engine::Platform::Of(a), &p);
 }

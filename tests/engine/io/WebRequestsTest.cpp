@@ -282,14 +282,14 @@ TEST(WebRequests, HeadersThatWouldSplitTheRequestAreRefused) {
   EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST(WebForm, EncodesEveryByteButTheUnreservedOnes) {
+TEST(WebForm, EncodesEveryByteButTheUnreservedOnesAndSpacesAsPlus) {
   WebForm form;
   EXPECT_EQ(form.Encoded(), "");
   form.AddField("a", "1");
   form.AddField("b c", "x y+z&=%~._-");
   form.AddField("u", "\xC3\xA9");
   form.AddField("", "");
-  EXPECT_EQ(form.Encoded(), "a=1&b%20c=x%20y%2Bz%26%3D%25~._-&u=%C3%A9&=");
+  EXPECT_EQ(form.Encoded(), "a=1&b+c=x+y%2Bz%26%3D%25~._-&u=%C3%A9&=");
 }
 
 }  // namespace

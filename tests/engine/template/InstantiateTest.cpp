@@ -2,6 +2,8 @@
 // outer references kept, lifecycle run once the clone is complete.
 #include <gtest/gtest.h>
 
+#include "tests/support/RegisterBeforeTests.h"
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Instantiate.h"
 #include "engine/testing/World.h"
@@ -34,6 +36,11 @@ ENGINE_COMPONENT(Tile, "Test.Tile")
     .field("onTap", &Tile::onTap)
     .method("Tap", &Tile::Tap);
 ENGINE_COMPONENT(Opaque, "Test.Opaque");
+
+const bool registered = tests::RegisterBeforeTests([] {
+  engine::RegisterComponent<Tile>();
+  engine::RegisterComponent<Opaque>();
+});
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // sub-templates, bindings, checked calls, and broken content giving none with a log line.
 #include <gtest/gtest.h>
 
+#include "tests/support/RegisterBeforeTests.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +72,13 @@ ENGINE_COMPONENT(EvaluateDialog, "Test.EvaluateDialog")
     .method("OnValue", &EvaluateDialog::OnValue)
     .method("SetPage", &EvaluateDialog::SetPage)
     .method("OnUIShowArgs", &EvaluateDialog::OnUIShowArgs);
+
+const bool registered = tests::RegisterBeforeTests([] {
+  engine::RegisterComponent<StarGroup>();
+  engine::RegisterComponent<Derived>();
+  engine::RegisterComponent<Button>();
+  engine::RegisterComponent<EvaluateDialog>();
+});
 
 const char* kDialog = R"({ "name": "EvaluateDialog",
   "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1] },

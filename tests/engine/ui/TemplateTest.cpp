@@ -1,6 +1,8 @@
 // UI components in page templates: rects, sprites from atlases, bound clicks, materials.
 #include <gtest/gtest.h>
 
+#include "tests/support/RegisterBeforeTests.h"
+
 #include "engine/render/NullTextureRegistry.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLibrary.h"
@@ -22,6 +24,10 @@ struct ClickCounter : Component {
   void OnOk() { ++clicks; }
 };
 ENGINE_COMPONENT(ClickCounter, "TestClickCounter").method("OnOk", &ClickCounter::OnOk);
+
+const bool registered = tests::RegisterBeforeTests([] {
+  engine::RegisterComponent<ClickCounter>();
+});
 
 constexpr const char* kPage = R"({
   "name": "Page",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RegisterBeforeTests.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,10 @@ class Tile : public engine::Component {
   int kind = 0;
 };
 ENGINE_COMPONENT(Tile, "ToolsTestTile").field("kind", &Tile::kind);
+
+const bool registered = tests::RegisterBeforeTests([] {
+  engine::RegisterComponent<Tile>();
+});
 
 class ToolsPool : public ::testing::Test {
  protected:

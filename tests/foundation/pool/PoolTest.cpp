@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RegisterBeforeTests.h"
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/testing/World.h"
@@ -16,6 +18,10 @@ struct PoolProbe : engine::Component, TeskUtility::IPoolObject {
   void OnPoolDespawn() override { ++despawns; }
 };
 ENGINE_COMPONENT(PoolProbe, "PoolTestProbe");
+
+const bool registered = tests::RegisterBeforeTests([] {
+  engine::RegisterComponent<PoolProbe>();
+});
 
 struct CoinPool : TeskUtility::SinglePool<CoinPool> {};
 

@@ -16,7 +16,8 @@ using QPlugin::Data::Json::JToken;
 
 constexpr int kSkins = 3;
 constexpr int kBarLength = 7;
-constexpr int kEasyLevels = 20;
+// Levels 1-4 deal three kinds and cannot be lost; level 5 is the first that can.
+constexpr int kEasyLevels = 4;
 
 LevelTable LoadShippedTable() {
   LevelTable table;
@@ -137,21 +138,26 @@ TEST_F(ShippedTable, LevelsGetHarder) {
   const auto& levels = Table().levels;
   for (std::size_t i = 1; i < levels.size(); ++i) {
     EXPECT_GE(levels[i].floors.size(), levels[i - 1].floors.size()) << "level " << i + 1;
-    EXPECT_GE(levels[i].totalSprite, levels[i - 1].totalSprite) << "level " << i + 1;
+    // A level may trade a kind for a denser stack: one kind fewer than the level before at
+    // most.
+    EXPECT_GE(levels[i].totalSprite + 1, levels[i - 1].totalSprite) << "level " << i + 1;
   }
-  // Tile counts and the covered share may dip from one level to the next (a breather), but
-  // not from one block of ten levels to the next; near the top the covered share saturates
-  // (a full six-floor stack hides nine tiles in ten), hence the small slack.
-  double lastTiles = 0, lastCover = 0;
+  // Kinds, tile counts and the covered share may dip from one level to the next (a breather),
+  // but not from one block of ten levels to the next; near the top the covered share
+  // saturates (a six-floor stack hides most of its tiles) and trades against kinds, hence
+  // the slack.
+  double lastKinds = 0, lastTiles = 0, lastCover = 0;
   for (std::size_t start = 0; start + 10 <= levels.size(); start += 10) {
-    double tiles = 0, cover = 0;
+    double kinds = 0, tiles = 0, cover = 0;
     for (std::size_t i = start; i < start + 10; ++i) {
+      kinds += levels[i].totalSprite;
       tiles += levels[i].Tiles();
       cover += static_cast<double>(levels[i].CoveredTiles()) / levels[i].Tiles() / 10;
     }
+    EXPECT_GE(kinds, lastKinds) << "levels " << start + 1 << "-" << start + 10;
     EXPECT_GE(tiles, lastTiles) << "levels " << start + 1 << "-" << start + 10;
-    EXPECT_GE(cover + 0.01, lastCover) << "levels " << start + 1 << "-" << start + 10;
-    lastTiles = tiles, lastCover = cover;
+    EXPECT_GE(cover + 0.03, lastCover) << "levels " << start + 1 << "-" << start + 10;
+    lastKinds = kinds, lastTiles = tiles, lastCover = cover;
   }
   EXPECT_GT(levels.back().totalSprite, 2 * levels.front().totalSprite);
   EXPECT_GT(levels.back().floors.size(), levels.front().floors.size());
@@ -235,10 +241,12 @@ TEST_F(ShippedTable, FirstLevelOpensWithAFreeTripleOfTheFirstKind) {
 }
 
 TEST_F(ShippedTable, LaterLevelsCanJamTheBar) {
-  // The avoid-triples play of the revive and lose flow needs at least four kinds.
+  // From the first level after the easy ones every level deals four kinds or more, so the
+  // bar can jam (the avoid-triples play of the revive and lose flow needs it).
   const auto& levels = Table().levels;
   ASSERT_GT(levels.size(), static_cast<std::size_t>(kEasyLevels));
-  EXPECT_GE(levels[kEasyLevels].totalSprite, 4);
+  for (std::size_t i = kEasyLevels; i < levels.size(); ++i)
+    EXPECT_GE(levels[i].totalSprite, 4) << "level " << i + 1;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Wiring of the I/O parts into the frame.
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 
 #include "engine/core/World.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/EngineIo.h"
+#include "engine/io/EngineIo.h"
 #include "engine/testing/World.h"
 
 TEST(EngineIo, SettingsAreWrittenAtTheEndOfTheFrameAndSurviveARestart) {

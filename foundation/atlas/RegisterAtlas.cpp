@@ -1,0 +1,16 @@
+#include "foundation/atlas/RegisterAtlas.h"
+
+#include "foundation/atlas/ImageSpriteReassign.h"
+#include "foundation/atlas/RawImagePot.h"
+#include "foundation/atlas/TextFontFix.h"
+#include "foundation/atlas/TextFontReassign.h"
+#include "foundation/atlas/UIFontDirty.h"
+#include "engine/template/ComponentRegistry.h"
+
+void RegisterAtlas() {
+  engine::RegisterComponent<QPlugin::UI::ImageSpriteReassign>();
+  engine::RegisterComponent<RawImagePot>();
+  engine::RegisterComponent<QPlugin::UI::TextFontFix>();
+  engine::RegisterComponent<QPlugin::UI::TextFontReassign>();
+  engine::RegisterComponent<UIFontDirty>();
+}

@@ -1,0 +1,32 @@
+#include "game/RegisterGame.h"
+
+#include "game/DataController.h"
+#include "game/FingerOperation.h"
+#include "game/FloorController.h"
+#include "game/FloorMaker.h"
+#include "game/GameTestBoard.h"
+#include "game/ProgressBar.h"
+#include "game/Services.h"
+#include "game/SquareCell.h"
+#include "game/SquareConfig.h"
+#include "game/Star.h"
+#include "game/StarGroup.h"
+#include "game/StarMove.h"
+#include "game/StoreCellController.h"
+#include "engine/template/ComponentRegistry.h"
+
+void RegisterGame() {
+  engine::RegisterComponent<DataController>();
+  engine::RegisterComponent<FingerOperation>();
+  engine::RegisterComponent<FloorController>();
+  engine::RegisterComponent<FloorMaker>();
+  engine::RegisterComponent<GameTestBoard>();
+  engine::RegisterComponent<ProgressBar>();
+  engine::RegisterComponent<UI::Services>();
+  engine::RegisterComponent<SquareCell>();
+  engine::RegisterComponent<SquareConfig>();
+  engine::RegisterComponent<Star>();
+  engine::RegisterComponent<StarGroup>();
+  engine::RegisterComponent<StarMove>();
+  engine::RegisterComponent<StoreCellController>();
+}

@@ -1,0 +1,7 @@
+// This test executable's component types, entered into the registry before the first test.
+#include "tests/support/RegisterBeforeTests.h"
+#include "foundation/localization/RegisterLocalization.h"
+
+namespace {
+const bool registered = tests::RegisterBeforeTests([] { RegisterLocalization(); });
+}  // namespace
