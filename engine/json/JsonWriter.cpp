@@ -110,6 +110,14 @@ unsigned DecodeUtf8(std::string_view s, size_t& i) {
   return 0xFFFD;
 }
 
+// A three-byte character from E1 to EF at s[i], valid whatever its continuations hold (see
+// DecodeUtf8).
+bool ThreeByteAt(std::string_view s, size_t i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  return c >= 0xE1 && c <= 0xEF && i + 2 < s.size() &&
+         Cont(static_cast<unsigned char>(s[i + 1])) && Cont(static_cast<unsigned char>(s[i + 2]));
+}
+
 }  // namespace
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view s) {
@@ -204,12 +212,19 @@ void JsonWriter::PutQuoted(std::string_view s) {
     unsigned cp = c;
     if (c < 0x80) {
       ++i;
-    } else if (c >= 0xE1 && i + 2 < n && c <= 0xEF && Cont(static_cast<unsigned char>(s[i + 1])) &&
-               Cont(static_cast<unsigned char>(s[i + 2]))) {
-      // The common three-byte character (most of CJK), whose every continuation is valid.
-      cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
-           (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-      i += 3;
+    } else if (ThreeByteAt(s, i)) {
+      // A run of the common three-byte characters (most of CJK), each escaped in turn; a run
+      // stays inside the chunk whose room was asked for.
+      do {
+        unsigned unit = ((c & 0x0Fu) << 12) |
+                        ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                        (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+        PutUnit(p, unit);
+        p += 6;
+        i += 3;
+        if (i < stop) c = static_cast<unsigned char>(s[i]);
+      } while (i < stop && ThreeByteAt(s, i));
+      continue;
     } else {
       cp = DecodeUtf8(s, i);
     }
