@@ -1,6 +1,7 @@
-// TokenPool: the small-block allocator behind tokens and their member lists. Parsing makes a
-// heap object per token; bumping them off per-thread 64 KB blocks instead of asking the general
-// heap is what makes reading large texts fast, and lays each tree out in one sweep of memory.
+// TokenPool: the small-block allocator behind tokens, their member lists and the longer texts
+// kept inline. Parsing makes a heap object per container (values stay inline, see JSlot.h);
+// bumping them off per-thread 64 KB blocks instead of asking the general heap is what makes
+// reading large texts fast, and lays each tree out in one sweep of memory.
 //
 // A block is reused once every cell on it has been freed, so a token kept alive keeps its block
 // (up to 64 KB) from reuse; blocks are never returned to the system (the pool holds the
