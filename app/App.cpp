@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,10 @@
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "app/FramePacer.h"
 #include "app/RegisterModules.h"
 #include "foundation/localization/ResourceSources.h"
+#include "game/BuiltinDataCheck.h"
 
 namespace app {
 namespace {
@@ -40,6 +43,13 @@ std::string ResourcesDir() {
   std::error_code ec;
   auto dir = std::filesystem::weakly_canonical(TRISTACK_RESOURCES_DIR, ec);
   return ec ? std::string(TRISTACK_RESOURCES_DIR) : dir.string();
+}
+
+// Seconds with three decimals, written the same whatever the process locale.
+std::string SecondsText(double seconds) {
+  char buffer[64];
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
+  return res.ec == std::errc() ? std::string(buffer, res.ptr) : std::string("?");
 }
 
 }  // namespace
@@ -166,6 +176,14 @@ int RunApp(const AppOptions& o) {
   // A game scene replaces the test page; it is torn down before the World.
   std::unique_ptr<ScenePlay> play;
   if (!o.scene.empty()) {
+    // The game's built-in tables and pictures are trusted: a broken one stops the start here,
+    // named, rather than aborting later or playing on with blank tiles.
+    const std::vector<std::string> broken = BuiltinDataCheck::Run(world);
+    for (const std::string& problem : broken) {
+      engine::LogError("[App] " + problem);
+      std::cerr << "tristack: " << problem << "\n";
+    }
+    if (!broken.empty()) return 2;
     play = ScenePlay::Start(world, &sound, o.scene, o.level);
     if (!play) {
       std::cerr << "tristack: cannot play scene \"" << o.scene << "\" at level " << o.level
@@ -197,6 +215,7 @@ int RunApp(const AppOptions& o) {
                                      : headless  ? std::optional<double>(kHeadlessDefaultStep)
                                                  : std::nullopt;
   auto last = std::chrono::steady_clock::now();
+  FramePacer pacer;
   bool screenshotOk = true;
   for (;; ++frame) {
     auto now = std::chrono::steady_clock::now();
@@ -214,21 +233,24 @@ int RunApp(const AppOptions& o) {
     backend->Present();
     backend->EndFrame();
     if (lastFrame) break;
+    if (auto awake = pacer.KeepAwakeChange(world.application())) backend->KeepScreenAwake(*awake);
     if (!headless) {
-      // Software presenting doesn't wait for the display: keep to about 60 frames a second.
-      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-      if (spent < 1.0 / 60)
-        std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
+      // Presenting need not wait for the display: keep to the application's frame rate (60
+      // unless game code asks for another; fewer frames save a phone's battery).
+      const double spent =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      const double wait = FramePacer::WaitSeconds(world.application(), spent);
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
   if (!world.application().quitRequested) world.Quit();
   if (play) {
     play->LogSummary();
-    engine::LogInfo("[App] " + std::to_string(world.time().time) + " s of game time");
+    engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");
   } else {
     const int clicks = controller ? controller->clicks() : page.clicks();
     engine::LogInfo("[App] " + std::to_string(clicks) + " clicks, " +
-                    std::to_string(world.time().time) + " s of game time");
+                    SecondsText(world.time().time) + " s of game time");
   }
   return screenshotOk ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 
 #include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
-
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -11,6 +10,8 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "screens/RegisterScreens.h"
+#include "ui/RegisterUiEffects.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -20,7 +21,9 @@ void RegisterModules() {
   RegisterLocalization();
   RegisterPool();
   RegisterScene();
+  QUI::RegisterUiEffects();
   RegisterGame();
   RegisterBackend();
   RegisterClient();
+  RegisterScreens();
 }
