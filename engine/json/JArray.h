@@ -118,6 +118,12 @@ class JArray final : public JCollection {
   void AddParsed(JSlot&& value) { list_.push_back(std::move(value)); }
   void AddParsed(JTokenPtr&& value) { list_.emplace_back(std::move(value)); }
   void Reserve(size_t n) { list_.reserve(n); }
+  // For the reader: gives back the list's spare room when it is more than a little.
+  void TrimParsed() {
+    if (list_.capacity() - list_.size() > 8) list_.shrink_to_fit();
+  }
+  // For the reader: a new empty slot at the end, to be filled with JSlot::Fill.
+  JSlot& AppendParsedSlot() { return list_.emplace_back(); }
   // For the reader: moves the slots [first, last) in at the end (each left holding nothing).
   void AdoptParsed(JSlot* first, JSlot* last) {
     list_.insert(list_.end(), std::make_move_iterator(first), std::make_move_iterator(last));

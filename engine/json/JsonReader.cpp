@@ -443,15 +443,18 @@ class Parser {
       --depth_;
       return arr;
     }
-    const size_t base = elements_.size();
+    // Sized like the last array read at this depth (texts repeat records of one shape), and
+    // read straight into: nothing else touches arr's list while an element is read.
+    uint32_t& shape = lastArraySize_[std::min<int>(depth_, kShapeDepths - 1)];
+    arr->Reserve(shape);
     while (true) {
-      JSlot value;
-      ParseValueFast(value);
-      elements_.push_back(std::move(value));
+      ParseValueFast(arr->AppendParsedSlot());
       if (!NextOrClose(']')) break;
     }
-    arr->AdoptParsed(elements_.data() + base, elements_.data() + elements_.size());
-    elements_.resize(base);
+    // Capped: one long array is no shape. A list left far larger than its elements (the guess,
+    // or doubling while a long array was read) gives back its spare room.
+    shape = static_cast<uint32_t>(std::min<size_t>(arr->List().size(), 16));
+    arr->TrimParsed();
     --depth_;
     return arr;
   }
@@ -739,7 +742,8 @@ class Parser {
   const char* p_;
   const char* end_;
   int depth_ = 0;
-  std::vector<JSlot> elements_;  // elements of the open arrays, innermost last
+  static constexpr int kShapeDepths = 16;
+  uint32_t lastArraySize_[kShapeDepths] = {};
   size_t lastObjectSize_ = 1;
   std::string key_;   // scratch for the key being read
   std::string text_;  // scratch for a string value with escapes
