@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <iterator>
 #include <span>
 #include <vector>
 
@@ -124,10 +123,6 @@ class JArray final : public JCollection {
   }
   // For the reader: a new empty slot at the end, to be filled with JSlot::Fill.
   JSlot& AppendParsedSlot() { return list_.emplace_back(); }
-  // For the reader: moves the slots [first, last) in at the end (each left holding nothing).
-  void AdoptParsed(JSlot* first, JSlot* last) {
-    list_.insert(list_.end(), std::make_move_iterator(first), std::make_move_iterator(last));
-  }
 
  private:
   void CheckIndex(long long index, bool allowEnd) const;
