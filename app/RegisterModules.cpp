@@ -11,6 +11,7 @@
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
 #include "screens/RegisterScreens.h"
+#include "ui/RegisterUi.h"
 #include "ui/RegisterUiEffects.h"
 
 void RegisterModules() {
@@ -21,6 +22,7 @@ void RegisterModules() {
   RegisterLocalization();
   RegisterPool();
   RegisterScene();
+  QUI::RegisterUi();
   QUI::RegisterUiEffects();
   RegisterGame();
   RegisterBackend();

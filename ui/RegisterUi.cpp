@@ -1,0 +1,34 @@
+// The page stack's and tips' component types, and the joins of the show effects to them.
+#include "ui/RegisterUi.h"
+
+#include "engine/template/ComponentRegistry.h"
+#include "ui/Black.h"
+#include "ui/CommonTip.h"
+#include "ui/FullScreen.h"
+#include "ui/ModTip.h"
+#include "ui/MsgTest.h"
+#include "ui/UIMod.h"
+#include "ui/UIPool.h"
+#include "ui/UIStack.h"
+#include "ui/WaitTip.h"
+#include "ui/tween/DialogTween.h"
+#include "ui/tween/ScreenFade.h"
+
+namespace QUI {
+
+void RegisterUi() {
+  engine::RegisterComponent<UIPool>();
+  engine::RegisterComponent<UIStack>();
+  engine::RegisterComponent<UIMod<>>();
+  engine::RegisterComponent<MsgTest>();
+  engine::RegisterComponent<ModTip>();
+  engine::RegisterComponent<UI::CommonTip>();
+  engine::RegisterComponent<UI::WaitTip>();
+  engine::RegisterComponent<UI::Black>();
+  engine::RegisterComponent<UI::FullScreen>();
+  DialogTween::SetBackHandler(&UIStack::CloseGroupOf);
+  // The black layer picks real time itself when the game is paused, as the fade asks.
+  UI::ScreenFade::Use([](float duration, bool /*realTime*/) { UI::Black::FadeIn(duration); });
+}
+
+}  // namespace QUI
