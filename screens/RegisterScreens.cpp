@@ -15,6 +15,9 @@
 #include "screens/MainBoard.h"
 #include "screens/ModMenu.h"
 #include "screens/MusicBtn.h"
+#include "screens/NativeAds.h"
+#include "screens/NoAdBtn.h"
+#include "screens/NoAdDialog.h"
 #include "screens/PauseDialog.h"
 #include "screens/PlaySfxOnEnable.h"
 #include "screens/ReviveDialog.h"
@@ -39,4 +42,7 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
   engine::RegisterComponent<UI::AdButton>();
+  engine::RegisterComponent<UI::NoAdBtn>();
+  engine::RegisterComponent<UI::NoAdDialog>();
+  engine::RegisterComponent<UI::NativeAds>();
 }
