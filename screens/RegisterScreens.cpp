@@ -12,7 +12,12 @@
 #include "screens/GetCoinDialog.h"
 #include "screens/ItemAmount.h"
 #include "screens/LoseDialog.h"
+#include "screens/LoadingBoard.h"
+#include "screens/MainBGManager.h"
 #include "screens/MainBoard.h"
+#include "screens/MainCanvas.h"
+#include "screens/MenuBackBtn.h"
+#include "screens/ModGuide.h"
 #include "screens/ModMenu.h"
 #include "screens/MusicBtn.h"
 #include "screens/NativeAds.h"
@@ -32,6 +37,11 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::PlaySfxOnEnable>();
   engine::RegisterComponent<UI::ModMenu>();
   engine::RegisterComponent<UI::MainBoard>();
+  engine::RegisterComponent<UI::MenuBackBtn>();
+  engine::RegisterComponent<UI::LoadingBoard>();
+  engine::RegisterComponent<UI::MainBGManager>();
+  engine::RegisterComponent<UI::ModGuide>();
+  engine::RegisterComponent<MainCanvas>();
   engine::RegisterComponent<UI::GameBoard>();
   engine::RegisterComponent<GameController>();
   engine::RegisterComponent<UI::WinDialog>();

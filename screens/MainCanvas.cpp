@@ -1,0 +1,5 @@
+#include "screens/MainCanvas.h"
+
+#include "engine/template/ComponentRegistry.h"
+
+ENGINE_COMPONENT(MainCanvas, "MainCanvas").field("_mainCanvas", &MainCanvas::_mainCanvas);

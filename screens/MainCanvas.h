@@ -1,0 +1,11 @@
+// Holds the main UI canvas, through which the tutorial places its highlights.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/common/Singleton.h"
+
+class MainCanvas : public Singleton<MainCanvas> {
+ public:
+  engine::Ref<engine::ui::Canvas> _mainCanvas;
+};
