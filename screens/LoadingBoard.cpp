@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 #include "screens/ModMenu.h"
+#include "ui/UIStack.h"
 
 ENGINE_COMPONENT(UI::LoadingBoard, "LoadingBoard");
 
@@ -34,10 +37,12 @@ void LoadingBoard::OnUIShow(const QUI::UIArgs& args) {
   if (args.size() > 2)
     if (const auto* f = std::any_cast<Callback>(&args[2])) onFinish = *f;
   if (onStart && *onStart) (*onStart)();
-  // The overlay may be gone with the old scene by the time the load ends: the callback
-  // captures nothing of this component.
-  world().LoadSceneAsync(*scene, [onFinish = std::move(onFinish)](bool) {
-    ModMenu::BackOne();
+  // The overlay may be gone with the old scene by the time the load ends, and a page of the
+  // new scene may be on top: only this overlay is closed, and only if it still exists. A load
+  // that failed closes it too, so that the player is not left behind it.
+  engine::Ref<engine::Object> self(&object());
+  world().LoadSceneAsync(*scene, [self, onFinish = std::move(onFinish)](bool) {
+    if (engine::Object* o = self.Get()) QUI::UIStack::CloseGroupOf(*o);
     if (onFinish) onFinish();
   });
 }
