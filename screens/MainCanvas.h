@@ -7,5 +7,8 @@
 
 class MainCanvas : public Singleton<MainCanvas> {
  public:
+  // Out of line, so that registering the type links the file with its description.
+  void Awake() override;
+
   engine::Ref<engine::ui::Canvas> _mainCanvas;
 };

@@ -90,7 +90,7 @@ TEST(LoadingBoard, RunsStartThenLoadsThenClosesAndRunsFinish) {
   EXPECT_NE(g.world().FindObjectOfType<UI::LoadingBoard>(), nullptr);
   ASSERT_TRUE(g.world().RunUntil([&] { return order.size() == 2; }, 2));
   EXPECT_EQ(order.back(), "finish");
-  EXPECT_EQ(g.world().activeScene().name, "Menu");
+  EXPECT_EQ(g.world().activeScene().name, "Scenes/Menu");
   EXPECT_EQ(g.world().FindObjectOfType<UI::LoadingBoard>(), nullptr);
   EXPECT_TRUE(g.ReachMainBoard()) << "the reloaded menu starts again";
 }

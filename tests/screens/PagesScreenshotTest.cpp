@@ -11,6 +11,8 @@
 #include "screens/GetCoinDialog.h"
 #include "screens/LoseDialog.h"
 #include "screens/MainBoard.h"
+#include "screens/ModMenu.h"
+#include "screens/NoAdDialog.h"
 #include "screens/PauseDialog.h"
 #include "screens/ReviveDialog.h"
 #include "screens/WinDialog.h"
@@ -61,6 +63,11 @@ TEST_P(Pages, EveryPageDraws) {
   shot("evaluate");
   UI::GetCoinDialog::Show();
   shot("getcoin");
+  UI::NoAdDialog::Show();
+  shot("noad");
+  // The loading overlay as it stands before its scene has loaded (no scene: it stays open).
+  UI::ModMenu::Ins()->Overlay(std::vector<std::string>{"UI/LoadingBoard"});
+  shot("loading");
   EXPECT_EQ(Problems(g), 0);
 }
 
