@@ -12,6 +12,7 @@
 #include "game/RegisterGame.h"
 #include "screens/RegisterScreens.h"
 #include "ui/RegisterUiEffects.h"
+#include "ui/RegisterUi.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -22,6 +23,7 @@ void RegisterModules() {
   RegisterPool();
   RegisterScene();
   QUI::RegisterUiEffects();
+  QUI::RegisterUi();
   RegisterGame();
   RegisterBackend();
   RegisterClient();
