@@ -10,7 +10,9 @@
 #include <memory>
 #include <thread>
 
+#include "app/MenuPlay.h"
 #include "app/ScenePlay.h"
+#include "screens/MainBoard.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
 #include "client/Client.h"
@@ -172,10 +174,13 @@ int RunApp(const AppOptions& o) {
   // The desktop device stands for the Android side; the client host starts its eight modules
   // on it as the game does on a phone (the device goes before the World, after the frames).
   GameClient::DesktopDevice device(world);
-  GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
-  // A game scene replaces the test page; it is torn down before the World.
-  std::unique_ptr<ScenePlay> play;
-  if (!o.scene.empty()) {
+  // The game starts at the "Menu" scene, whose root starts the client host and the services;
+  // the engine test page and the game test scene stay as developer scenes.
+  const std::string scene = o.scene.empty() ? std::string(kMenuScene) : o.scene;
+  const bool menu = scene == kMenuScene;
+  const bool testPage = scene == kTestPageScene;
+  std::optional<MenuPlay> menuPlay;
+  if (!testPage) {
     // The game's built-in tables and pictures are trusted: a broken one stops the start here,
     // named, rather than aborting later or playing on with blank tiles.
     const std::vector<std::string> broken = BuiltinDataCheck::Run(world);
@@ -184,22 +189,35 @@ int RunApp(const AppOptions& o) {
       std::cerr << "tristack: " << problem << "\n";
     }
     if (!broken.empty()) return 2;
-    play = ScenePlay::Start(world, &sound, o.scene, o.level);
+  }
+  if (menu) {
+    menuPlay.emplace(world, &sound);
+    if (!world.LoadScene(scene)) {
+      std::cerr << "tristack: cannot load the scene \"" << scene << "\" (see the log above)\n";
+      return 2;
+    }
+  } else {
+    GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
+  }
+  // A game scene replaces the test page; it is torn down before the World.
+  std::unique_ptr<ScenePlay> play;
+  if (!menu && !testPage) {
+    play = ScenePlay::Start(world, &sound, scene, o.level);
     if (!play) {
-      std::cerr << "tristack: cannot play scene \"" << o.scene << "\" at level " << o.level
+      std::cerr << "tristack: cannot play scene \"" << scene << "\" at level " << o.level
                 << " (see the log above)\n";
       return 2;
     }
   }
   engine::Object* pageRoot =
-      play ? nullptr : engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
+      testPage ? engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage") : nullptr;
   TestPageController* controller =
       pageRoot ? pageRoot->AddComponent<TestPageController>() : nullptr;
   if (controller && !controller->Attach()) controller = nullptr;
   if (controller) controller->SetSound(&sound);
   // Without the template (a broken resources folder) the page drawn by code stands in.
   engine::Subscription updateHook, drawHook;
-  if (!controller && !play) {
+  if (!controller && testPage) {
     engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
     ui.SetPresenter(nullptr);
     updateHook = world.AddFrameHook(engine::FramePhase::Update,
@@ -225,7 +243,8 @@ int RunApp(const AppOptions& o) {
     last = now;
     world.RunFrame(dt);
 
-    const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames);
+    const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames) ||
+                           (o.untilMainBoard && UI::MainBoard::Ins());
     if (lastFrame && !screenshot.empty()) {
       screenshotOk = backend->Screenshot(screenshot);
       if (screenshotOk) engine::LogInfo("[App] screenshot written to " + screenshot);
@@ -244,7 +263,9 @@ int RunApp(const AppOptions& o) {
     }
   }
   if (!world.application().quitRequested) world.Quit();
-  if (play) {
+  if (menuPlay) {
+    menuPlay->LogSummary();
+  } else if (play) {
     play->LogSummary();
     engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");
   } else {

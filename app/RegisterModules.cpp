@@ -11,8 +11,8 @@
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
 #include "screens/RegisterScreens.h"
-#include "ui/RegisterUiEffects.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiEffects.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -22,8 +22,8 @@ void RegisterModules() {
   RegisterLocalization();
   RegisterPool();
   RegisterScene();
-  QUI::RegisterUiEffects();
   QUI::RegisterUi();
+  QUI::RegisterUiEffects();
   RegisterGame();
   RegisterBackend();
   RegisterClient();
