@@ -1,10 +1,12 @@
 #include "game/RegisterGame.h"
 
 #include "game/DataController.h"
+#include "game/ExtraCell.h"
 #include "game/FingerOperation.h"
 #include "game/FloorController.h"
 #include "game/FloorMaker.h"
 #include "game/Frame.h"
+#include "game/GameProps.h"
 #include "game/GameTestBoard.h"
 #include "game/ProgressBar.h"
 #include "game/Services.h"
@@ -18,10 +20,12 @@
 
 void RegisterGame() {
   engine::RegisterComponent<DataController>();
+  engine::RegisterComponent<ExtraCell>();
   engine::RegisterComponent<FingerOperation>();
   engine::RegisterComponent<FloorController>();
   engine::RegisterComponent<FloorMaker>();
   engine::RegisterComponent<Frame>();
+  engine::RegisterComponent<GameProps>();
   engine::RegisterComponent<GameTestBoard>();
   engine::RegisterComponent<ProgressBar>();
   engine::RegisterComponent<UI::Services>();
