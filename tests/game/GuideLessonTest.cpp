@@ -32,7 +32,7 @@ TEST(GuideLessonTest, LevelOneStepsAreFreeTilesOfLevelOnesLayoutTakenInOrder) {
     v = lesson.OnTap();
   }
   EXPECT_TRUE(v.close);
-  EXPECT_EQ(h.Data().eliminateAreaOccupation + h.Data().squareLeft, 9);
+  EXPECT_EQ(h.BoardTiles().size(), 6u);
 }
 
 TEST(GuideLessonTest, PropLessonsPointAtTheirButtonsUntilDone) {
