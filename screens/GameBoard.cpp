@@ -12,6 +12,8 @@
 #include "game/DataController.h"
 #include "game/FloorController.h"
 #include "game/GameEvents.h"
+#include "game/GameProps.h"
+#include "game/GuideTargets.h"
 #include "game/ProgressBar.h"
 #include "game/SoundEffects.h"
 #include "game/StoreCellController.h"
@@ -59,6 +61,8 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
   holds_ = 0;
   liveWanted_ = false;
   ended_ = false;
+  GuideTargets::Inject(GuideStepType::Revert, RevokeTran.Get());
+  GuideTargets::Inject(GuideStepType::Tips, TipTran.Get());
   if (levelLabel) levelLabel->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
   if (FloorController* floors = floorController.Get()) {
     floors->RemoveFloorsAtOnce();
@@ -152,14 +156,15 @@ void GameBoard::GiodeShow() {
   GuideBoard::Show(_level);
 }
 
+// The props' rules live in the game core's GameProps beside this component.
 void GameBoard::Revoke() {
-  engine::LogInfo("[GameBoard] Revoke");
+  if (GameProps* props = object().GetComponent<GameProps>()) props->Revoke();
 }
 void GameBoard::Tip() {
-  engine::LogInfo("[GameBoard] Tip");
+  if (GameProps* props = object().GetComponent<GameProps>()) props->Tip();
 }
 void GameBoard::ResetBoard() {
-  engine::LogInfo("[GameBoard] ResetBoard");
+  if (GameProps* props = object().GetComponent<GameProps>()) props->ResetBoard();
 }
 
 // ---- holds

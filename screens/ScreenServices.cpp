@@ -1,12 +1,16 @@
 #include "screens/ScreenServices.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "game/GameDialogs.h"
+#include "game/PropPages.h"
 #include "game/Services.h"
 #include "screens/AdService.h"
 #include "screens/LoseDialog.h"
 #include "screens/ReviveDialog.h"
+#include "screens/ShopDialog.h"
 #include "screens/WinDialog.h"
 
 namespace UI {
@@ -15,6 +19,13 @@ void ScreenServices::Install() {
   GameDialogs::Use({.win = [](int star) { WinDialog::Show(star); },
                     .lose = [] { LoseDialog::Show(); },
                     .revive = [] { ReviveDialog::Show(); }});
+  // The add-slot dialog and the tutorial page are not built yet: their requests are logged
+  // by the game core's fallbacks.
+  PropPages::Use({.shop = [](ItemType type) { ShopDialog::Show(type); },
+                  .video =
+                      [](std::function<void()> watched) {
+                        if (AdService* ads = AdService::Ins()) ads->ShowVideo(std::move(watched));
+                      }});
   Services::UseFactory(ServiceSlot::Ad, [] { return std::make_unique<AdService>(); });
 }
 
