@@ -11,6 +11,9 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "ui/RegisterUi.h"
+#include "ui/RegisterUiEffects.h"
+#include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();
@@ -20,7 +23,10 @@ void RegisterModules() {
   RegisterLocalization();
   RegisterPool();
   RegisterScene();
+  QUI::RegisterUi();
+  QUI::RegisterUiEffects();
   RegisterGame();
   RegisterBackend();
   RegisterClient();
+  RegisterScreens();
 }

@@ -8,6 +8,8 @@
 #include "engine/json/Json.h"
 #include "game/DataController.h"
 #include "game/GameEvents.h"
+#include "engine/io/SettingsStore.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "game/SavedPrefs.h"
 
 namespace UI {
@@ -78,6 +80,13 @@ void CommonService::Save() const {
   if (PrefsAvailable()) Utils::SaveJson("CommonInfo", o);
 }
 
+void CommonService::SaveNow() const {
+  Save();
+  // Written through to the file at once, not at the store's next throttled write: a crash
+  // right after a win or a purchase must not lose it.
+  if (PrefsAvailable()) QPlugin::Security::PlayerPrefsAES::Store().Save();
+}
+
 int CommonService::GetItemAmount(ItemType type) const {
   auto it = amounts_.find(type);
   return it == amounts_.end() ? 0 : it->second;
@@ -86,6 +95,7 @@ int CommonService::GetItemAmount(ItemType type) const {
 void CommonService::ChangeItemAmount(ItemType type, int amount) {
   int& held = amounts_[type];
   held = std::max(0, held + amount);
+  SaveNow();
   auto listeners = changes_[type];  // a listener may remove itself
   for (auto& [id, fn] : listeners) fn();
 }
@@ -114,6 +124,7 @@ void CommonService::SetLevel(int level, int star) {
   if (level >= 1 && level <= static_cast<int>(levels_.size()))
     totalStar_ += levels_[level - 1].SetStar(star);
   if (level >= level_) level_ = level + 1;
+  SaveNow();
 }
 
 bool CommonService::SetMoney() {
@@ -127,6 +138,7 @@ bool CommonService::SetMoney(engine::Random& random) {
   const PigCongig& pig = DataController::Instance()->pigCongig;
   if (Money >= pig.Level2) return false;
   Money = std::min(Money + pig.CoinFromEliminate, pig.Level2);
+  SaveNow();
   EventManager::AddPigMoney.Trigger();
   return true;
 }

@@ -30,6 +30,9 @@ class CommonService {
   // `totalLevel`: the level count of the levels service.
   void Load(int totalLevel);
   void Save() const;
+  // Save() and the settings file written at once. Every change of progress (level, stars,
+  // amounts, piggy-bank money, videos) calls it.
+  void SaveNow() const;
 
   int GetItemAmount(ItemType type) const;
   void ChangeItemAmount(ItemType type, int amount);
@@ -40,9 +43,15 @@ class CommonService {
   // The piggy-bank chance of one elimination: true when money was added.
   bool SetMoney();
   bool SetMoney(engine::Random& random);
-  void SetWatchNum() { ++WatchNum; }
+  void SetWatchNum() {
+    ++WatchNum;
+    SaveNow();
+  }
   void SetGuideState();
-  void BuyProps(int coins) { amounts_[ItemType::Coin] -= coins; }
+  void BuyProps(int coins) {
+    amounts_[ItemType::Coin] -= coins;
+    SaveNow();
+  }
   const std::vector<LeveInfo>& LeveInfos() const { return levels_; }
 
   int Level() const { return level_; }

@@ -64,6 +64,7 @@ class DataController : public Singleton<DataController>, private CellLooks {
   // ---- the level being played
   bool isingame = false;
   bool isGameStart = false;
+  bool isPause = false;
   float Gametime = 0;
   float time = GAMETIME;
   int failTimes = 0;

@@ -1,16 +1,22 @@
-// The level-end dialogs the slot bar opens. For now each only logs the request with its
-// arguments; the page stack and level-end screens make them real dialogs.
+// The level-end dialogs the slot bar opens: the win dialog with the lit stars, the revive offer
+// on the first full bar and the lose dialog on the second. The dialogs are pages of the
+// screens layer, which plugs its openers in at start-up (Use); without them (developer scenes,
+// core tests) each request is only logged with its arguments.
 #pragma once
 
-namespace UI {
-struct WinDialog {
-  static void Show(int star);
-};
-struct LoseDialog {
-  static void Show();
-};
-}  // namespace UI
+#include <functional>
 
-struct ReviveDialog {
-  static void Show();
+class GameDialogs {
+ public:
+  struct Openers {
+    std::function<void(int star)> win;
+    std::function<void()> lose;
+    std::function<void()> revive;
+  };
+
+  // Replaces the openers; empty members fall back to logging.
+  static void Use(Openers openers);
+  static void ShowWin(int star);
+  static void ShowLose();
+  static void ShowRevive();
 };

@@ -4,6 +4,7 @@
 #include "game/FingerOperation.h"
 #include "game/FloorController.h"
 #include "game/FloorMaker.h"
+#include "game/Frame.h"
 #include "game/GameTestBoard.h"
 #include "game/ProgressBar.h"
 #include "game/Services.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
   engine::RegisterComponent<FingerOperation>();
   engine::RegisterComponent<FloorController>();
   engine::RegisterComponent<FloorMaker>();
+  engine::RegisterComponent<Frame>();
   engine::RegisterComponent<GameTestBoard>();
   engine::RegisterComponent<ProgressBar>();
   engine::RegisterComponent<UI::Services>();

@@ -3,7 +3,16 @@
 #include "engine/audio/SoundService.h"
 
 namespace {
+SoundEffects::Player* gPlayer = nullptr;
 engine::audio::SoundService* gService = nullptr;
+}  // namespace
+
+void SoundEffects::SetPlayer(Player* player) {
+  gPlayer = player;
+}
+
+SoundEffects::Player* SoundEffects::CurrentPlayer() {
+  return gPlayer;
 }
 
 void SoundEffects::Use(engine::audio::SoundService* service) {
@@ -11,5 +20,8 @@ void SoundEffects::Use(engine::audio::SoundService* service) {
 }
 
 void SoundEffects::Play(std::string_view path) {
-  if (gService) gService->PlayOneShot(path);
+  if (gPlayer)
+    gPlayer->PlayEffect(path);
+  else if (gService)
+    gService->PlayOneShot(path);
 }

@@ -151,15 +151,15 @@ void StoreCellController::CheckThree(int index, engine::Ref<SquareCell> cellRef,
     if (a && b && c && a->Sprite() == b->Sprite() && b->Sprite() == c->Sprite()) Eliminate(index);
   }
   if (data.squareLeft == 0) {
-    UI::WinDialog::Show(progressBar ? progressBar->GetStars() : 0);
+    GameDialogs::ShowWin(progressBar ? progressBar->GetStars() : 0);
     return;
   }
   if (n >= len && SlotCell(len - 1) && !Check3Same()) {
     ++data.failTimes;
     if (data.failTimes == 1)
-      ReviveDialog::Show();
+      GameDialogs::ShowRevive();
     else if (data.failTimes == 2)
-      UI::LoseDialog::Show();
+      GameDialogs::ShowLose();
   }
 }
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "engine/render/UvWrap.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlTextures.h"
 
@@ -138,6 +140,23 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
       SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
     }
     ++stats_.fills;
+    return;
+  }
+  const float uMin = std::min(q.uv.x, q.uv.x + q.uv.width), uMax = std::max(q.uv.x, q.uv.x + q.uv.width);
+  const float vMin = std::min(q.uv.y, q.uv.y + q.uv.height), vMax = std::max(q.uv.y, q.uv.y + q.uv.height);
+  if (uMin < 0 || vMin < 0 || uMax > 1 || vMax > 1) {
+    // Beyond the picture (a scrolled or tiled texture): the picture repeats, as meshes do.
+    render::MeshCommand m;
+    const render::Rect& uv = q.uv;
+    m.positions.assign(q.corners.begin(), q.corners.end());
+    m.uvs = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+             {uv.x, uv.y + uv.height}};
+    m.colors.assign(4, q.color);
+    m.indices = {0, 1, 2, 0, 2, 3};
+    m.texture = q.texture;
+    m.mode = q.mode;
+    m.clip = q.clip;
+    DrawMesh(m);
     return;
   }
   if (rect && !mirrored) {
@@ -303,7 +322,13 @@ void SdlRenderer::DrawText(const render::TextCommand& t) {
   ++stats_.texts;
 }
 
-void SdlRenderer::DrawMesh(const render::MeshCommand& m) {
+void SdlRenderer::DrawMesh(const render::MeshCommand& mesh) {
+  // SDL samples pictures only inside 0..1: coordinates beyond repeat the picture (a scrolling
+  // texture offset), so such meshes are cut into pieces that stay inside.
+  std::optional<render::MeshCommand> wrapped;
+  if (mesh.texture != render::kNoTexture && render::NeedsUvWrap(mesh))
+    wrapped = render::WrapUvs(mesh);
+  const render::MeshCommand& m = wrapped ? *wrapped : mesh;
   for (const render::Point& p : m.positions)
     if (!Finite(p)) {
       ++stats_.skipped;

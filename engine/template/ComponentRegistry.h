@@ -6,8 +6,9 @@
 //       .method("OnRateClick", &EvaluateDialog::OnRateClick);
 //
 // Field types are those FieldTraits knows (FieldTraits.h; other layers add their own by
-// specialising it). Methods may take parameters; templates bind them, Component::Invoke calls
-// those without parameters by name, and ComponentType::Call calls any with checked arguments.
+// specialising it). Methods may take parameters and return a value; templates bind them,
+// Component::Invoke calls those without parameters by name, and ComponentType::Call calls any
+// with checked arguments and hands back what it returned.
 // ENGINE_COMPONENT only describes the type (at static initialisation, touching no registry);
 // the type joins the registry when its module's Register… function calls
 // RegisterComponent<T>(), once at start-up. Put the description in the type's own .cpp: the
@@ -73,19 +74,30 @@ namespace detail {
 template <typename P>
 using ArgType = std::remove_cvref_t<P>;
 
+// Calls `fn` with the arguments unpacked; a returned value comes back in an any (empty for void).
 template <typename T, typename C, typename R, typename... P, size_t... I>
-void CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> args,
-                  std::index_sequence<I...>) {
+std::any CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> args,
+                      std::index_sequence<I...>) {
   T& self = static_cast<T&>(c);
   (void)args;
-  (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
+  if constexpr (std::is_void_v<R>) {
+    (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
+    return {};
+  } else {
+    return std::any(std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
+  }
 }
 template <typename T, typename C, typename R, typename... P, size_t... I>
-void CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std::any> args,
-                  std::index_sequence<I...>) {
+std::any CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std::any> args,
+                      std::index_sequence<I...>) {
   const T& self = static_cast<const T&>(c);
   (void)args;
-  (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
+  if constexpr (std::is_void_v<R>) {
+    (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
+    return {};
+  } else {
+    return std::any(std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
+  }
 }
 
 }  // namespace detail
@@ -134,15 +146,17 @@ class ComponentRegistration {
   }
 
   // A method templates may bind and code may call by name.
+  // A method templates may bind and code may call by name. Its return value (a bool, say) is
+  // kept by ComponentType::Call; bindings ignore it.
   template <typename C, typename R, typename... P>
   ComponentRegistration& method(std::string name, R (C::*fn)(P...)) {
-    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{},
-                        std::type_index(typeid(detail::ArgType<P>))...);
+    return AddMethod<C, R>(std::move(name), fn, std::index_sequence_for<P...>{},
+                           std::type_index(typeid(detail::ArgType<P>))...);
   }
   template <typename C, typename R, typename... P>
   ComponentRegistration& method(std::string name, R (C::*fn)(P...) const) {
-    return AddMethod<C>(std::move(name), fn, std::index_sequence_for<P...>{},
-                        std::type_index(typeid(detail::ArgType<P>))...);
+    return AddMethod<C, R>(std::move(name), fn, std::index_sequence_for<P...>{},
+                           std::type_index(typeid(detail::ArgType<P>))...);
   }
 
   // Inherits the fields and methods registered for base type B (looked up when used, so
@@ -157,15 +171,16 @@ class ComponentRegistration {
   const ComponentType& type() const { return *type_; }
 
  private:
-  template <typename C, typename Fn, size_t... I, typename... Ti>
+  template <typename C, typename R, typename Fn, size_t... I, typename... Ti>
   ComponentRegistration& AddMethod(std::string name, Fn fn, std::index_sequence<I...> seq,
                                    Ti... types) {
     static_assert(std::is_base_of_v<C, T>, "method: the method must belong to the type or a base");
     MethodInfo m;
     m.name = std::move(name);
     m.params = {types...};
-    m.invoke = [fn, seq](Component& c, std::span<const std::any> args) {
-      detail::CallWithAnys<T>(fn, c, args, seq);
+    m.result = std::type_index(typeid(std::remove_cvref_t<R>));
+    m.invoke = [fn, seq](Component& c, std::span<const std::any> args) -> std::any {
+      return detail::CallWithAnys<T>(fn, c, args, seq);
     };
     type_->AddMethod(std::move(m));
     return *this;

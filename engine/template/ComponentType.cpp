@@ -64,7 +64,7 @@ const MethodInfo* ComponentType::FindMethod(std::string_view name) const {
 }
 
 bool ComponentType::Call(Component& target, std::string_view name, std::span<const std::any> args,
-                         std::string* error) const {
+                         std::string* error, std::any* result) const {
   const MethodInfo* m = FindMethod(name);
   if (!m) {
     if (error) *error = "'" + name_ + "' has no method '" + std::string(name) + "'";
@@ -95,10 +95,8 @@ bool ComponentType::Call(Component& target, std::string_view name, std::span<con
     }
     return false;
   }
-  if (!converted.empty())
-    m->invoke(target, converted);
-  else
-    m->invoke(target, args);
+  std::any returned = converted.empty() ? m->invoke(target, args) : m->invoke(target, converted);
+  if (result) *result = std::move(returned);
   return true;
 }
 

@@ -40,8 +40,11 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   std::vector<std::type_index> params;
-  // Called with arguments already checked against `params`.
-  std::function<void(Component&, std::span<const std::any>)> invoke;
+  // What the method returns (void for none): a bool lets a template ask a yes/no question.
+  std::type_index result = typeid(void);
+  // Called with arguments already checked against `params`; the returned value, or an empty
+  // any for a void method.
+  std::function<std::any(Component&, std::span<const std::any>)> invoke;
 
   std::string Signature() const;  // "(int, string)"
 };
@@ -80,8 +83,9 @@ class ComponentType {
   // Calls method `name` of `target` with `args` checked against its parameters (exact types;
   // a const char* passes for a string). On a mismatch or an unknown method: false, and
   // `error` (when given) says what was expected and what came.
+  // `result` (when given) receives what the method returned (empty for a void method).
   bool Call(Component& target, std::string_view name, std::span<const std::any> args,
-            std::string* error = nullptr) const;
+            std::string* error = nullptr, std::any* result = nullptr) const;
 
   void AddField(FieldInfo f) { fields_.push_back(std::move(f)); }
   void AddMethod(MethodInfo m) { methods_.push_back(std::move(m)); }

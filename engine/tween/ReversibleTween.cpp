@@ -3,6 +3,8 @@
 #include "engine/tween/ReversibleTween.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -48,6 +52,17 @@ ComponentRegistration<T>& Common(ComponentRegistration<T>& r) {
   Common(width);
   ComponentRegistration<TweenHeight> height("TweenHeight");
   Common(height);
+  ComponentRegistration<TweenSlider> slider("TweenSlider");
+  Common(slider);
+  ComponentRegistration<TweenText> text("TweenText");
+  Common(text)
+      .field("digits", &TweenText::digits)
+      .field("prefix", &TweenText::prefix)
+      .field("suffix", &TweenText::suffix);
+  ComponentRegistration<TweenVolume> volume("TweenVolume");
+  Common(volume);
+  ComponentRegistration<TweenTransform> transform("TweenTransform");
+  Common(transform);
   return true;
 }();
 
@@ -91,6 +106,8 @@ void ReversibleTween::EnsureTween() {
 
 void ReversibleTween::ResetToBeginning() {
   handle_.Kill();
+  // A transform tween without a start object starts from where the object stands now.
+  if (auto* placement = dynamic_cast<TweenTransform*>(this)) placement->Capture();
   EnsureTween();
   Sample(0.0f);
 }
@@ -177,6 +194,53 @@ void TweenWidth::Apply(float t) {
 void TweenHeight::Apply(float t) {
   if (auto* rect = GetComponent<ui::RectTransform>())
     rect->SetSizeWithCurrentAnchors(ui::RectTransform::Axis::Vertical, from + (to - from) * t);
+}
+
+void TweenSlider::Apply(float t) {
+  if (auto* slider = GetComponent<ui::Slider>()) slider->SetValue(from + (to - from) * t);
+}
+
+std::string TweenText::Format(float v) const {
+  const int d = std::clamp(digits, 0, 6);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", d, std::isfinite(v) ? static_cast<double>(v) : 0.0);
+  std::string s(buf);
+  // A value that rounds to zero shows no sign.
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return prefix + s + suffix;
+}
+
+void TweenText::Apply(float t) {
+  if (auto* text = GetComponent<ui::Text>()) text->SetText(Format(from + (to - from) * t));
+}
+
+void TweenVolume::Apply(float t) {
+  const float v = std::clamp(from + (to - from) * t, 0.0f, 1.0f);
+  for (size_t i = 0; i < object().componentCount(); ++i)
+    if (auto* control = dynamic_cast<VolumeControl*>(object().GetComponentAt(i))) {
+      control->SetVolume(v);
+      return;
+    }
+}
+
+void TweenTransform::Capture() {
+  startPosition_ = object().position();
+  startRotation_ = object().rotation();
+  startScale_ = object().localScale();
+  captured_ = true;
+}
+
+void TweenTransform::Apply(float t) {
+  const Object* end = to.Get();
+  if (end == nullptr) return;
+  if (!captured_ && !from) Capture();
+  const Object* start = from.Get();
+  const Vector3 p0 = start ? start->position() : startPosition_;
+  const Quaternion r0 = start ? start->rotation() : startRotation_;
+  const Vector3 s0 = start ? start->localScale() : startScale_;
+  object().SetPosition(Mix(p0, end->position(), t));
+  object().SetRotation(Quaternion::Slerp(r0, end->rotation(), t));
+  object().SetLocalScale(Mix(s0, end->localScale(), t));
 }
 
 }  // namespace engine

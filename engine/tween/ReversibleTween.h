@@ -6,14 +6,21 @@
 //
 // Kinds: TweenPosition (local or world position), TweenRotation (local Euler angles),
 // TweenScale (local scale), TweenAlpha (the object's canvas group, else its graphic),
-// TweenColor (its graphic), TweenWidth and TweenHeight (its rectangle's size).
+// TweenColor (its graphic), TweenWidth and TweenHeight (its rectangle's size), TweenSlider
+// (its slider's value), TweenText (a number shown by its text), TweenVolume (the volume of the
+// first component of the object that offers one, see VolumeControl) and TweenTransform (the
+// placement between two objects).
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
@@ -119,6 +126,63 @@ class TweenHeight : public ReversibleTween {
 
  protected:
   void Apply(float t) override;
+};
+
+class TweenSlider : public ReversibleTween {
+ public:
+  float from = 0.0f, to = 1.0f;  // slider values (not normalised)
+
+ protected:
+  void Apply(float t) override;
+};
+
+// Counts a number on the object's text: from -> to, shown with `digits` decimals after
+// `prefix` and before `suffix` ("x12").
+class TweenText : public ReversibleTween {
+ public:
+  float from = 0.0f, to = 100.0f;
+  int digits = 0;  // 0..6
+  std::string prefix, suffix;
+
+  // The text shown at value `v`.
+  std::string Format(float v) const;
+
+ protected:
+  void Apply(float t) override;
+};
+
+// What TweenVolume turns: a component with a volume from 0 to 1 (a music or sound player).
+class VolumeControl {
+ public:
+  virtual ~VolumeControl() = default;
+  virtual float volume() const = 0;
+  virtual void SetVolume(float volume) = 0;
+};
+
+class TweenVolume : public ReversibleTween {
+ public:
+  float from = 0.0f, to = 1.0f;  // clamped to 0..1
+
+ protected:
+  void Apply(float t) override;
+};
+
+// Moves, turns and scales the object between the placements of two other objects: world
+// position and rotation, local scale. A missing `from` is where the object stood when the
+// tween was last reset; a missing `to` leaves the object alone.
+class TweenTransform : public ReversibleTween {
+ public:
+  Ref<Object> from, to;
+
+ protected:
+  void Apply(float t) override;
+
+ private:
+  friend class ReversibleTween;
+  void Capture();
+  bool captured_ = false;
+  Vector3 startPosition_, startScale_;
+  Quaternion startRotation_;
 };
 
 }  // namespace engine

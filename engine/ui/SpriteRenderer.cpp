@@ -25,6 +25,17 @@ void SpriteRenderer::DrawTo(render::DrawList& list, const Camera& camera, float 
   if (flipX) std::swap(q.corners[0], q.corners[1]), std::swap(q.corners[2], q.corners[3]);
   if (flipY) std::swap(q.corners[0], q.corners[3]), std::swap(q.corners[1], q.corners[2]);
   q.uv = sprite->uv();
+  if (const auto& m = sharedMaterial()) {
+    // The material's texture offset and scale (a scrolling texture) move the picture inside
+    // the quad; offsets count from the bottom-left like texture coordinates, the quad's uv
+    // from the top-left.
+    const Vector2 offset = m->mainTextureOffset(), scale = m->GetTextureScale("_MainTex");
+    if (offset != Vector2{0, 0} || scale != Vector2{1, 1}) {
+      const float v0 = 1 - (q.uv.y + q.uv.height), v1 = 1 - q.uv.y;  // bottom-left based
+      const float nv0 = v0 * scale.y + offset.y, nv1 = v1 * scale.y + offset.y;
+      q.uv = {q.uv.x * scale.x + offset.x, 1 - nv1, q.uv.width * scale.x, nv1 - nv0};
+    }
+  }
   Color tint = color;
   if (const auto& m = sharedMaterial()) tint = tint * m->color();
   q.color = {tint.r, tint.g, tint.b, tint.a};

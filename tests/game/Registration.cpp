@@ -2,7 +2,12 @@
 #include "tests/support/RegisterBeforeTests.h"
 #include "game/RegisterGame.h"
 #include "foundation/scene/RegisterScene.h"
+#include "ui/RegisterUiEffects.h"
 
 namespace {
-const bool registered = tests::RegisterBeforeTests([] { RegisterScene(); RegisterGame(); });
+const bool registered = tests::RegisterBeforeTests([] {
+  RegisterScene();
+  QUI::RegisterUiEffects();
+  RegisterGame();
+});
 }  // namespace

@@ -180,6 +180,45 @@ TEST(SdlRenderer, MeshUvsOutsideThePictureAreSafe) {
   EXPECT_EQ(t.renderer.LastStats().meshes, 1);
 }
 
+TEST(SdlRenderer, MeshUvsBeyondThePictureRepeatIt) {
+  HeadlessTarget t(40, 10);
+  // Left half red, right half green.
+  render::PixelBuffer pic{4, 2, {}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      pic.rgba.insert(pic.rgba.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
+  auto id = t.textures.Create("halves", 4, 2, pic.rgba);
+  DrawList list;
+  render::MeshCommand m;
+  m.positions = {{0, 0}, {40, 0}, {40, 10}, {0, 10}};
+  m.uvs = {{0.5f, 0}, {2.5f, 0}, {2.5f, 1}, {0.5f, 1}};  // scrolled by half, twice across
+  m.indices = {0, 1, 2, 0, 2, 3};
+  m.texture = id;
+  list.AddMesh(m);
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(0, 255, 0));
+  EXPECT_THAT(Pixel(px, 15, 5), Rgb(255, 0, 0));
+  EXPECT_THAT(Pixel(px, 25, 5), Rgb(0, 255, 0));
+  EXPECT_THAT(Pixel(px, 35, 5), Rgb(255, 0, 0));
+}
+
+TEST(SdlRenderer, QuadUvsBeyondThePictureRepeatIt) {
+  HeadlessTarget t(40, 10);
+  render::PixelBuffer pic{4, 2, {}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      pic.rgba.insert(pic.rgba.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
+  auto id = t.textures.Create("halves", 4, 2, pic.rgba);
+  DrawList list;
+  list.AddRect({0, 0, 40, 10}, Color{}, id, {-0.5f, 0, 2, 1});  // a tiled, scrolled picture
+  auto px = t.Draw(list);
+  EXPECT_THAT(Pixel(px, 5, 5), Rgb(0, 255, 0));
+  EXPECT_THAT(Pixel(px, 15, 5), Rgb(255, 0, 0));
+  EXPECT_THAT(Pixel(px, 25, 5), Rgb(0, 255, 0));
+  EXPECT_THAT(Pixel(px, 35, 5), Rgb(255, 0, 0));
+  EXPECT_EQ(t.renderer.LastStats().meshes, 1);
+}
+
 TEST(SdlRenderer, RotatedQuadsDrawThroughGeometry) {
   HeadlessTarget t(40, 40);
   auto blue = Solid(4, 4, 0, 0, 255, 255);

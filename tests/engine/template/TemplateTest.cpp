@@ -45,6 +45,7 @@ class EvaluateDialog : public engine::Component {
   void OnRateClick() { ++clicks; }
   void OnValue(int v) { lastValue = v; }
   void SetPage(int p) { lastArg = p; }
+  bool HasStars() const { return shownStars > 0; }
   void OnUIShowArgs(int stars, const std::string& name) {
     shownStars = stars;
     shownName = name;
@@ -71,6 +72,7 @@ ENGINE_COMPONENT(EvaluateDialog, "Test.EvaluateDialog")
     .method("OnRateClick", &EvaluateDialog::OnRateClick)
     .method("OnValue", &EvaluateDialog::OnValue)
     .method("SetPage", &EvaluateDialog::SetPage)
+    .method("HasStars", &EvaluateDialog::HasStars)
     .method("OnUIShowArgs", &EvaluateDialog::OnUIShowArgs);
 
 const bool registered = tests::RegisterBeforeTests([] {
@@ -209,6 +211,25 @@ TEST_F(Templates, ShowArgumentsAreCheckedAgainstTheCall) {
   EXPECT_FALSE(type->Call(*d, "Nope", {}, &error));
   EXPECT_NE(error.find("has no method 'Nope'"), std::string::npos);
   EXPECT_EQ(d->shownStars, 1);
+}
+
+TEST_F(Templates, CallHandsBackWhatTheMethodReturned) {
+  auto* d = lib().Instantiate("UI/EvaluateDialog")->GetComponent<EvaluateDialog>();
+  const engine::ComponentType* type = engine::ComponentRegistry::Instance().TypeOf(*d);
+  ASSERT_NE(type, nullptr);
+  const engine::MethodInfo* m = type->FindMethod("HasStars");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->result, std::type_index(typeid(bool)));
+  EXPECT_EQ(type->FindMethod("SetPage")->result, std::type_index(typeid(void)));
+  std::any result;
+  ASSERT_TRUE(type->Call(*d, "HasStars", {}, nullptr, &result));
+  ASSERT_EQ(result.type(), typeid(bool));
+  EXPECT_FALSE(std::any_cast<bool>(result));
+  std::vector<std::any> args{2, std::string("Ann")};
+  ASSERT_TRUE(type->Call(*d, "OnUIShowArgs", args, nullptr, &result));
+  EXPECT_FALSE(result.has_value());  // a void method returns nothing
+  ASSERT_TRUE(type->Call(*d, "HasStars", {}, nullptr, &result));
+  EXPECT_TRUE(std::any_cast<bool>(result));
 }
 
 TEST_F(Templates, InvokeByMethodName) {

@@ -2,6 +2,9 @@
 // the template registration designers rely on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
@@ -9,6 +12,8 @@
 #include "engine/tween/WorldTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -131,9 +136,84 @@ TEST_F(ReversibleTweenTest, DestroyedComponentStopsSilently) {
   EXPECT_FALSE(world.HasPendingFiniteWork());
 }
 
+// A player with a volume, as a music component would be.
+class Player : public Component, public VolumeControl {
+ public:
+  float volume() const override { return volume_; }
+  void SetVolume(float v) override { volume_ = v; }
+  float volume_ = 0.5f;
+};
+
+TEST_F(ReversibleTweenTest, SliderTextAndVolumeKindsDriveTheirComponent) {
+  auto* sl = Make<TweenSlider>(1.0f);
+  auto* slider = sl->object().AddComponent<ui::Slider>();
+  slider->maxValue = 10;
+  sl->from = 2;
+  sl->to = 10;
+  auto* tx = Make<TweenText>(1.0f);
+  auto* text = tx->object().AddComponent<ui::Text>();
+  tx->from = 0;
+  tx->to = 50;
+  tx->prefix = "x";
+  auto* vo = Make<TweenVolume>(1.0f);
+  auto* player = vo->object().AddComponent<Player>();
+  vo->from = 1.0f;
+  vo->to = -1.0f;  // clamped at 0
+  for (ReversibleTween* t : std::initializer_list<ReversibleTween*>{sl, tx, vo})
+    t->object().SetActive(true);
+  EXPECT_FLOAT_EQ(slider->value(), 2.0f);
+  EXPECT_EQ(text->text(), "x0");
+  EXPECT_FLOAT_EQ(player->volume(), 1.0f);
+  Frames(5);
+  EXPECT_NEAR(slider->value(), 6.0f, 1e-4f);
+  EXPECT_EQ(text->text(), "x25");
+  EXPECT_NEAR(player->volume(), 0.0f, 1e-5f);
+  Frames(5);
+  EXPECT_FLOAT_EQ(slider->value(), 10.0f);
+  EXPECT_EQ(text->text(), "x50");
+}
+
+TEST(TweenTextFormat, DigitsPrefixAndNoNegativeZero) {
+  TweenText t;
+  t.digits = 2;
+  EXPECT_EQ(t.Format(3.14159f), "3.14");
+  EXPECT_EQ(t.Format(-0.001f), "0.00");
+  t.digits = 99;  // clamped to 6
+  t.suffix = "%";
+  EXPECT_EQ(t.Format(1.0f), "1.000000%");
+  t.digits = 0;
+  EXPECT_EQ(t.Format(std::nanf("")), "0%");
+}
+
+TEST_F(ReversibleTweenTest, TransformKindMovesBetweenTwoObjects) {
+  Object* a = world.CreateObject("A");
+  Object* b = world.CreateObject("B");
+  a->SetPosition({0, 0, 0});
+  b->SetPosition({10, 20, 0});
+  b->SetLocalEulerAngles({0, 0, 90});
+  b->SetLocalScale({3, 3, 3});
+  auto* tr = Make<TweenTransform>(1.0f);
+  tr->to = Ref<Object>(b);
+  tr->object().SetPosition({4, 4, 0});  // no `from`: starts where it stands
+  tr->object().SetActive(true);
+  EXPECT_EQ(tr->object().position(), (Vector3{4, 4, 0}));
+  Frames(5);
+  EXPECT_NEAR(tr->object().position().x, 7.0f, 1e-4f);
+  EXPECT_NEAR(tr->object().position().y, 12.0f, 1e-4f);
+  EXPECT_NEAR(tr->object().eulerAngles().z, 45.0f, 1e-2f);
+  EXPECT_NEAR(tr->object().localScale().x, 2.0f, 1e-4f);
+  tr->from = Ref<Object>(a);
+  tr->Replay();
+  EXPECT_EQ(tr->object().position(), (Vector3{0, 0, 0}));
+  Frames(10);
+  EXPECT_NEAR(tr->object().position().y, 20.0f, 1e-4f);
+  EXPECT_NEAR(tr->object().eulerAngles().z, 90.0f, 1e-2f);
+}
+
 TEST(ReversibleTweenRegistry, KindsAreRegisteredForTemplates) {
   for (const char* name : {"TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha",
-                           "TweenColor", "TweenWidth", "TweenHeight"}) {
+                           "TweenColor", "TweenWidth", "TweenHeight", "TweenSlider", "TweenText",
+                           "TweenVolume", "TweenTransform"}) {
     const ComponentType* t = ComponentRegistry::Instance().Find(name);
     ASSERT_NE(t, nullptr) << name;
     for (const char* field : {"from", "to", "duration", "delay", "ease", "style"})

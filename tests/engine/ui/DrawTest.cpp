@@ -74,6 +74,30 @@ TEST_F(UiTest, CameraCanvasesAndRenderersSortByLayerAndOrder) {
   EXPECT_EQ(UISystem::Of(world)->HitTest({540, 960})->name(), "Board");
 }
 
+TEST_F(UiTest, ASpriteRenderersTextureOffsetMovesThePictureInItsQuad) {
+  Object* camObj = world.CreateObject("Camera");
+  camObj->SetLocalPosition({0, 0, -10});
+  camObj->AddComponent<Camera>()->orthographicSize = 9.6f;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->textureSize = {100, 100};
+  sprite->rect = {0, 0, 100, 100};
+  sprite->texture = 3;
+  auto* r = world.CreateObject("Water")->AddComponent<SpriteRenderer>();
+  r->sprite = sprite;
+  auto mat = Material::FromShaderName("Sprites/Default");
+  r->SetSharedMaterial(mat);
+  mat->SetMainTextureOffset({0.25f, 0.5f});  // scrolled right and up
+  mat->SetTextureScale("_MainTex", {2, 1});
+  world.Step();
+  const render::DrawList& dl = UISystem::Of(world)->Draw();
+  ASSERT_EQ(dl.Size(), 1u);
+  const render::Rect uv = Quad(dl, 0).uv;
+  EXPECT_FLOAT_EQ(uv.x, 0.25f);
+  EXPECT_FLOAT_EQ(uv.width, 2.0f);
+  EXPECT_FLOAT_EQ(uv.y, -0.5f);  // from the top-left: up by half a picture
+  EXPECT_FLOAT_EQ(uv.height, 1.0f);
+}
+
 TEST(ParticleSystemTest, EmitsAtItsRateMovesAndDies) {
   engine::testing::World world{{.seed = 3}};
   Object* o = world.CreateObject("Sparks");

@@ -1,0 +1,202 @@
+#include "screens/GameBoard.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/World.h"
+#include "engine/template/ComponentRegistry.h"
+#include "client/AdsModule.h"
+#include "foundation/common/Timer.h"
+#include "foundation/common/Tools.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "game/DataController.h"
+#include "game/FloorController.h"
+#include "game/GameEvents.h"
+#include "game/ProgressBar.h"
+#include "game/SoundEffects.h"
+#include "game/StoreCellController.h"
+#include "screens/ModMenu.h"
+#include "screens/PauseDialog.h"
+#include "screens/GameHelpDialog.h"
+#include "screens/GuideBoard.h"
+#include "screens/PiggyBankDialog.h"
+
+ENGINE_COMPONENT(UI::GameBoard, "GameBoard")
+    .field("cellController", &UI::GameBoard::cellController)
+    .field("RevokeTran", &UI::GameBoard::RevokeTran)
+    .field("TipTran", &UI::GameBoard::TipTran)
+    .field("SceneImage", &UI::GameBoard::SceneImage)
+    .field("levelLabel", &UI::GameBoard::levelLabel)
+    .field("floorController", &UI::GameBoard::floorController)
+    .field("progressbar", &UI::GameBoard::progressbar)
+    .method("OnPauseClick", &UI::GameBoard::OnPauseClick)
+    .method("OnPigClick", &UI::GameBoard::OnPigClick)
+    .method("GiodeShow", &UI::GameBoard::GiodeShow)
+    .method("OnTreasureBoxClick", &UI::GameBoard::OnTreasureBoxClick)
+    .method("Revoke", &UI::GameBoard::Revoke)
+    .method("Tip", &UI::GameBoard::Tip)
+    .method("ResetBoard", &UI::GameBoard::ResetBoard);
+
+namespace UI {
+
+void GameBoard::Show() {
+  DataController* data = DataController::Instance();
+  data->isGameStart = false;
+  Tools::ClearPool();
+  data->isingame = true;
+  if (ModMenu* menu = ModMenu::Ins()) menu->Cover(std::vector<std::string>{"UI/GameBoard"}, true);
+}
+
+int GameBoard::GetFinalStars() {
+  GameBoard* board = Ins();
+  return board && board->progressbar ? board->progressbar->GetStars() : 0;
+}
+
+void GameBoard::OnUIShow(const QUI::UIArgs& args) {
+  QUI::SingleUiBehaviour<GameBoard>::OnUIShow(args);
+  DataController* data = DataController::Instance();
+  _level = data->levelData ? data->levelData->TheLevel() : 0;
+  holds_ = 0;
+  liveWanted_ = false;
+  ended_ = false;
+  if (levelLabel) levelLabel->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
+  if (FloorController* floors = floorController.Get()) {
+    floors->RemoveFloorsAtOnce();
+    floors->GenCells();
+    floors->ShowFloors([level = _level] {
+      if (level <= 4) GuideBoard::Show(level);
+    });
+  }
+  if (SceneImage && data->GetSceneImage()) SceneImage->SetSprite(data->GetSceneImage());
+  engine::Ref<GameBoard> self(this);
+  startTimer_ = Timer::Schedule(
+      [self] {
+        if (GameBoard* b = self.Get()) b->StartLive();
+      },
+      kStartDelay);
+  if (auto* ads = GameClient::AdsModule::Current()) ads->HideBanner();
+}
+
+void GameBoard::StartLive() {
+  startTimer_ = {};
+  if (ended_) return;
+  liveWanted_ = true;
+  if (holds_ == 0) DataController::Instance()->isGameStart = true;
+}
+
+void GameBoard::OnUIClose() {
+  Timer::StopByThis(startTimer_);
+  startTimer_ = {};
+  if (DataController* data = DataController::Ins()) {
+    data->isingame = false;
+    data->isGameStart = false;
+  }
+  QUI::SingleUiBehaviour<GameBoard>::OnUIClose();
+}
+
+void GameBoard::OnUIResume(bool fromCover) {
+  QUI::SingleUiBehaviour<GameBoard>::OnUIResume(fromCover);
+  EventManager::ResetPigMoney.Trigger();
+}
+
+void GameBoard::OnEnable() {
+  engine::Ref<GameBoard> self(this);
+  sceneListener_ = EventManager::SceneChange.Register([self](const GameEvent&, const GameEventArgs&) {
+    if (GameBoard* b = self.Get()) b->OnSceneChange();
+  });
+  reviveListener_ = EventManager::Revive.Register([self](const GameEvent&, const GameEventArgs&) {
+    if (GameBoard* b = self.Get()) b->OnRevive();
+  });
+}
+
+void GameBoard::OnDisable() {
+  EventManager::SceneChange.Remove(sceneListener_);
+  EventManager::Revive.Remove(reviveListener_);
+  sceneListener_ = reviveListener_ = 0;
+  Timer::StopByThis(startTimer_);
+  startTimer_ = {};
+}
+
+void GameBoard::Update() {
+  const float dt = static_cast<float>(world().time().deltaTime);
+  cdReset -= dt;
+  cdTip -= dt;
+}
+
+void GameBoard::OnApplicationPause(bool paused) {
+  if (paused) return;
+  DataController* data = DataController::Ins();
+  if (data && data->isGameStart && Ins() == this) PauseDialog::Show(true);
+}
+
+void GameBoard::OnSceneChange() {
+  DataController* data = DataController::Instance();
+  if (SceneImage && data->GetSceneImage()) SceneImage->SetSprite(data->GetSceneImage());
+}
+
+void GameBoard::OnRevive() {
+  SoundEffects::Play("Audio/revive");
+  if (StoreCellController* bar = cellController.Get())
+    for (int i = 0; i < 3; ++i) bar->RevokeLast();
+}
+
+void GameBoard::OnPauseClick() {
+  PauseDialog::Show(false);
+}
+
+void GameBoard::OnPigClick() {
+  PiggyBankDialog::Show();
+}
+
+void GameBoard::GiodeShow() {
+  GuideBoard::Show(_level);
+}
+
+void GameBoard::Revoke() {
+  engine::LogInfo("[GameBoard] Revoke");
+}
+void GameBoard::Tip() {
+  engine::LogInfo("[GameBoard] Tip");
+}
+void GameBoard::ResetBoard() {
+  engine::LogInfo("[GameBoard] ResetBoard");
+}
+
+// ---- holds
+
+void GameBoard::HoldLevel() {
+  GameBoard* b = Ins();
+  DataController* data = DataController::Ins();
+  if (!b || !data) {
+    if (data) data->isGameStart = false;
+    return;
+  }
+  if (b->holds_++ == 0) b->liveWanted_ = data->isGameStart;
+  data->isGameStart = false;
+}
+
+void GameBoard::ReleaseLevel() {
+  GameBoard* b = Ins();
+  DataController* data = DataController::Ins();
+  if (!b || !data || b->holds_ == 0) return;
+  if (--b->holds_ == 0 && b->liveWanted_ && !b->ended_) data->isGameStart = true;
+}
+
+void GameBoard::EndLevel() {
+  if (GameBoard* b = Ins()) {
+    b->ended_ = true;
+    b->liveWanted_ = false;
+    Timer::StopByThis(b->startTimer_);
+    b->startTimer_ = {};
+  }
+  if (DataController* data = DataController::Ins()) {
+    data->isGameStart = false;
+    data->isingame = false;
+  }
+}
+
+void GameBoard::ResumeAfterRevive() {
+  if (GameBoard* b = Ins()) b->liveWanted_ = true;
+}
+
+}  // namespace UI

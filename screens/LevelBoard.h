@@ -1,0 +1,11 @@
+// The entry of the level select page. Only the entry is here so far: the page itself comes with its own
+// screen; until then Show logs that it was asked for.
+#pragma once
+
+namespace UI {
+
+struct LevelBoard {
+  static void Show();
+};
+
+}  // namespace UI

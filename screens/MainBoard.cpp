@@ -1,0 +1,115 @@
+#include "screens/MainBoard.h"
+
+#include <algorithm>
+
+#include "client/AdsModule.h"
+#include "client/Client.h"
+#include "client/NativeModule.h"
+#include "engine/template/ComponentRegistry.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "game/Services.h"
+#include "screens/GameBoard.h"
+#include "screens/GameController.h"
+#include "screens/GiftDialog.h"
+#include "screens/GuideBoard.h"
+#include "screens/LevelBoard.h"
+#include "screens/ModMenu.h"
+#include "screens/SettingDialog.h"
+#include "screens/ShopDialog.h"
+#include "screens/SignDialog.h"
+#include "screens/SpinDialog.h"
+#include "screens/ThemeDialog.h"
+
+ENGINE_COMPONENT(UI::MainBoard, "MainBoard")
+    .field("spinAnim", &UI::MainBoard::spinAnim)
+    .field("LevelText", &UI::MainBoard::LevelText)
+    .field("spinRedPoint", &UI::MainBoard::spinRedPoint)
+    .field("giftBox", &UI::MainBoard::giftBox)
+    .method("OnGameClick", &UI::MainBoard::OnGameClick)
+    .method("OnMenuClick", &UI::MainBoard::OnMenuClick)
+    .method("OnSpinClick", &UI::MainBoard::OnSpinClick)
+    .method("GiftOnClick", &UI::MainBoard::GiftOnClick)
+    .method("OnGiftClick", &UI::MainBoard::OnGiftClick)
+    .method("OnPhotoClick", &UI::MainBoard::OnPhotoClick)
+    .method("OnSignClick", &UI::MainBoard::OnSignClick)
+    .method("ShopOnClick", &UI::MainBoard::ShopOnClick)
+    .method("OnsettingOnclick", &UI::MainBoard::OnsettingOnclick)
+    .method("OnMoreGameClick", &UI::MainBoard::OnMoreGameClick)
+    .method("OnVipClick", &UI::MainBoard::OnVipClick)
+    .method("GiodeShow", &UI::MainBoard::GiodeShow)
+    .method("CheckGiftBox", &UI::MainBoard::CheckGiftBox)
+    .method("SetSpinRedPoint", &UI::MainBoard::SetSpinRedPoint);
+
+namespace UI {
+
+void MainBoard::Show() {
+  if (ModMenu* menu = ModMenu::Ins()) Group = menu->Cover(std::vector<std::string>{"UI/MainBoard"});
+}
+
+int MainBoard::PlayLevel() {
+  const int total = Services::Levels().TotalLevel;
+  const int level = Services::Common().Level();
+  return total > 0 ? std::min(level, total) : level;
+}
+
+void MainBoard::OnUIShow(const QUI::UIArgs& args) {
+  QUI::SingleUiBehaviour<MainBoard>::OnUIShow(args);
+  SetSpinRedPoint();
+  Refresh();
+}
+
+void MainBoard::OnUIResume(bool fromCover) {
+  QUI::SingleUiBehaviour<MainBoard>::OnUIResume(fromCover);
+  Refresh();
+}
+
+void MainBoard::Refresh() {
+  if (auto* ads = GameClient::AdsModule::Current()) ads->ShowBanner("", {}, {});
+  CheckGiftBox();
+  _level = PlayLevel();
+  if (LevelText) LevelText->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
+}
+
+void MainBoard::OnGameClick() {
+  if (!GameController::Instance()->Init(PlayLevel(), true)) return;
+  GameBoard::Show();
+}
+
+void MainBoard::OnMenuClick() {
+  LevelBoard::Show();
+}
+void MainBoard::OnSpinClick() {
+  SpinDialog::Show();
+}
+void MainBoard::GiftOnClick() {
+  GiftDialog::Show();
+}
+void MainBoard::OnPhotoClick() {
+  ThemeDialog::Show();
+}
+void MainBoard::OnSignClick() {
+  SignDialog::Show();
+}
+void MainBoard::ShopOnClick() {
+  ShopDialog::Show(ItemType::None);
+}
+void MainBoard::OnsettingOnclick() {
+  SettingDialog::Show();
+}
+void MainBoard::OnMoreGameClick() {
+  if (auto* host = GameClient::Client::Ins(); host && host->Native) host->Native->MoreGame();
+}
+void MainBoard::GiodeShow() {
+  GuideBoard::Show(PlayLevel());
+}
+
+void MainBoard::CheckGiftBox() {
+  if (giftBox) giftBox->SetActive(!Services::Common().GiftBox);
+}
+
+void MainBoard::SetSpinRedPoint() {
+  // The spin service and its cool-down come with the lucky spin; until then no dot.
+  if (spinRedPoint) spinRedPoint->SetActive(false);
+}
+
+}  // namespace UI

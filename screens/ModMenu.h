@@ -1,0 +1,47 @@
+// The root of the main page stack and the component that starts the game when the "Menu"
+// scene starts: the language, the texts, the client host (its modules started in turn),
+// the update manager switched off, then the services, the main board 0.2 s later with the
+// MainBoardShow event, and the banner.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Task.h"
+#include "ui/UIMod.h"
+
+namespace UI {
+
+class ModMenu : public QUI::UIMod<ModMenu> {
+ public:
+  static constexpr std::int64_t kUpdateRecheckSeconds = 10800;
+  // When the last update check answered that no update is needed (0: never).
+  static inline std::int64_t passUpdateTime = 0;
+  int hasPatch = 0;
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  // The main board and MainBoardShow (0.2 s after the host has started).
+  void Show();
+  // The update check, when the last "no update needed" answer is more than 3 hours old. The
+  // update manager is switched off in this build, so the check answers at once.
+  void CheckUpdateIfNeed();
+  void OnPassUpdate();
+  void RestartIfUpdate();
+
+  // Overlays the dimming page and the dialog `name` ("UI/WinDialog") on the menu root.
+  static QUI::UIGroupPtr OverlayDialog(const std::string& name, const QUI::UIArgs& args = {});
+  // Closes the topmost group (a dialog's close button).
+  static void BackOne();
+
+  // Chooses the language as start-up does (the saved "lang", else the system's, else English).
+  static void InitLanguage();
+
+ private:
+  engine::TaskHandle showTimer_;
+};
+
+}  // namespace UI

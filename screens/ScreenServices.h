@@ -1,0 +1,11 @@
+// What the screens plug into the layers below at start-up: the level-end dialogs the slot
+// bar opens, and the ad service of the service registry. Installing twice is harmless.
+#pragma once
+
+namespace UI {
+
+struct ScreenServices {
+  static void Install();
+};
+
+}  // namespace UI

@@ -1,0 +1,11 @@
+// This test executable's component types, entered into the registry before the first test.
+#include "engine/ui/UISystem.h"
+#include "tests/support/RegisterBeforeTests.h"
+#include "ui/RegisterUiEffects.h"
+
+namespace {
+const bool registered = tests::RegisterBeforeTests([] {
+  engine::ui::RegisterComponents();
+  QUI::RegisterUiEffects();
+});
+}  // namespace

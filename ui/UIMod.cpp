@@ -1,0 +1,54 @@
+#include "ui/UIMod.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/World.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateLibrary.h"
+
+namespace QUI {
+
+engine::PrototypePtr UIMod<void>::GetPrefab(std::string_view name) {
+  engine::World* world = engine::World::Current();
+  if (!world) return nullptr;
+  return engine::TemplateLibrary::Of(*world).Get(name);
+}
+
+std::vector<engine::PrototypePtr> UIMod<void>::Resolve(const std::vector<std::string>& names) {
+  std::vector<engine::PrototypePtr> templates;
+  templates.reserve(names.size());
+  for (const auto& name : names) {
+    engine::PrototypePtr prefab = GetPrefab(name);
+    if (!prefab) {
+      engine::LogError("[UIStack] no page template \"" + name + "\": nothing was opened");
+      return {};
+    }
+    templates.push_back(std::move(prefab));
+  }
+  return templates;
+}
+
+UIGroupPtr UIMod<void>::Cover(const std::vector<std::string>& names, bool /*destroyBefore*/,
+                              const UIArgs& args) {
+  auto templates = Resolve(names);
+  if (templates.size() != names.size()) return nullptr;
+  return UIStack::Cover(templates, false, args);
+}
+
+UIGroupPtr UIMod<void>::Overlay(const std::vector<std::string>& names, const UIArgs& args) {
+  auto templates = Resolve(names);
+  if (templates.size() != names.size()) return nullptr;
+  return UIStack::Overlay(templates, args);
+}
+
+engine::Object* UIMod<void>::Spawn(std::string_view name) {
+  engine::PrototypePtr prefab = GetPrefab(name);
+  if (!prefab) {
+    engine::LogError("[UIStack] no template \"" + std::string(name) + "\" to spawn");
+    return nullptr;
+  }
+  return UIPool::Spawn(prefab);
+}
+
+ENGINE_COMPONENT(UIMod<>, "UIMod").base<UIStack>();
+
+}  // namespace QUI

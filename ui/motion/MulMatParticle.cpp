@@ -1,0 +1,14 @@
+// Particle materials set while editing.
+#include "ui/motion/MulMatParticle.h"
+
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/UIFieldTraits.h"
+#include "engine/ui/ParticleSystem.h"
+
+void MulMatParticle::Apply() {
+  if (auto* r = GetComponent<engine::ui::ParticleSystemRenderer>()) r->SetMaterials(mats);
+}
+
+MulMatParticle::~MulMatParticle() = default;
+
+ENGINE_COMPONENT(MulMatParticle, "MulMatParticle").field("mats", &MulMatParticle::mats);

@@ -1,0 +1,21 @@
+// Local position from/to.
+#include "ui/tween/DoPosition.h"
+
+#include "engine/core/Object.h"
+#include "ui/tween/SDoTweenFields.h"
+#include "engine/tween/TransformTweens.h"
+
+void DoPosition::SetValue(engine::Vector3 value) {
+  object().SetLocalPosition(value);
+}
+
+engine::TweenHandle DoPosition::Tween() {
+  return engine::tweens::LocalMove(&object(), to, duration);
+}
+
+engine::Vector3 DoPosition::Value() const {
+  return object().localPosition();
+}
+
+[[maybe_unused]] static engine::ComponentRecipe<DoPosition> kDoPositionRecipe =
+    SDoTweenFields(engine::ComponentRecipe<DoPosition>("DoPosition"));

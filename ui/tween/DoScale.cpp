@@ -1,0 +1,21 @@
+// Local scale from/to.
+#include "ui/tween/DoScale.h"
+
+#include "engine/core/Object.h"
+#include "ui/tween/SDoTweenFields.h"
+#include "engine/tween/TransformTweens.h"
+
+void DoScale::SetValue(engine::Vector3 value) {
+  object().SetLocalScale(value);
+}
+
+engine::TweenHandle DoScale::Tween() {
+  return engine::tweens::Scale(&object(), to, duration);
+}
+
+engine::Vector3 DoScale::Value() const {
+  return object().localScale();
+}
+
+[[maybe_unused]] static engine::ComponentRecipe<DoScale> kDoScaleRecipe =
+    SDoTweenFields(engine::ComponentRecipe<DoScale>("DoScale"));

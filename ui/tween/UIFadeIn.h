@@ -1,0 +1,20 @@
+// Fades the screen in from black when its page is shown (unless `onlyOnResume`) and when the
+// page becomes the current one again after a covering page closed. Returning from a dialog
+// of the same page does not fade. It sits on the root object of a page template; the page
+// stack calls the handlers.
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class UIFadeIn : public engine::Component {
+ public:
+  // Defined beside the registration, so that registering the type links its file.
+  ~UIFadeIn() override;
+  bool onlyOnResume = false;
+
+  void OnUIShow(const std::vector<std::any>& args);
+  void OnUIResume(bool fromCover);
+};
