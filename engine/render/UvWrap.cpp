@@ -68,8 +68,8 @@ MeshCommand WrapUvs(const MeshCommand& mesh, int maxCells, int* dropped) {
   };
   auto emit = [&](const Vert& v, double du, double dv) {
     out.positions.push_back(v.pos);
-    out.uvs.push_back({Clamp01(static_cast<float>(v.uv.x - du)),
-                       Clamp01(static_cast<float>(v.uv.y - dv))});
+    out.uvs.push_back(
+        {Clamp01(static_cast<float>(v.uv.x - du)), Clamp01(static_cast<float>(v.uv.y - dv))});
     out.colors.push_back(v.color);
     return static_cast<uint32_t>(out.positions.size() - 1);
   };

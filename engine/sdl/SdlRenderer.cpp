@@ -142,14 +142,18 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
     ++stats_.fills;
     return;
   }
-  const float uMin = std::min(q.uv.x, q.uv.x + q.uv.width), uMax = std::max(q.uv.x, q.uv.x + q.uv.width);
-  const float vMin = std::min(q.uv.y, q.uv.y + q.uv.height), vMax = std::max(q.uv.y, q.uv.y + q.uv.height);
+  const float uMin = std::min(q.uv.x, q.uv.x + q.uv.width),
+              uMax = std::max(q.uv.x, q.uv.x + q.uv.width);
+  const float vMin = std::min(q.uv.y, q.uv.y + q.uv.height),
+              vMax = std::max(q.uv.y, q.uv.y + q.uv.height);
   if (uMin < 0 || vMin < 0 || uMax > 1 || vMax > 1) {
     // Beyond the picture (a scrolled or tiled texture): the picture repeats, as meshes do.
     render::MeshCommand m;
     const render::Rect& uv = q.uv;
     m.positions.assign(q.corners.begin(), q.corners.end());
-    m.uvs = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+    m.uvs = {{uv.x, uv.y},
+             {uv.x + uv.width, uv.y},
+             {uv.x + uv.width, uv.y + uv.height},
              {uv.x, uv.y + uv.height}};
     m.colors.assign(4, q.color);
     m.indices = {0, 1, 2, 0, 2, 3};

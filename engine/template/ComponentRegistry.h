@@ -84,7 +84,8 @@ std::any CallWithAnys(R (C::*fn)(P...), Component& c, std::span<const std::any> 
     (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
     return {};
   } else {
-    return std::any(std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
+    return std::any(
+        std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
   }
 }
 template <typename T, typename C, typename R, typename... P, size_t... I>
@@ -96,7 +97,8 @@ std::any CallWithAnys(R (C::*fn)(P...) const, Component& c, std::span<const std:
     (self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...);
     return {};
   } else {
-    return std::any(std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
+    return std::any(
+        std::remove_cvref_t<R>((self.*fn)(std::any_cast<const ArgType<P>&>(args[I])...)));
   }
 }
 

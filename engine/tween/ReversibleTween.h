@@ -13,9 +13,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"

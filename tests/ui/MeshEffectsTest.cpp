@@ -83,7 +83,8 @@ TEST_F(MeshFx, SoulStoneCutsTwoCornersIntoAHexagon) {
   const auto tri = Triangles(vh);
   for (size_t i = 0; i < tri.size(); i += 3)
     area += std::abs((tri[i + 1].x - tri[i].x) * (tri[i + 2].y - tri[i].y) -
-                     (tri[i + 2].x - tri[i].x) * (tri[i + 1].y - tri[i].y)) / 2;
+                     (tri[i + 2].x - tri[i].x) * (tri[i + 1].y - tri[i].y)) /
+            2;
   EXPECT_NEAR(area, 10000 - 2 * (25 * 25 / 2.0f), 1e-2f);
 }
 
@@ -223,8 +224,8 @@ TEST_F(MeshFx, PotSpriteBuildsACentredQuadAndFollowsItsFields) {
   world.Step();
   const auto& mesh = pot->mesh();
   ASSERT_NE(mesh, nullptr);
-  EXPECT_EQ(mesh->vertices, (std::vector<Vector3>{{-1, -0.25f, 0}, {-1, 0.25f, 0}, {1, 0.25f, 0},
-                                                   {1, -0.25f, 0}}));
+  EXPECT_EQ(mesh->vertices,
+            (std::vector<Vector3>{{-1, -0.25f, 0}, {-1, 0.25f, 0}, {1, 0.25f, 0}, {1, -0.25f, 0}}));
   EXPECT_EQ(mesh->triangles, (std::vector<int>{0, 1, 2, 2, 3, 0}));
   EXPECT_EQ(mesh->uv, (std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}));
   EXPECT_EQ(pot->material()->shader().name(), "Unlit/Sprite/Opaque");

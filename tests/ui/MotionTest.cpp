@@ -180,7 +180,7 @@ TEST_F(Motion, SpriteFrameAnimPlayOnceAndRefusals) {
   world.Steps(10, 0.05);
   EXPECT_FALSE(anim->_isPlaying);
   EXPECT_EQ(sr->sprite, anim->sprites[1]);  // the last frame stays
-  anim->duration = 0;  // would divide by zero
+  anim->duration = 0;                       // would divide by zero
   anim->PlayLoop();
   EXPECT_FALSE(anim->_isPlaying);
   EXPECT_TRUE(world.log().Contains("frame duration must be above 0"));

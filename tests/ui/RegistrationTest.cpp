@@ -11,13 +11,37 @@ TEST(RegisterUiEffects, EveryComponentIsKnownByName) {
   engine::LogCapture log;
   QUI::RegisterUiEffects();
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
-  for (const char* name :
-       {"DoPosition", "DoScale", "DialogTween", "TweenOnUIShow", "UIFadeIn", "TabTween",
-        "ClickToShake", "ScreenFit", "TabBtn", "SimpleList", "ShowByFunc", "ScrollRectPoints",
-        "UIEffectOrder", "AutoScale", "CurveAlpha", "Rotate", "Move", "MouseLook", "UVMove",
-        "SpriteFrameAnim", "AnimatorCheckEnd", "AtsMobileVegatation", "MulMatParticle",
-        "SampleAnimation", "ClipImageByMoveVert", "SoulStoneClipEffect", "CurtainEffect",
-        "CurtainEffectAuto", "QuadMask", "DarkHole", "PotSprite"})
+  for (const char* name : {"DoPosition",
+                           "DoScale",
+                           "DialogTween",
+                           "TweenOnUIShow",
+                           "UIFadeIn",
+                           "TabTween",
+                           "ClickToShake",
+                           "ScreenFit",
+                           "TabBtn",
+                           "SimpleList",
+                           "ShowByFunc",
+                           "ScrollRectPoints",
+                           "UIEffectOrder",
+                           "AutoScale",
+                           "CurveAlpha",
+                           "Rotate",
+                           "Move",
+                           "MouseLook",
+                           "UVMove",
+                           "SpriteFrameAnim",
+                           "AnimatorCheckEnd",
+                           "AtsMobileVegatation",
+                           "MulMatParticle",
+                           "SampleAnimation",
+                           "ClipImageByMoveVert",
+                           "SoulStoneClipEffect",
+                           "CurtainEffect",
+                           "CurtainEffectAuto",
+                           "QuadMask",
+                           "DarkHole",
+                           "PotSprite"})
     EXPECT_NE(engine::ComponentRegistry::Instance().Find(name), nullptr) << name;
   const engine::ComponentType* dialog = engine::ComponentRegistry::Instance().Find("DoScale");
   ASSERT_NE(dialog, nullptr);

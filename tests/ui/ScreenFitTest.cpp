@@ -54,7 +54,7 @@ class Fit : public UiFx {
 TEST_F(Fit, TheFittingTable) {
   struct Row {
     int w, h;
-    float scale;  // how many canvas units a pixel is (1 / canvas scale factor)
+    float scale;                 // how many canvas units a pixel is (1 / canvas scale factor)
     float topBottom, leftRight;  // bar sizes, 0 = hidden
     Vector2 game;
   };
@@ -89,8 +89,8 @@ TEST_F(Fit, TheFittingTable) {
       EXPECT_FLOAT_EQ(fit->LeftEdge->size().x, r.leftRight);
       EXPECT_FLOAT_EQ(fit->RightEdge->size().x, r.leftRight);
     }
-    EXPECT_TRUE(world.log().Contains("ScreenFit: " + std::to_string(r.w) + " x " +
-                                     std::to_string(r.h)));
+    EXPECT_TRUE(
+        world.log().Contains("ScreenFit: " + std::to_string(r.w) + " x " + std::to_string(r.h)));
   }
 }
 
@@ -126,7 +126,7 @@ TEST_F(Fit, WithoutBottomMarginTheSafeAreaReachesTheBottom) {
   const auto corners = safe->GetWorldCorners();
   const auto game = fit->GameArea->GetWorldCorners();
   EXPECT_NEAR(corners[0].y, game[0].y, 1e-2f);  // bottom edge on the game area's
-  EXPECT_LT(corners[1].y, game[1].y - 100);       // top still below the notch
+  EXPECT_LT(corners[1].y, game[1].y - 100);     // top still below the notch
 }
 
 TEST_F(Fit, ARotationFitsAgainAndAnUnchangedSizeLogsNothing) {

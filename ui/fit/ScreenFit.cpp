@@ -28,8 +28,8 @@ std::string Number(float v) {
 std::string RectText(const Rect& r) {
   char buf[128];
   std::snprintf(buf, sizeof buf, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)",
-                static_cast<double>(r.x), static_cast<double>(r.y),
-                static_cast<double>(r.width), static_cast<double>(r.height));
+                static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+                static_cast<double>(r.height));
   return buf;
 }
 

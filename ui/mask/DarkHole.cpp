@@ -51,8 +51,8 @@ bool DarkHole::Setup() {
   // A local scale that makes the world scale 1.
   const engine::Object* parent = object().parent();
   const engine::Vector3 ps = parent ? parent->lossyScale() : engine::Vector3{1, 1, 1};
-  object().SetLocalScale({ps.x != 0 ? 1 / ps.x : 1, ps.y != 0 ? 1 / ps.y : 1,
-                          ps.z != 0 ? 1 / ps.z : 1});
+  object().SetLocalScale(
+      {ps.x != 0 ? 1 / ps.x : 1, ps.y != 0 ? 1 / ps.y : 1, ps.z != 0 ? 1 / ps.z : 1});
   const engine::Vector3 origin = object().position();
   const engine::Vector3 viewport[4] = {{0, 0, depth}, {0, 1, depth}, {1, 1, depth}, {1, 0, depth}};
   std::array<engine::Vector3, 4> corners;

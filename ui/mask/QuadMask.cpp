@@ -26,11 +26,11 @@ const std::array<engine::Vector3, 4>& QuadMask::GetWorldCorners(const engine::Ca
   if (cam == nullptr) return mSides;
   const engine::Vector2 screen = screenSize();
   const float s = cam->orthographicSize;
-  const float k = (screen.y > 0 ? screen.x / screen.y : 0) *
-                  (cam->viewportRect.height > 0 ? cam->viewportRect.width / cam->viewportRect.height
-                                                : 0);
-  const engine::Vector3 local[4] = {{-s * k, -s, depth}, {-s * k, s, depth}, {s * k, s, depth},
-                                    {s * k, -s, depth}};
+  const float k =
+      (screen.y > 0 ? screen.x / screen.y : 0) *
+      (cam->viewportRect.height > 0 ? cam->viewportRect.width / cam->viewportRect.height : 0);
+  const engine::Vector3 local[4] = {
+      {-s * k, -s, depth}, {-s * k, s, depth}, {s * k, s, depth}, {s * k, -s, depth}};
   const engine::Object& c = cam->object();
   for (int i = 0; i < 4; ++i) {
     const engine::Vector3 world = c.rotation() * local[i] + c.position();

@@ -13,8 +13,8 @@ void SoulStoneClipEffect::ModifyMesh(engine::ui::VertexHelper& vh) {
   const float hu = (b.x - a.x) / half, hv = (b.y - a.y) / half;
   const engine::Vector2 centre{a.x + hu, a.y + hv};
   // Fractions of the rectangle: the card with two corners cut at a quarter.
-  const float corners[8][2] = {{0, sort},      {0, 1},      {longer, 1}, {sort, 0},
-                               {longer, 1},    {1, longer}, {1, 0},      {sort, 0}};
+  const float corners[8][2] = {{0, sort},   {0, 1},      {longer, 1}, {sort, 0},
+                               {longer, 1}, {1, longer}, {1, 0},      {sort, 0}};
   vh.Clear();
   for (const auto& f : corners) {
     const float fx = f[0], fy = f[1];

@@ -27,4 +27,5 @@ void AnimatorCheckEnd::Update() {
   _lastNormalizedTime = t;
 }
 
-ENGINE_COMPONENT(AnimatorCheckEnd, "AnimatorCheckEnd").field("animator", &AnimatorCheckEnd::animator);
+ENGINE_COMPONENT(AnimatorCheckEnd, "AnimatorCheckEnd")
+    .field("animator", &AnimatorCheckEnd::animator);

@@ -12,8 +12,8 @@ class AnimatorCheckEnd : public engine::Component {
  public:
   engine::Ref<engine::ui::Animator> animator;  // none: the animator of the same object
   std::function<void(const engine::ui::AnimatorStateInfo&, const engine::ui::AnimationClipPtr&)>
-      OnAnimatorStateEnd = [](const engine::ui::AnimatorStateInfo&,
-                              const engine::ui::AnimationClipPtr&) {};
+      OnAnimatorStateEnd =
+          [](const engine::ui::AnimatorStateInfo&, const engine::ui::AnimationClipPtr&) {};
   float _lastNormalizedTime = 0;
   bool thisAnimAlreadyEnd = false;
 

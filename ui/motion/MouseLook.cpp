@@ -18,7 +18,8 @@ void MouseLook::Update() {
     return;
   }
   rotationY = std::clamp(rotationY + my * sensitivityY, minimumY, maximumY);
-  const float yaw = o.localEulerAngles().y + (axes == RotationAxes::MouseXAndY ? mx * sensitivityX : 0);
+  const float yaw =
+      o.localEulerAngles().y + (axes == RotationAxes::MouseXAndY ? mx * sensitivityX : 0);
   o.SetLocalEulerAngles({-rotationY, yaw, 0});
 }
 

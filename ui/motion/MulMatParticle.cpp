@@ -2,8 +2,8 @@
 #include "ui/motion/MulMatParticle.h"
 
 #include "engine/template/ComponentRegistry.h"
-#include "engine/ui/UIFieldTraits.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIFieldTraits.h"
 
 void MulMatParticle::Apply() {
   if (auto* r = GetComponent<engine::ui::ParticleSystemRenderer>()) r->SetMaterials(mats);

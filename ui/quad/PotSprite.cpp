@@ -47,7 +47,8 @@ void PotSprite::Start() {
 void PotSprite::LateUpdate() {
   if (!_needUpdate || !mesh_) return;
   const float w = _size.x * 0.01f, h = _size.y * 0.01f;
-  mesh_->vertices = {{-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}, {w / 2, -h / 2, 0}};
+  mesh_->vertices = {
+      {-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}, {w / 2, -h / 2, 0}};
   mesh_->colors.assign(4, Color);
   _material->SetShader(engine::ui::Shader::Find(ShaderName(_transparent)));
   _material->SetMainTexture(_texture);

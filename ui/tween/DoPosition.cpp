@@ -2,8 +2,8 @@
 #include "ui/tween/DoPosition.h"
 
 #include "engine/core/Object.h"
-#include "ui/tween/SDoTweenFields.h"
 #include "engine/tween/TransformTweens.h"
+#include "ui/tween/SDoTweenFields.h"
 
 void DoPosition::SetValue(engine::Vector3 value) {
   object().SetLocalPosition(value);

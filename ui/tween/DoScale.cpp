@@ -2,8 +2,8 @@
 #include "ui/tween/DoScale.h"
 
 #include "engine/core/Object.h"
-#include "ui/tween/SDoTweenFields.h"
 #include "engine/tween/TransformTweens.h"
+#include "ui/tween/SDoTweenFields.h"
 
 void DoScale::SetValue(engine::Vector3 value) {
   object().SetLocalScale(value);

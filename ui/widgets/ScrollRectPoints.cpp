@@ -7,8 +7,7 @@
 void ScrollRectPoints::SetPageIndex(int index) {
   const auto dots = object().children();
   for (size_t i = 0; i < dots.size(); ++i)
-    if (engine::Object* mark = dots[i]->GetChild(0))
-      mark->SetActive(static_cast<int>(i) == index);
+    if (engine::Object* mark = dots[i]->GetChild(0)) mark->SetActive(static_cast<int>(i) == index);
 }
 
 ScrollRectPoints::~ScrollRectPoints() = default;

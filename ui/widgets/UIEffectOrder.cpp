@@ -53,7 +53,8 @@ void UIEffectOrder::UpdateCanvas() {
       r->sortingLayerName = c->sortingLayerName;
       r->sortingOrder = base + originSortOrder[i];
     }
-  if (engine::ui::Canvas* self = selfCanvas.Get()) self->sortingOrder = base + selfCanvasOriginOrder;
+  if (engine::ui::Canvas* self = selfCanvas.Get())
+    self->sortingOrder = base + selfCanvasOriginOrder;
   if (once) SetEnabled(false);
 }
 

@@ -211,9 +211,9 @@ TEST_F(ReversibleTweenTest, TransformKindMovesBetweenTwoObjects) {
 }
 
 TEST(ReversibleTweenRegistry, KindsAreRegisteredForTemplates) {
-  for (const char* name : {"TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha",
-                           "TweenColor", "TweenWidth", "TweenHeight", "TweenSlider", "TweenText",
-                           "TweenVolume", "TweenTransform"}) {
+  for (const char* name :
+       {"TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha", "TweenColor", "TweenWidth",
+        "TweenHeight", "TweenSlider", "TweenText", "TweenVolume", "TweenTransform"}) {
     const ComponentType* t = ComponentRegistry::Instance().Find(name);
     ASSERT_NE(t, nullptr) << name;
     for (const char* field : {"from", "to", "duration", "delay", "ease", "style"})
