@@ -16,7 +16,12 @@ bool WriteAtlas(const std::string& dir, const std::string& base, int width, int 
     json += (i ? ",\n    " : "\n    ");
     json += "{\"name\": \"" + s.name + "\", \"rect\": [" + std::to_string(s.x) + ", " +
             std::to_string(s.y) + ", " + std::to_string(s.picture->Width()) + ", " +
-            std::to_string(s.picture->Height()) + "]}";
+            std::to_string(s.picture->Height()) + "]";
+    if (s.border != std::array<int, 4>{})
+      json += ", \"border\": [" + std::to_string(s.border[0]) + ", " +
+              std::to_string(s.border[1]) + ", " + std::to_string(s.border[2]) + ", " +
+              std::to_string(s.border[3]) + "]";
+    json += "}";
   }
   json += "\n  ]\n}\n";
   std::string why;

@@ -1,9 +1,12 @@
 // Writes a sprite sheet and its index, "<base>.png" and "<base>.atlas.json", side by side:
 //   {"texture": "<base>.png", "sprites": [{"name": "...", "rect": [x, y, w, h]}, ...]}
+// A sprite drawn for nine-slice stretching also carries "border": [left, top, right, bottom],
+// the pixels at each side that must not stretch.
 // "rect" is in sheet pixels from the top-left corner and the sprites keep the order given,
 // which the game relies on. Where each picture goes is the caller's layout, not decided here.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@ struct PlacedSprite {
   std::string name;
   const Image* picture = nullptr;  // drawn at (x, y); its size is the sprite's rect size
   int x = 0, y = 0;
+  std::array<int, 4> border{};  // left, top, right, bottom; all 0: none written
 };
 
 // Draws the sprites onto a transparent `width` x `height` sheet and writes both files into
