@@ -7,6 +7,9 @@
 #include "screens/AdService.h"
 #include "screens/LoseDialog.h"
 #include "screens/ReviveDialog.h"
+#include "screens/SignService.h"
+#include "screens/SpinService.h"
+#include "screens/TodayService.h"
 #include "screens/WinDialog.h"
 
 namespace UI {
@@ -16,6 +19,9 @@ void ScreenServices::Install() {
                     .lose = [] { LoseDialog::Show(); },
                     .revive = [] { ReviveDialog::Show(); }});
   Services::UseFactory(ServiceSlot::Ad, [] { return std::make_unique<AdService>(); });
+  Services::UseFactory(ServiceSlot::Today, [] { return std::make_unique<TodayService>(); });
+  Services::UseFactory(ServiceSlot::Sign, [] { return std::make_unique<SignService>(); });
+  Services::UseFactory(ServiceSlot::Spin, [] { return std::make_unique<SpinService>(); });
 }
 
 }  // namespace UI
