@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "client/AdsModule.h"
 #include "foundation/common/Timer.h"
 #include "foundation/common/Tools.h"
@@ -13,7 +14,6 @@
 #include "game/FloorController.h"
 #include "game/GameEvents.h"
 #include "game/GameProps.h"
-#include "game/GuideTargets.h"
 #include "game/ProgressBar.h"
 #include "game/SoundEffects.h"
 #include "game/StoreCellController.h"
@@ -22,6 +22,7 @@
 #include "screens/GameHelpDialog.h"
 #include "screens/GuideBoard.h"
 #include "screens/PiggyBankDialog.h"
+#include "screens/TableData.h"
 
 ENGINE_COMPONENT(UI::GameBoard, "GameBoard")
     .field("cellController", &UI::GameBoard::cellController)
@@ -61,8 +62,7 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
   holds_ = 0;
   liveWanted_ = false;
   ended_ = false;
-  GuideTargets::Inject(GuideStepType::Revert, RevokeTran.Get());
-  GuideTargets::Inject(GuideStepType::Tips, TipTran.Get());
+  InjectGuideTargets();
   if (levelLabel) levelLabel->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
   if (FloorController* floors = floorController.Get()) {
     floors->RemoveFloorsAtOnce();
@@ -79,6 +79,17 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
       },
       kStartDelay);
   if (auto* ads = GameClient::AdsModule::Current()) ads->HideBanner();
+}
+
+void GameBoard::InjectGuideTargets() {
+  GameProps* props = object().GetComponent<GameProps>();
+  if (!props) return;
+  auto rect = [](const engine::Ref<engine::Object>& o) {
+    return o ? o->GetComponent<engine::ui::RectTransform>() : nullptr;
+  };
+  TableData::Instance()->InjectGuidePosRect({{GuideStepType::Revert, rect(props->RevokeBtn)},
+                                             {GuideStepType::Tips, rect(props->TipBtn)},
+                                             {GuideStepType::Refresh, rect(props->RefreshBtn)}});
 }
 
 void GameBoard::StartLive() {

@@ -73,6 +73,8 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
 
  private:
   void StartLive();
+  // Hands the prop buttons to the tutorial-target table.
+  void InjectGuideTargets();
   void OnSceneChange();
   void OnRevive();
 

@@ -9,15 +9,35 @@
 #include "screens/EvaluateDialog.h"
 #include "screens/GameBoard.h"
 #include "screens/GameController.h"
+#include "screens/GameHelpDialog.h"
 #include "screens/GetCoinDialog.h"
+#include "screens/GetThemeDialog.h"
+#include "screens/HelpDialog.h"
 #include "screens/ItemAmount.h"
+#include "screens/LevelBoard.h"
+#include "screens/LevelItem.h"
 #include "screens/LoseDialog.h"
 #include "screens/MainBoard.h"
 #include "screens/ModMenu.h"
+#include "screens/MoreGame.h"
 #include "screens/MusicBtn.h"
 #include "screens/PauseDialog.h"
 #include "screens/PlaySfxOnEnable.h"
 #include "screens/ReviveDialog.h"
+#include "screens/SettingBtn.h"
+#include "screens/SettingDialog.h"
+#include "screens/SettingToggle.h"
+#include "screens/SignDialog.h"
+#include "screens/SignItem.h"
+#include "screens/SkinCell.h"
+#include "screens/SkinControl.h"
+#include "screens/SkinGrid.h"
+#include "screens/SpinDialog.h"
+#include "screens/TableData.h"
+#include "screens/ThemeCell.h"
+#include "screens/ThemeDialog.h"
+#include "screens/ThemeGrid.h"
+#include "screens/TrySkin.h"
 #include "screens/WinDialog.h"
 
 void RegisterScreens() {
@@ -39,4 +59,25 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
   engine::RegisterComponent<UI::AdButton>();
+  // The meta-game: level select, sign-in, spin, skins and themes, settings and help.
+  engine::RegisterComponent<UI::LevelBoard>();
+  engine::RegisterComponent<UI::LevelItem>();
+  engine::RegisterComponent<UI::SignDialog>();
+  engine::RegisterComponent<UI::SignItem>();
+  engine::RegisterComponent<UI::SpinDialog>();
+  engine::RegisterComponent<TableData>();
+  engine::RegisterComponent<ThemeDialog>();
+  engine::RegisterComponent<SkinGrid>();
+  engine::RegisterComponent<ThemeGrid>();
+  engine::RegisterComponent<SkinCell>();
+  engine::RegisterComponent<ThemeCell>();
+  engine::RegisterComponent<GetThemeDialog>();
+  engine::RegisterComponent<UI::TrySkin>();
+  engine::RegisterComponent<UI::SkinControl>();
+  engine::RegisterComponent<SettingDialog>();
+  engine::RegisterComponent<UI::SettingBtn>();
+  engine::RegisterComponent<UI::SettingToggle>();
+  engine::RegisterComponent<UI::HelpDialog>();
+  engine::RegisterComponent<GameHelpDialog>();
+  engine::RegisterComponent<MoreGame>();
 }

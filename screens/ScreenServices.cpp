@@ -11,6 +11,9 @@
 #include "screens/LoseDialog.h"
 #include "screens/ReviveDialog.h"
 #include "screens/ShopDialog.h"
+#include "screens/SignService.h"
+#include "screens/SpinService.h"
+#include "screens/TodayService.h"
 #include "screens/WinDialog.h"
 
 namespace UI {
@@ -27,6 +30,9 @@ void ScreenServices::Install() {
                         if (AdService* ads = AdService::Ins()) ads->ShowVideo(std::move(watched));
                       }});
   Services::UseFactory(ServiceSlot::Ad, [] { return std::make_unique<AdService>(); });
+  Services::UseFactory(ServiceSlot::Today, [] { return std::make_unique<TodayService>(); });
+  Services::UseFactory(ServiceSlot::Sign, [] { return std::make_unique<SignService>(); });
+  Services::UseFactory(ServiceSlot::Spin, [] { return std::make_unique<SpinService>(); });
 }
 
 }  // namespace UI

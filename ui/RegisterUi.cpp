@@ -10,6 +10,8 @@
 #include "ui/UIPool.h"
 #include "ui/UIStack.h"
 #include "ui/WaitTip.h"
+#include "ui/list/SimpleCellView.h"
+#include "ui/list/SimpleScroller.h"
 
 namespace QUI {
 
@@ -22,6 +24,8 @@ void RegisterUi() {
   engine::RegisterComponent<UI::CommonTip>();
   engine::RegisterComponent<UI::WaitTip>();
   engine::RegisterComponent<UI::Black>();
+  engine::RegisterComponent<SimpleScroller>();
+  engine::RegisterComponent<SimpleCellView>();
 }
 
 }  // namespace QUI
