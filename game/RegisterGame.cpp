@@ -16,6 +16,13 @@
 #include "game/StarGroup.h"
 #include "game/StarMove.h"
 #include "game/StoreCellController.h"
+#include "game/PropButtonAnim.h"
+#include "game/Props.h"
+#include "game/TakeOutBtn.h"
+#include "game/guide/CircleGuide.h"
+#include "game/guide/Finger.h"
+#include "game/guide/GuideController.h"
+#include "game/guide/RectGuide.h"
 #include "engine/template/ComponentRegistry.h"
 
 void RegisterGame() {
@@ -35,4 +42,11 @@ void RegisterGame() {
   engine::RegisterComponent<StarGroup>();
   engine::RegisterComponent<StarMove>();
   engine::RegisterComponent<StoreCellController>();
+  engine::RegisterComponent<PropButtonAnim>();
+  engine::RegisterComponent<Props>();
+  engine::RegisterComponent<TakeOutBtn>();
+  engine::RegisterComponent<RectGuide>();
+  engine::RegisterComponent<CircleGuide>();
+  engine::RegisterComponent<GuideController>();
+  engine::RegisterComponent<Finger>();
 }

@@ -21,7 +21,7 @@ void GuideBase::Guide(engine::Object* canvas, engine::ui::RectTransform* tgt,
     targetCorners[i] = canvas ? canvas->InverseTransformPoint(world[i]) : world[i];
   center = {targetCorners[0].x + HalfWidth(), targetCorners[0].y + HalfHeight(), 0};
   if (translateType == TranslateType::Slow && time > 0 && material) {
-    const engine::Vector4 c = material->GetVector("_Center");
+    const engine::ui::Vector4 c = material->GetVector("_Center");
     startCenter = {c.x, c.y, c.z};
     centerTime = time;
     centerTimer = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/UIFieldTraits.h"
 #include "engine/ui/Canvas.h"
 #include "game/guide/CircleGuide.h"
 #include "game/guide/RectGuide.h"
@@ -65,7 +66,7 @@ void GuideController::Guide(engine::Object* canvas, engine::ui::RectTransform* t
 
 engine::Vector3 GuideController::Center() const {
   if (!mask || !mask->material()) return {0, 0, 0};
-  const engine::Vector4 c = mask->material()->GetVector("_Center");
+  const engine::ui::Vector4 c = mask->material()->GetVector("_Center");
   return {c.x, c.y, c.z};
 }
 
