@@ -2,6 +2,14 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "screens/AdButton.h"
+#include "screens/TreasureBox.h"
+#include "screens/ShopDialog.h"
+#include "screens/ReceiveBoxDialog.h"
+#include "screens/PigProp.h"
+#include "screens/PiggyBankDialog.h"
+#include "screens/GuideBoard.h"
+#include "screens/GiftDialog.h"
+#include "screens/AddSquareBarDialog.h"
 #include "screens/AudioManager.h"
 #include "screens/AudioPlayer.h"
 #include "screens/AudioSource.h"
@@ -50,6 +58,14 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::ModMenu>();
   engine::RegisterComponent<UI::MainBoard>();
   engine::RegisterComponent<UI::GameBoard>();
+  engine::RegisterComponent<UI::AddSquareBarDialog>();
+  engine::RegisterComponent<UI::GiftDialog>();
+  engine::RegisterComponent<UI::GuideBoard>();
+  engine::RegisterComponent<UI::PiggyBankDialog>();
+  engine::RegisterComponent<UI::PigProp>();
+  engine::RegisterComponent<UI::ReceiveBoxDialog>();
+  engine::RegisterComponent<UI::ShopDialog>();
+  engine::RegisterComponent<UI::TreasureBox>();
   engine::RegisterComponent<GameController>();
   engine::RegisterComponent<UI::WinDialog>();
   engine::RegisterComponent<UI::LoseDialog>();

@@ -8,6 +8,9 @@
 #include "game/PropPages.h"
 #include "game/Services.h"
 #include "screens/AdService.h"
+#include "screens/AddSquareBarDialog.h"
+#include "screens/GuideBoard.h"
+#include "screens/ModMenu.h"
 #include "screens/LoseDialog.h"
 #include "screens/ReviveDialog.h"
 #include "screens/ShopDialog.h"
@@ -22,9 +25,10 @@ void ScreenServices::Install() {
   GameDialogs::Use({.win = [](int star) { WinDialog::Show(star); },
                     .lose = [] { LoseDialog::Show(); },
                     .revive = [] { ReviveDialog::Show(); }});
-  // The add-slot dialog and the tutorial page are not built yet: their requests are logged
-  // by the game core's fallbacks.
   PropPages::Use({.shop = [](ItemType type) { ShopDialog::Show(type); },
+                  .addSlot = [] { AddSquareBarDialog::Show(); },
+                  .back = [] { ModMenu::BackOne(); },
+                  .closeGuide = [] { GuideBoard::CloseOpen(); },
                   .video =
                       [](std::function<void()> watched) {
                         if (AdService* ads = AdService::Ins()) ads->ShowVideo(std::move(watched));
