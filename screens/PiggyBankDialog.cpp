@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "game/DataController.h"
 #include "game/Services.h"
@@ -42,6 +43,17 @@ void PiggyBankDialog::Start() {
   Setup();
 }
 
+// The first mark sits on the bar where the take-out becomes possible.
+void PiggyBankDialog::PlaceMark(engine::ui::Text& mark) const {
+  auto* rect = mark.object().GetComponent<engine::ui::RectTransform>();
+  auto* bar = progress ? progress->object().GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!rect || !bar || Leve2Num <= 0) return;
+  const float width = bar->rect().width;
+  const float share = std::clamp(static_cast<float>(Leve1Num) / Leve2Num, 0.0f, 1.0f);
+  const engine::Vector2 at = rect->anchoredPosition();
+  rect->SetAnchoredPosition({-width / 2 + width * share, at.y});
+}
+
 void PiggyBankDialog::Setup() {
   if (setUp_) return;
   setUp_ = true;
@@ -49,7 +61,10 @@ void PiggyBankDialog::Setup() {
   Leve1Num = pig.Level1;
   Leve2Num = pig.Level2;
   if (Level0Text) Level0Text->SetText(std::to_string(Leve0Num));
-  if (Level1Text) Level1Text->SetText(std::to_string(Leve1Num));
+  if (Level1Text) {
+    Level1Text->SetText(std::to_string(Leve1Num));
+    PlaceMark(*Level1Text);
+  }
   if (Level2Text) Level2Text->SetText(std::to_string(Leve2Num));
   if (TakeOutBtn* b = Button(0)) b->WatchNum = pig.Ad1;
   if (TakeOutBtn* b = Button(1)) b->WatchNum = pig.Ad2;

@@ -43,6 +43,7 @@ class PiggyBankDialog : public LevelDialog {
 
  private:
   void Setup();
+  void PlaceMark(engine::ui::Text& mark) const;
   TakeOutBtn* Button(size_t i) const;
   bool setUp_ = false;
 };
