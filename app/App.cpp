@@ -131,7 +131,12 @@ int RunApp(const AppOptions& o) {
   engine::audio::SoundService sound(backend->audio(), [resources, streaming](std::string_view p) {
     return FindGameFile(p, engine::ResourceKind::Sound, {".ogg", ".wav"}, {streaming, resources});
   });
-  TestPage page(backend->textures(), &sound);
+  // The engine test page draws its pictures when made: only the developer scene needs it.
+  std::optional<TestPage> page;
+  const std::string scene = o.scene.empty() ? std::string(kMenuScene) : o.scene;
+  const bool menu = scene == kMenuScene;
+  const bool testPage = scene == kTestPageScene;
+  if (testPage) page.emplace(backend->textures(), &sound);
   engine::input::InputState input;
   engine::input::Input::Scope inputScope(input);
   engine::render::DrawList list;
@@ -185,9 +190,6 @@ int RunApp(const AppOptions& o) {
   GameClient::DesktopDevice device(world);
   // The game starts at the "Menu" scene, whose root starts the client host and the services;
   // the engine test page and the game test scene stay as developer scenes.
-  const std::string scene = o.scene.empty() ? std::string(kMenuScene) : o.scene;
-  const bool menu = scene == kMenuScene;
-  const bool testPage = scene == kTestPageScene;
   std::optional<MenuPlay> menuPlay;
   if (!testPage) {
     // The game's built-in tables and pictures are trusted: a broken one stops the start here,
@@ -230,10 +232,10 @@ int RunApp(const AppOptions& o) {
     engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
     ui.SetPresenter(nullptr);
     updateHook = world.AddFrameHook(engine::FramePhase::Update,
-                                    [&] { page.Update(input, backend->OutputSize()); });
+                                    [&] { page->Update(input, backend->OutputSize()); });
     drawHook = world.AddFrameHook(engine::FramePhase::Draw, [&] {
       list.Clear();
-      page.Build(list, backend->OutputSize());
+      page->Build(list, backend->OutputSize());
       backend->Render(list, clear);
     });
   }
@@ -252,8 +254,10 @@ int RunApp(const AppOptions& o) {
     last = now;
     world.RunFrame(dt);
 
+    const bool mainBoardDrawn = o.untilMainBoard && UI::MainBoard::Ins();
+    if (mainBoardDrawn) std::cout << "tristack: main board drawn" << std::endl;  // benchmarks wait for it
     const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames) ||
-                           (o.untilMainBoard && UI::MainBoard::Ins());
+                           mainBoardDrawn;
     if (lastFrame && !screenshot.empty()) {
       screenshotOk = backend->Screenshot(screenshot);
       if (screenshotOk) engine::LogInfo("[App] screenshot written to " + screenshot);
@@ -278,7 +282,7 @@ int RunApp(const AppOptions& o) {
     play->LogSummary();
     engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");
   } else {
-    const int clicks = controller ? controller->clicks() : page.clicks();
+    const int clicks = controller ? controller->clicks() : page ? page->clicks() : 0;
     engine::LogInfo("[App] " + std::to_string(clicks) + " clicks, " +
                     SecondsText(world.time().time) + " s of game time");
   }

@@ -9,6 +9,8 @@
 #include "engine/template/TemplateLint.h"
 #include "engine/testing/World.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/localization/LString.h"
+#include "foundation/localization/Localization.h"
 #include "foundation/localization/ResourceSources.h"
 
 namespace {
@@ -16,6 +18,9 @@ namespace {
 TEST(ShippedTemplates, EveryTemplatePreparesAndInstantiates) {
   engine::testing::World world;
   QPlugin::Localization::InstallResourceSources(world);
+  // Pages open after start-up has loaded the texts; every key a page names must be there.
+  QPlugin::Localization::Localization::Init(QPlugin::Localization::LanguageEnum::en);
+  LString::LoadAll();
   engine::ui::UISystem::Ensure(world);
   auto problems = engine::LintTemplates(world, TRISTACK_RESOURCES_DIR);
   for (const auto& p : problems) ADD_FAILURE() << p.path << ": " << p.message;
