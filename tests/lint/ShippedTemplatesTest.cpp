@@ -9,6 +9,8 @@
 #include "engine/template/TemplateLint.h"
 #include "engine/testing/World.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/localization/LString.h"
+#include "foundation/localization/Localization.h"
 #include "foundation/localization/ResourceSources.h"
 
 namespace {
@@ -17,6 +19,11 @@ TEST(ShippedTemplates, EveryTemplatePreparesAndInstantiates) {
   engine::testing::World world;
   QPlugin::Localization::InstallResourceSources(world);
   engine::ui::UISystem::Ensure(world);
+  // The texts loaded as start-up loads them, so every text key of a page must resolve.
+  QPlugin::Localization::Localization::Init(QPlugin::Localization::LanguageEnum::en);
+  LString::Load_ZelvoText();
+  LString::Load_ScriptText();
+  LString::Load_UIPrefabText();
   auto problems = engine::LintTemplates(world, TRISTACK_RESOURCES_DIR);
   for (const auto& p : problems) ADD_FAILURE() << p.path << ": " << p.message;
 }
