@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,9 @@
 #include <memory>
 #include <thread>
 
+#include "app/MenuPlay.h"
 #include "app/ScenePlay.h"
+#include "screens/MainBoard.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
 #include "client/Client.h"
@@ -25,8 +28,10 @@
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "app/FramePacer.h"
 #include "app/RegisterModules.h"
 #include "foundation/localization/ResourceSources.h"
+#include "game/BuiltinDataCheck.h"
 
 namespace app {
 namespace {
@@ -40,6 +45,13 @@ std::string ResourcesDir() {
   std::error_code ec;
   auto dir = std::filesystem::weakly_canonical(TRISTACK_RESOURCES_DIR, ec);
   return ec ? std::string(TRISTACK_RESOURCES_DIR) : dir.string();
+}
+
+// Seconds with three decimals, written the same whatever the process locale.
+std::string SecondsText(double seconds) {
+  char buffer[64];
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
+  return res.ec == std::errc() ? std::string(buffer, res.ptr) : std::string("?");
 }
 
 }  // namespace
@@ -162,26 +174,50 @@ int RunApp(const AppOptions& o) {
   // The desktop device stands for the Android side; the client host starts its eight modules
   // on it as the game does on a phone (the device goes before the World, after the frames).
   GameClient::DesktopDevice device(world);
-  GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
+  // The game starts at the "Menu" scene, whose root starts the client host and the services;
+  // the engine test page and the game test scene stay as developer scenes.
+  const std::string scene = o.scene.empty() ? std::string(kMenuScene) : o.scene;
+  const bool menu = scene == kMenuScene;
+  const bool testPage = scene == kTestPageScene;
+  std::optional<MenuPlay> menuPlay;
+  if (!testPage) {
+    // The game's built-in tables and pictures are trusted: a broken one stops the start here,
+    // named, rather than aborting later or playing on with blank tiles.
+    const std::vector<std::string> broken = BuiltinDataCheck::Run(world);
+    for (const std::string& problem : broken) {
+      engine::LogError("[App] " + problem);
+      std::cerr << "tristack: " << problem << "\n";
+    }
+    if (!broken.empty()) return 2;
+  }
+  if (menu) {
+    menuPlay.emplace(world, &sound);
+    if (!world.LoadScene(scene)) {
+      std::cerr << "tristack: cannot load the scene \"" << scene << "\" (see the log above)\n";
+      return 2;
+    }
+  } else {
+    GameClient::Client::Create()->Init([] { engine::LogInfo("[App] client host started"); });
+  }
   // A game scene replaces the test page; it is torn down before the World.
   std::unique_ptr<ScenePlay> play;
-  if (!o.scene.empty()) {
-    play = ScenePlay::Start(world, &sound, o.scene, o.level);
+  if (!menu && !testPage) {
+    play = ScenePlay::Start(world, &sound, scene, o.level);
     if (!play) {
-      std::cerr << "tristack: cannot play scene \"" << o.scene << "\" at level " << o.level
+      std::cerr << "tristack: cannot play scene \"" << scene << "\" at level " << o.level
                 << " (see the log above)\n";
       return 2;
     }
   }
   engine::Object* pageRoot =
-      play ? nullptr : engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage");
+      testPage ? engine::TemplateLibrary::Of(world).Instantiate("UI/TestPage") : nullptr;
   TestPageController* controller =
       pageRoot ? pageRoot->AddComponent<TestPageController>() : nullptr;
   if (controller && !controller->Attach()) controller = nullptr;
   if (controller) controller->SetSound(&sound);
   // Without the template (a broken resources folder) the page drawn by code stands in.
   engine::Subscription updateHook, drawHook;
-  if (!controller && !play) {
+  if (!controller && testPage) {
     engine::LogError("[App] no test page template \"UI/TestPage\": drawing the built-in page");
     ui.SetPresenter(nullptr);
     updateHook = world.AddFrameHook(engine::FramePhase::Update,
@@ -197,6 +233,7 @@ int RunApp(const AppOptions& o) {
                                      : headless  ? std::optional<double>(kHeadlessDefaultStep)
                                                  : std::nullopt;
   auto last = std::chrono::steady_clock::now();
+  FramePacer pacer;
   bool screenshotOk = true;
   for (;; ++frame) {
     auto now = std::chrono::steady_clock::now();
@@ -206,7 +243,8 @@ int RunApp(const AppOptions& o) {
     last = now;
     world.RunFrame(dt);
 
-    const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames);
+    const bool lastFrame = world.application().quitRequested || (frames && frame + 1 >= *frames) ||
+                           (o.untilMainBoard && UI::MainBoard::Ins());
     if (lastFrame && !screenshot.empty()) {
       screenshotOk = backend->Screenshot(screenshot);
       if (screenshotOk) engine::LogInfo("[App] screenshot written to " + screenshot);
@@ -214,21 +252,26 @@ int RunApp(const AppOptions& o) {
     backend->Present();
     backend->EndFrame();
     if (lastFrame) break;
+    if (auto awake = pacer.KeepAwakeChange(world.application())) backend->KeepScreenAwake(*awake);
     if (!headless) {
-      // Software presenting doesn't wait for the display: keep to about 60 frames a second.
-      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-      if (spent < 1.0 / 60)
-        std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
+      // Presenting need not wait for the display: keep to the application's frame rate (60
+      // unless game code asks for another; fewer frames save a phone's battery).
+      const double spent =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      const double wait = FramePacer::WaitSeconds(world.application(), spent);
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
   if (!world.application().quitRequested) world.Quit();
-  if (play) {
+  if (menuPlay) {
+    menuPlay->LogSummary();
+  } else if (play) {
     play->LogSummary();
-    engine::LogInfo("[App] " + std::to_string(world.time().time) + " s of game time");
+    engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");
   } else {
     const int clicks = controller ? controller->clicks() : page.clicks();
     engine::LogInfo("[App] " + std::to_string(clicks) + " clicks, " +
-                    std::to_string(world.time().time) + " s of game time");
+                    SecondsText(world.time().time) + " s of game time");
   }
   return screenshotOk ? 0 : 1;
 }

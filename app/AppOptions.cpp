@@ -22,6 +22,7 @@ std::string Usage() {
   return "usage: tristack [options]\n"
          "  --headless              draw off screen, no window\n"
          "  --frames N              quit after N frames\n"
+         "  --until-main-board      quit after the first frame that drew the main board\n"
          "  --fixed-step SECONDS    advance each frame by SECONDS instead of the clock\n"
          "  --screenshot PATH       write the last frame as PNG\n"
          "  --data-dir DIR          folder for saved data (default: the user's data folder)\n"
@@ -29,7 +30,9 @@ std::string Usage() {
          "  --seed N                seed of the random generator\n"
          "  --script FILE           replay taps and keys from FILE\n"
          "  --size WxH              window size in pixels (default 540x960)\n"
-         "  --scene NAME            play the game scene NAME (e.g. Scenes/GameTest)\n"
+         "  --scene NAME            start at scene NAME instead of the main menu (Scenes/Menu):\n"
+         "                          TestPage (the engine test page) or a game test scene\n"
+         "                          (Scenes/GameTest)\n"
          "  --level N               the level the scene starts (default 1; needs --scene)\n"
          "  --help                  this text\n";
 }
@@ -46,6 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--until-main-board") {
+      o.untilMainBoard = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" || a == "--data-dir" ||

@@ -11,6 +11,7 @@ namespace app {
 struct AppOptions {
   bool headless = false;
   std::optional<int> frames;        // quit after this many frames
+  bool untilMainBoard = false;      // quit after the first frame that drew the main board
   std::optional<double> fixedStep;  // seconds a frame, instead of the wall clock
   std::string screenshot;           // PNG of the last frame
   std::string dataDir;              // empty: the user's data directory

@@ -2,7 +2,6 @@
 
 #include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
-
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -11,9 +10,9 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "screens/RegisterScreens.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiEffects.h"
-#include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   engine::ui::RegisterComponents();

@@ -25,7 +25,12 @@ ScenePlay::ScenePlay(engine::World& world, engine::audio::SoundService* sound)
 
 ScenePlay::~ScenePlay() {
   watchHook_ = {};
-  if (level_ > 0) UI::Services::SaveServices();  // what the played levels earned
+  // What the played levels earned; nothing may escape a destructor.
+  try {
+    if (level_ > 0) UI::Services::SaveServices();
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("[App] the services could not be saved: ") + e.what());
+  }
   UI::Services::Reset();
   // Pooled tiles belong to this World; the pools must not outlive it.
   Tools::ClearPool();

@@ -110,7 +110,7 @@ void Client::RestartGame() {
   engine::Ref<engine::Object> host(&object());
   for (engine::Object* root : w.RootObjects()) w.Destroy(root);
   if (engine::Object* o = host.Get()) w.Destroy(o);
-  w.LoadScene("Menu");
+  w.LoadScene("Scenes/Menu");
 }
 
 }  // namespace GameClient

@@ -1,5 +1,7 @@
 #include "game/CommonService.h"
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 
@@ -121,8 +123,11 @@ void CommonService::RemoveItemChange(ItemType type, int id) {
 }
 
 void CommonService::SetLevel(int level, int star) {
-  if (level >= 1 && level <= static_cast<int>(levels_.size()))
-    totalStar_ += levels_[level - 1].SetStar(star);
+  // A level without a record is a caller's mistake: fail before anything changes.
+  if (level < 1 || level > static_cast<int>(levels_.size()))
+    throw std::out_of_range("CommonService.SetLevel: level " + std::to_string(level) +
+                            " is outside 1.." + std::to_string(levels_.size()));
+  totalStar_ += levels_[level - 1].SetStar(star);
   if (level >= level_) level_ = level + 1;
   SaveNow();
 }

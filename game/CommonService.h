@@ -39,6 +39,7 @@ class CommonService {
   void ConsumeItem(ItemType type, int amount, const std::function<void(bool)>& onDone);
   int AddItemChange(ItemType type, std::function<void()> callback);
   void RemoveItemChange(ItemType type, int id);
+  // Records a won level; throws std::out_of_range (nothing changed) outside 1..N.
   void SetLevel(int level, int star);
   // The piggy-bank chance of one elimination: true when money was added.
   bool SetMoney();

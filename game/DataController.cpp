@@ -1,5 +1,6 @@
 #include "game/DataController.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -37,8 +38,8 @@ DataController* DataController::Instance() {
 void DataController::Awake() {
   Singleton<DataController>::Awake();
   if (PrefsAvailable()) {
-    squareIndex = Prefs::GetInt(kSquareIndex, 0);
-    sceneIndex = Prefs::GetInt(kSceneIndex, 0);
+    squareIndex = SavedSquareIndex();
+    sceneIndex = SavedSceneIndex();
     GameTimes = Prefs::GetInt(kGameTimes, 0);
     PauseInterStamp = Prefs::GetLong(kPauseInterStamp, 0);
     IsEvaluate = Prefs::GetBool(kIsEvaluate, false);
@@ -47,10 +48,19 @@ void DataController::Awake() {
     engine::LogWarning(
         "[DataController] no settings store: starting from defaults, nothing is saved");
   }
+  // The autosave first: nothing read below may keep it from running.
+  StartTask(AutoSave().Endless());
   spritesInLevel = LoadSkin(squareIndex);
   sprite4Scene = LoadBackground(sceneIndex);
   ReadPigConfig();
-  StartTask(AutoSave().Endless());
+}
+
+int DataController::SavedSquareIndex() {
+  return PrefsAvailable() ? Prefs::GetInt(kSquareIndex, 0) : 0;
+}
+
+int DataController::SavedSceneIndex() {
+  return PrefsAvailable() ? Prefs::GetInt(kSceneIndex, 0) : 0;
 }
 
 void DataController::OnDestroy() {
@@ -65,32 +75,48 @@ engine::Task DataController::AutoSave() {
   }
 }
 
-void DataController::ReadPigConfig() {
-  auto root = Tools::GetLocalJson("PigConfig");
-  // Built-in data: a broken resource is a broken build, reported loudly (not thrown from
-  // inside the engine's creation call).
-  if (!root) {
-    engine::LogError("[DataController] there is no \"PigConfig\" resource");
-    return;
-  }
+void DataController::ParsePigConfig(const QPlugin::Data::Json::JTokenPtr& root, PigCongig& pig,
+                                    std::map<ItemType, int>& costs) {
+  if (!root) throw std::runtime_error("there is no \"PigConfig\" resource");
   auto row = root->Get("PigConfig.Values.0");
-  if (!row || !row->IsArray() || row->Count() < 7) {
-    engine::LogError("[DataController] \"PigConfig\" has no row of seven numbers");
-    return;
+  if (!row || !row->IsArray() || row->Count() < 7)
+    throw std::runtime_error("\"PigConfig\" has no row of seven numbers");
+  for (int i = 0; i < 7; ++i)
+    if (!row->At(i)->IsNumber())
+      throw std::runtime_error("\"PigConfig\": value " + std::to_string(i) +
+                               " of its row is not a number");
+  pig = PigCongig{row->At(0)->AsInt(), row->At(1)->AsInt(), row->At(2)->AsInt(),
+                  row->At(3)->AsInt(), row->At(4)->AsInt(), row->At(5)->AsInt(),
+                  row->At(6)->AsInt()};
+  costs.clear();
+  auto rows = root->Get("ItemCost.Values");
+  if (!rows || !rows->IsArray()) return;
+  for (int i = 0; i < rows->Count(); ++i) {
+    auto r = rows->At(i);
+    if (!r || !r->IsArray() || r->Count() < 2 || !r->At(0)->IsNumber() || !r->At(1)->IsNumber())
+      throw std::runtime_error("\"PigConfig\": \"ItemCost\" row " + std::to_string(i) +
+                               " is not [item type, price]");
+    auto type = static_cast<ItemType>(r->At(0)->AsInt());
+    if (!costs.emplace(type, r->At(1)->AsInt()).second)
+      engine::LogError("[DataController] \"PigConfig\": item type " +
+                       std::to_string(static_cast<int>(type)) +
+                       " is priced twice; the first price is kept");
   }
-  pigCongig =
-      PigCongig{row->At(0)->AsInt(), row->At(1)->AsInt(), row->At(2)->AsInt(), row->At(3)->AsInt(),
-                row->At(4)->AsInt(), row->At(5)->AsInt(), row->At(6)->AsInt()};
-  itemCost.clear();
-  auto costs = root->Get("ItemCost.Values");
-  if (costs && costs->IsArray())
-    for (int i = 0; i < costs->Count(); ++i) {
-      auto type = static_cast<ItemType>(costs->At(i)->At(0)->AsInt());
-      if (!itemCost.emplace(type, costs->At(i)->At(1)->AsInt()).second)
-        engine::LogError("[DataController] \"PigConfig\": item type " +
-                         std::to_string(static_cast<int>(type)) +
-                         " is priced twice; the first price is kept");
-    }
+}
+
+void DataController::ReadPigConfig() {
+  // Built-in data: a broken resource is a broken build, reported loudly (the executable checks
+  // it at start); here the defaults stay and the rest of the set-up goes on.
+  try {
+    PigCongig pig;
+    std::map<ItemType, int> costs;
+    ParsePigConfig(Tools::GetLocalJson("PigConfig"), pig, costs);
+    pigCongig = pig;
+    itemCost = std::move(costs);
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("[DataController] cannot read \"PigConfig\": ") + e.what() +
+                     "; prices and piggy-bank settings keep their defaults");
+  }
 }
 
 std::optional<std::vector<engine::ui::SpritePtr>> DataController::LoadSkin(int index) {
@@ -140,7 +166,9 @@ bool DataController::InitLevelData(int level, bool isnewgame) {
     for (auto& k : kinds) spriteAllocation.emplace_back((*spritesInLevel)[k.left], k.right);
     squareLeft = copy.TotalSquare();
     levelData = std::move(copy);
-  } catch (const LevelDataError& e) {
+  } catch (const std::exception& e) {
+    // LevelDataError for a table that can't serve the level, JsonException for "Data" text
+    // that does not parse: either way no level, and a clear line instead of an abort.
     engine::LogError(std::string("[DataController] cannot start level ") + std::to_string(level) +
                      ": " + e.what());
     levelData.reset();

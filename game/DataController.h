@@ -101,9 +101,18 @@ class DataController : public Singleton<DataController>, private CellLooks {
   void ChangeSquareIndex(int index);
   void ChangeSceneIndex(int index);
   engine::ui::SpritePtr GetSceneImage() const { return sprite4Scene; }
+  // The saved tile skin and background (0 without a settings store): what the next start
+  // shows, and so what the start-up check looks at.
+  static int SavedSquareIndex();
+  static int SavedSceneIndex();
   // The skin's pictures, or none when the picture set is missing.
   static std::optional<std::vector<engine::ui::SpritePtr>> LoadSkin(int index);
   static engine::ui::SpritePtr LoadBackground(int index);
+
+  // Reads a "PigConfig" table into `pig` and `costs`; throws std::runtime_error (or the JSON
+  // model's error) naming what is wrong. Used when created and by the start-up check.
+  static void ParsePigConfig(const QPlugin::Data::Json::JTokenPtr& root, PigCongig& pig,
+                             std::map<ItemType, int>& costs);
 
   bool ShouldEvaluate() const;
   void ChangeEvaluteLevel();

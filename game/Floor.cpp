@@ -50,6 +50,10 @@ std::vector<std::pair<int, int>> Floor::ParseCells(std::string_view text) {
     if (token.empty() || ec != std::errc() || end != token.data() + token.size())
       throw LevelDataError("cell list: \"" + std::string(text.substr(i, j - i)) +
                            "\" is not an integer");
+    // 1-based on the biggest floor; checked here so that turning it 0-based can't overflow.
+    if (value < 1 || value > kMaxSide)
+      throw LevelDataError("cell list: " + std::to_string(value) + " is outside the board (1.." +
+                           std::to_string(kMaxSide) + ")");
     numbers.push_back(value);
     i = j;
   }

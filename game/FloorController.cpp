@@ -13,6 +13,16 @@ void FloorController::Awake() {
   floors.clear();
   for (size_t i = 0; i < object().childCount() && floors.size() < 6; ++i)
     floors.emplace_back(object().GetChild(i)->GetComponent<FloorMaker>());
+  homes_.clear();
+}
+
+engine::Vector3 FloorController::Home(int i) {
+  // Where the floors stand when first asked (as the scene placed them, none flying yet).
+  if (homes_.size() != floors.size()) {
+    homes_.clear();
+    for (auto& f : floors) homes_.push_back(f ? f->object().localPosition() : engine::Vector3{});
+  }
+  return homes_[i];
 }
 
 void FloorController::GenCells() {
@@ -28,8 +38,11 @@ void FloorController::RemoveFloorsAtOnce() {
   for (int i = 0; i < static_cast<int>(floors.size()); ++i) {
     FloorMaker* f = floors[i].Get();
     if (!f) continue;
+    // From home, not from where a running fly-in or fly-out left the floor: a level started
+    // while the floors move still has every floor fly in to its place.
+    const engine::Vector3 home = Home(i);
     engine::tweens::KillTweens(&f->object());
-    f->object().SetLocalPosition(f->object().localPosition() + Offset(i) * 10);
+    f->object().SetLocalPosition(home + Offset(i) * 10);
     f->SetWhite();
   }
 }
@@ -40,7 +53,7 @@ void FloorController::ShowFloors(std::function<void()> cb) {
   for (int i = 0; i < count; ++i) {
     FloorMaker* f = floors[i].Get();
     if (!f) continue;
-    engine::Vector3 to = f->object().localPosition() - Offset(i) * 10;
+    const engine::Vector3 to = Home(i);
     engine::Ref<FloorController> self(this);
     auto move = engine::tweens::LocalMove(&f->object(), to, 0.5f);
     move.SetEase(ease).SetDelay(0.2f * i).OnComplete([self, i, count, cb] {
@@ -59,8 +72,7 @@ void FloorController::RemoveFloorsProp() {
     FloorMaker* f = floors[i].Get();
     if (!f) continue;
     engine::Ref<FloorController> self(this);
-    auto move =
-        engine::tweens::LocalMove(&f->object(), f->object().localPosition() + Offset(i) * 10, 0.5f);
+    auto move = engine::tweens::LocalMove(&f->object(), Home(i) + Offset(i) * 10, 0.5f);
     move.SetEase(ease).SetDelay(0.2f * k).OnComplete([self, i] {
       if (self && i >= 1 && self->floors[i - 1]) self->floors[i - 1]->SetWhite();
     });

@@ -1,5 +1,7 @@
 // The six floor makers of the board and their animations: building the current level's
-// tiles, flying the floors in (ShowFloors), out at once, and out for the shuffle prop.
+// tiles, flying the floors in (ShowFloors), out at once, and out for the shuffle prop. Every
+// move is between a floor's home (its place in the scene) and home + 10 × its offset, so
+// whatever was flying when a move starts, the floors end where they belong.
 #pragma once
 
 #include <array>
@@ -29,4 +31,7 @@ class FloorController : public engine::Component {
 
  private:
   engine::Vector3 Offset(int i) const { return removeOffset[i % 4]; }
+  // Floor i's place on the board; the animations move between it and home + 10 × offset.
+  engine::Vector3 Home(int i);
+  std::vector<engine::Vector3> homes_;
 };

@@ -1,6 +1,8 @@
 #include "game/GameTestBoard.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 #include "engine/template/ComponentRegistry.h"
 #include "foundation/common/Tools.h"
 #include "game/DataController.h"
@@ -13,6 +15,23 @@ ENGINE_COMPONENT(GameTestBoard, "GameTestBoard")
     .field("storeCellController", &GameTestBoard::storeCellController)
     .field("level", &GameTestBoard::level)
     .method("Revive", &GameTestBoard::Revive);
+
+void GameTestBoard::OnEnable() {
+  engine::ui::UISystem* ui = engine::ui::UISystem::Of(world());
+  if (!ui) return;
+  backReceiver_ = ui->keys().Add(kKeyOrder, [this](const engine::input::KeyEvent& e) {
+    if (e.key != engine::input::KeyCode::Escape || !e.down) return false;
+    engine::LogInfo("[GameTestBoard] back: quitting");
+    world().Quit();
+    return true;
+  });
+}
+
+void GameTestBoard::OnDisable() {
+  if (engine::ui::UISystem* ui = engine::ui::UISystem::Of(world()); ui && backReceiver_)
+    ui->keys().Remove(backReceiver_);
+  backReceiver_ = 0;
+}
 
 void GameTestBoard::Start() {
   if (level > 0) StartLevel(level);

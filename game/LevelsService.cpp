@@ -9,13 +9,21 @@
 namespace UI {
 
 void LevelsService::Load() {
-  auto table = Utils::GetLocalJson("Levels");
-  if (!table) {
-    engine::LogError("[LevelsService] no \"Levels\" table");
+  TotalLevel = 0;
+  try {
+    auto table = Utils::GetLocalJson("Levels");
+    if (!table) {
+      engine::LogError("[LevelsService] no \"Levels\" table");
+      return;
+    }
+    LoadFrom(table);
+  } catch (const std::exception& e) {
+    // Built-in and checked at start; should it still be broken, no levels rather than a throw
+    // out of the service registry (which callers reach from destructors and quit saves).
     TotalLevel = 0;
-    return;
+    engine::LogError(std::string("[LevelsService] cannot read \"Levels\": ") + e.what() +
+                     "; no levels are known");
   }
-  LoadFrom(table);
 }
 
 void LevelsService::LoadFrom(const QPlugin::Data::Json::JTokenPtr& table) {

@@ -13,9 +13,9 @@ namespace UI {
 
 class LevelsService {
  public:
-  // Reads "Levels"; a missing table leaves TotalLevel at 0 (logged), a malformed one throws.
+  // Reads "Levels"; a missing or malformed table leaves TotalLevel at 0 (logged).
   void Load();
-  // Parses a table (the same rules as Load); exposed for tests.
+  // Parses a table; a malformed one throws std::runtime_error (or the JSON model's error).
   void LoadFrom(const QPlugin::Data::Json::JTokenPtr& table);
   int TotalLevel = 0;
 };

@@ -26,10 +26,19 @@ ENGINE_COMPONENT(StoreCellController, "StoreCellController")
     .field("StarTarget", &StoreCellController::StarTarget)
     .field("StarFrom", &StoreCellController::StarFrom)
     .field("progressBar", &StoreCellController::progressBar)
+    .field("lockedCell", &StoreCellController::lockedCell)
     .method("Revoke", &StoreCellController::Revoke)
     .method("RevokeLast", &StoreCellController::RevokeLast);
 
 using engine::Vector3;
+
+void StoreCellController::Update() {
+  engine::Object* lock = lockedCell.Get();
+  if (!lock) return;
+  const bool locked = Length() < kSlots;
+  if (lock->activeSelf() != locked) lock->SetActive(locked);
+}
+
 
 DataController& StoreCellController::Data() const {
   return *DataController::Instance();

@@ -32,7 +32,11 @@ class StoreCellController : public engine::Component {
   engine::Ref<engine::Object> StarTarget;
   engine::Ref<engine::Object> StarFrom;
   engine::Ref<ProgressBar> progressBar;
+  // The lock drawn over the tray's eighth cell: shown while the bar takes seven tiles, hidden
+  // once the extra slot makes it take eight.
+  engine::Ref<engine::Object> lockedCell;
 
+  void Update() override;
   bool CanReceive() const;
   void ReceiveCell(SquareCell* cell);
   bool Revoke();

@@ -1,6 +1,6 @@
-// Application-wide switches the game sets (target frame rate, keep-awake, quit request) and
-// what the device reports (network reachability). The window loop reads the switches; on the
-// desktop they are just recorded.
+// Application-wide switches game code sets and the window loop reads each frame (the frame
+// rate to pace to, whether to keep the screen awake, the quit request), the pause and focus
+// state the World keeps, and what the device reports (network reachability).
 #pragma once
 
 #include "engine/core/NetworkReachability.h"
@@ -8,8 +8,8 @@
 namespace engine {
 
 struct Application {
-  int targetFrameRate = -1;    // -1: the platform default
-  bool neverSleep = false;     // keep the screen from dimming
+  int targetFrameRate = -1;    // frames a second the window loop keeps to; -1: 60
+  bool neverSleep = false;     // keep the screen from dimming (the screen saver is off)
   bool quitRequested = false;  // set by World::Quit; the main loop ends
   bool paused = false;
   bool focused = true;

@@ -218,6 +218,11 @@ void TaskScheduler::ResumeWhere(Ready&& ready) {
       LogError("[Task] A wait condition of a task of " + OwnerName(s) + " threw: " + e.what());
       Kill(s);
       continue;
+    } catch (...) {
+      LogError("[Task] A wait condition of a task of " + OwnerName(s) +
+               " threw something that is not a std::exception");
+      Kill(s);
+      continue;
     }
     if (go) Resume(s);
   }

@@ -64,6 +64,9 @@ void TimerQueue::Run() {
     } catch (const std::exception& e) {
       LogError(std::string("[Engine] A timed call threw: ") + e.what());
       timers_[i].cancelled = true;
+    } catch (...) {
+      LogError("[Engine] A timed call threw something that is not a std::exception");
+      timers_[i].cancelled = true;
     }
   }
   --iterating_;

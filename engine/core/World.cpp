@@ -16,16 +16,20 @@ std::vector<World*>& LiveWorlds() {
 World* gFrameWorld = nullptr;               // the World inside RunFrame
 constexpr int kMaxFixedStepsPerFrame = 50;  // beyond this the frame drops the backlog
 
+// False when `fn` threw (logged).
 template <typename Fn>
-void Guarded(Component* c, const char* what, Fn&& fn) {
+bool Guarded(Component* c, const char* what, Fn&& fn, const char* consequence = "") {
   try {
     fn();
+    return true;
   } catch (const std::exception& e) {
     LogError(std::string("[Engine] ") + what + " of a component on '" + c->name() +
-             "' threw: " + e.what());
+             "' threw: " + e.what() + consequence);
   } catch (...) {
-    LogError(std::string("[Engine] ") + what + " of a component on '" + c->name() + "' threw");
+    LogError(std::string("[Engine] ") + what + " of a component on '" + c->name() + "' threw" +
+             consequence);
   }
+  return false;
 }
 
 template <typename Fn>
@@ -401,11 +405,16 @@ void World::RegisterComponent(Component* c) {
   if (c->object_->activeInHierarchy()) WakeAndEnable(c);
 }
 
-// Each step re-checks the component: Awake may disable, deactivate or destroy it.
+// Each step re-checks the component: Awake may disable, deactivate or destroy it. A component
+// whose Awake threw is half made: it is destroyed at once (its OnDestroy runs, so a single
+// instance it registered is cleared again) rather than left to be found and used.
 void World::WakeAndEnable(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
-    Guarded(c, "Awake", [c] { c->Awake(); });
+    if (!Guarded(c, "Awake", [c] { c->Awake(); }, "; the component is removed")) {
+      if (!c->destroyed_) DestroyComponentNow(c);
+      return;
+    }
   }
   if (!c->destroyed_ && c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy())
     EnableComponent(c);

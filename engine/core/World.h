@@ -347,7 +347,9 @@ T* World::FindOrCreateSingle(std::string_view logLine, std::string_view objectNa
   LogInfo(logLine);
   Object* o = CreateObject(std::string(objectName));
   KeepAcrossLoads(o);
-  return o->AddComponent<T>();
+  T* t = o->AddComponent<T>();
+  if (!t) Destroy(o);  // its Awake failed (logged): no empty holder is left behind
+  return t;
 }
 
 }  // namespace engine

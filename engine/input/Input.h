@@ -27,6 +27,8 @@ class Input {
   static bool GetKeyDown(KeyCode key) { return Current().GetKeyDown(key); }
   static bool GetKey(KeyCode key) { return Current().GetKey(key); }
   static bool GetKeyUp(KeyCode key) { return Current().GetKeyUp(key); }
+  // This frame's press and release of `key` are used: nobody after reads them.
+  static void UseKey(KeyCode key) { Current().UseKey(key); }
   static bool anyKeyDown() { return Current().anyKeyDown(); }
   static float GetAxis(std::string_view name) { return Current().GetAxis(name); }
   static float GetAxisRaw(std::string_view name) { return Current().GetAxisRaw(name); }

@@ -12,13 +12,19 @@ bool InputState::Valid(KeyCode key) {
 }
 
 bool InputState::GetKeyDown(KeyCode key) const {
-  return Valid(key) && down_.test(static_cast<int>(key));
+  return Valid(key) && down_.test(static_cast<int>(key)) && !used_.test(static_cast<int>(key));
 }
 bool InputState::GetKey(KeyCode key) const {
   return Valid(key) && held_.test(static_cast<int>(key));
 }
 bool InputState::GetKeyUp(KeyCode key) const {
-  return Valid(key) && up_.test(static_cast<int>(key));
+  return Valid(key) && up_.test(static_cast<int>(key)) && !used_.test(static_cast<int>(key));
+}
+void InputState::UseKey(KeyCode key) const {
+  if (Valid(key)) used_.set(static_cast<int>(key));
+}
+bool InputState::IsKeyUsed(KeyCode key) const {
+  return Valid(key) && used_.test(static_cast<int>(key));
 }
 bool InputState::anyKey() const {
   return held_.any();
@@ -49,6 +55,7 @@ bool InputState::GetMouseButtonUp(int b) const {
 void InputState::BeginFrame() {
   down_.reset();
   up_.reset();
+  used_.reset();
   downCount_ = 0;
   pointerDelta_ = {};
   typed_.clear();

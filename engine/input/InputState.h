@@ -39,6 +39,13 @@ class InputState {
   bool GetKey(KeyCode key) const;
   bool GetKeyUp(KeyCode key) const;
   bool anyKeyDown() const { return downCount_ > 0; }
+
+  // Marks this frame's press and release of `key` as used by a receiver: from then on in this
+  // frame GetKeyDown and GetKeyUp read false for everybody (held state is unchanged), so one
+  // press is acted on once, by the topmost receiver (see KeyReceivers). Const because readers
+  // hold the state as const; the mark is per frame and cleared by BeginFrame.
+  void UseKey(KeyCode key) const;
+  bool IsKeyUsed(KeyCode key) const;
   bool anyKey() const;
 
   // The named axis in [-1, 1]; unknown names read 0.
@@ -98,6 +105,7 @@ class InputState {
   Touch* FindTouch(long long fingerId);
 
   std::bitset<kKeyCodeLimit> held_, down_, up_;
+  mutable std::bitset<kKeyCodeLimit> used_;
   int downCount_ = 0;
   std::map<std::string, float, std::less<>> axes_;
   Point pointer_;

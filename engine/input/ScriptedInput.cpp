@@ -1,13 +1,38 @@
 // Parsing and replaying input scripts.
 #include "engine/input/ScriptedInput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
 namespace engine::input {
 namespace {
+
+// A script's bytes as they may appear in a message to a terminal: printable ASCII as it is,
+// a backslash doubled, every other byte (control codes, escape sequences, non-ASCII) as \xNN.
+std::string Printable(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char c : bytes) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  return out;
+}
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -58,7 +83,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     if (w.size() < 2) return fail(lineNo, "expected '<frame> <action> ...'");
     auto frame = ToInt(w[0]);
     if (!frame || *frame < 0 || *frame > kMaxFrame)
-      return fail(lineNo, "bad frame number '" + std::string(w[0]) + "'");
+      return fail(lineNo, "bad frame number '" + Printable(w[0]) + "'");
     std::string_view action = w[1];
     ScriptEvent e;
     e.frame = *frame;
@@ -88,7 +113,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         return fail(lineNo, std::string(action) + " takes a key name");
       auto key = KeyCodeFromName(w[2]);
       if (!key || *key == KeyCode::None)
-        return fail(lineNo, "unknown key '" + std::string(w[2]) + "'");
+        return fail(lineNo, "unknown key '" + Printable(w[2]) + "'");
       e.key = *key;
       e.kind = action == "release" ? ScriptEvent::Kind::KeyRelease : ScriptEvent::Kind::KeyPress;
       script.events_.push_back(e);
@@ -112,7 +137,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
       e.value = *v;
       script.events_.push_back(e);
     } else {
-      return fail(lineNo, "unknown action '" + std::string(action) + "'");
+      return fail(lineNo, "unknown action '" + Printable(action) + "'");
     }
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
@@ -121,23 +146,41 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
 }
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
+  const std::string shown = Printable(path);
+  auto fail = [&](const std::string& what) -> std::optional<ScriptedInput> {
+    if (error) *error = what;
     return std::nullopt;
+  };
+  // Non-blocking open and a type check on the opened file: a directory is no script (it read
+  // as an empty one), and a FIFO or a device can't hang or flood the start.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail("cannot open " + shown + ": " + std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(shown + " is not a regular file");
   }
   std::string text;
   char buf[65536];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    text.append(buf, static_cast<size_t>(in.gcount()));
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      return fail("cannot read " + shown + ": " + why);
+    }
+    text.append(buf, static_cast<size_t>(n));
     if (text.size() > kMaxBytes) {
-      if (error) *error = path + ": script too long";
-      return std::nullopt;
+      ::close(fd);
+      return fail(shown + ": script too long");
     }
   }
+  ::close(fd);
   std::string inner;
   auto script = Parse(text, &inner);
-  if (!script && error) *error = path + ": " + inner;
+  if (!script && error) *error = shown + ": " + inner;
   return script;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/io/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,7 +22,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/AsciiText.h"
-#include "engine/io/ReadFile.h"
 
 namespace engine {
 namespace {
@@ -285,18 +285,81 @@ std::optional<std::map<std::string, SettingsStore::Value, std::less<>>> Settings
 // ---------------------------------------------------------------------------------------------
 // Disk
 
-void SettingsStore::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
+namespace {
 
-  auto text = ReadFile(file_);
-  auto parsed = text ? Parse(*text) : std::nullopt;
-  if (parsed) {
+// What stands at the settings path when it is not a regular file, for the log line.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+}  // namespace
+
+SettingsStore::ReadResult SettingsStore::ReadStoreFile(std::string& bytes) {
+  // Non-blocking, so a FIFO in the file's place can't hang the start; the type is checked on
+  // the opened file itself, so what is read is what was checked.
+  int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;  // nothing there yet
+    readError_ = ErrnoText();
+    return ReadResult::Unreadable;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    readError_ = ErrnoText();
+    ::close(fd);
+    return ReadResult::Unreadable;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    readError_ = std::string("it is ") + KindOf(st.st_mode) + ", not a regular file";
+    ::close(fd);
+    return ReadResult::NotRegular;
+  }
+  std::array<char, 65536> buffer{};
+  while (true) {
+    ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      readError_ = ErrnoText();
+      ::close(fd);
+      return ReadResult::Unreadable;
+    }
+    bytes.append(buffer.data(), static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return ReadResult::Read;
+}
+
+void SettingsStore::Load() {
+  std::string text;
+  switch (ReadStoreFile(text)) {
+    case ReadResult::Missing:
+      return;
+    case ReadResult::NotRegular:
+      savesBlocked_ = true;
+      LogError("[Settings] refusing the settings file " + file_.string() + ": " + readError_ +
+               "; it is left untouched, the store starts empty and nothing is saved");
+      return;
+    case ReadResult::Unreadable:
+      // Not damage: the bytes may be fine. Keep the file where it is and never write over it.
+      savesBlocked_ = true;
+      LogError("[Settings] cannot read the settings file " + file_.string() + ": " + readError_ +
+               "; it is kept as it is, the store starts empty and nothing is saved");
+      return;
+    case ReadResult::Read:
+      break;
+  }
+  if (auto parsed = Parse(text)) {
     values_ = std::move(*parsed);
     return;
   }
 
   // Keep the damaged bytes for a post-mortem and start empty rather than refuse to start.
+  std::error_code ec;
   std::filesystem::path aside = file_;
   aside += ".damaged";
   for (int n = 1; std::filesystem::exists(aside, ec) && n < 100; ++n) {
@@ -315,6 +378,7 @@ void SettingsStore::Load() {
 
 bool SettingsStore::Save() {
   if (!dirty_) return true;
+  if (savesBlocked_) return false;  // the file could not be read: it is not ours to replace
   std::error_code ec;
   std::filesystem::path folder = file_.parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);

@@ -2,7 +2,9 @@
 // the data folder. The file is replaced atomically (temporary file, fsync, rename, fsync of the
 // folder) and carries a checksum, so a crash or a kill at any moment leaves either the old or
 // the new contents. A damaged file is moved aside (renamed with a ".damaged" suffix), logged,
-// and the store starts empty. Writes happen on Save(), at the end of a frame in which something
+// and the store starts empty. A file that can't be read (permissions, an I/O error) or is not
+// a regular file (a directory, a device, a FIFO) is not damage: it is logged and left where it
+// is, the store starts empty and never writes over it in this run. Writes happen on Save(), at the end of a frame in which something
 // changed (throttled), and on pause, focus loss and quit; setters only touch memory.
 // Not enciphered (the foundation's enciphered settings sit on top) and main thread only.
 #pragma once
@@ -60,6 +62,9 @@ class SettingsStore {
   const std::filesystem::path& File() const { return file_; }
   // Where the last damaged file was moved, empty when none was.
   const std::filesystem::path& MovedAside() const { return movedAside_; }
+  // True when the file could not be read or was not a regular file: Save() then writes
+  // nothing (and answers false) so that the file is kept as it was.
+  bool SavesBlocked() const { return savesBlocked_; }
 
   using Value = std::variant<std::string, int, float>;
   // The file's text for `values` (exposed for the fuzz target and the tests).
@@ -68,6 +73,8 @@ class SettingsStore {
   static std::optional<std::map<std::string, Value, std::less<>>> Parse(std::string_view text);
 
  private:
+  enum class ReadResult { Read, Missing, NotRegular, Unreadable };
+  ReadResult ReadStoreFile(std::string& bytes);
   void Load();
   void Touch() { dirty_ = true; }
   template <class T>
@@ -79,6 +86,8 @@ class SettingsStore {
   std::filesystem::path movedAside_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
+  bool savesBlocked_ = false;
+  std::string readError_;
   double throttle_ = kDefaultThrottleSeconds;
   std::optional<double> lastAttempt_;
 };

@@ -3,9 +3,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/base/Log.h"
 
@@ -18,17 +22,55 @@ int MixVolume(float v) {
 }
 }  // namespace
 
+namespace {
+
+// Sends what is written to stderr to /dev/null while it lives. The sound libraries below SDL
+// (ALSA above all) write their own error lines there while probing for a device; on a
+// machine without a sound card that is a dozen lines at every start.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<SdlAudio> SdlAudio::Open(bool dummyDriver) {
   if (dummyDriver) SDL_SetHint("SDL_AUDIODRIVER", "dummy");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarning(std::string("[Audio] no sound device: ") + SDL_GetError());
-    return nullptr;
+  // Probe quietly; a failure is told in one line of our own once stderr is back.
+  std::string failure;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else {
+      Mix_Init(MIX_INIT_OGG);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        failure = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    LogWarning(std::string("[Audio] cannot open the mixer: ") + Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!failure.empty()) {
+    LogWarning("[Audio] no sound device (" + failure + "): playing without sound");
     return nullptr;
   }
   Mix_AllocateChannels(16);

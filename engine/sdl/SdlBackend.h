@@ -53,6 +53,10 @@ class SdlBackend {
   bool Screenshot(const std::string& path) const { return window_->SaveScreenshot(path); }
   std::optional<render::PixelBuffer> ReadPixels() const { return window_->ReadPixels(); }
   void Present() { window_->Present(); }
+  // Keeps the screen from dimming or sleeping while true (the desktop's screen saver); a
+  // headless run only records it.
+  void KeepScreenAwake(bool awake) { window_->KeepScreenAwake(awake); }
+  bool ScreenKeptAwake() const { return window_->ScreenKeptAwake(); }
   // Frees cached pictures and texts that went unused.
   void EndFrame();
 

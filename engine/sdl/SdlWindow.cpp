@@ -98,6 +98,17 @@ void SdlWindow::Clear(const render::Color& c) {
   SDL_RenderClear(renderer_);
 }
 
+void SdlWindow::KeepScreenAwake(bool awake) {
+  keptAwake_ = awake;
+  if (!videoInit_) return;  // headless: no screen to keep awake
+  // SDL keeps the screen awake by default while a window is open: allow the screen saver
+  // unless asked otherwise, as a phone dims unless the game says never to sleep.
+  if (awake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 void SdlWindow::Present() {
   SDL_RenderPresent(renderer_);
 }

@@ -44,12 +44,15 @@ class SdlWindow {
   // Clears the target to `color` for a new frame.
   void Clear(const render::Color& color);
   void Present();
+  void KeepScreenAwake(bool awake);
+  bool ScreenKeptAwake() const { return keptAwake_; }
   // The current frame's pixels (call before Present in a window).
   std::optional<render::PixelBuffer> ReadPixels() const;
   bool SaveScreenshot(const std::string& path) const;
 
  private:
   SdlWindow() = default;
+  bool keptAwake_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target

@@ -12,7 +12,8 @@
 // ([x, y(, z)]), Color ([r, g, b(, a)] in 0..1 or "#RRGGBB(AA)"), Rect ([x, y, w, h]),
 // Ref<Object> ({"$node": path}), Ref<Component type> ({"$comp": path, "type": name}),
 // std::vector of any of these, Event<Args...> (bindings), TemplateRef, AssetPath, and
-// JTokenPtr (the raw value, for types that read themselves).
+// JTokenPtr (the raw value, for types that read themselves). Plain records by member name:
+// RecordFieldTraits.h.
 #pragma once
 
 #include <any>

@@ -52,12 +52,24 @@ Vector2 ScrollRect::normalizedPosition() const {
           axis(view.y, view.height, cont.y, cont.height)};
 }
 
+// Both axes move first and the move is reported once.
 void ScrollRect::SetNormalizedPosition(Vector2 n) {
-  SetHorizontalNormalizedPosition(n.x);
-  SetVerticalNormalizedPosition(n.y);
+  MoveHorizontal(n.x);
+  MoveVertical(n.y);
+  NotifyIfMoved();
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+  MoveHorizontal(x);
+  NotifyIfMoved();
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+  MoveVertical(y);
+  NotifyIfMoved();
+}
+
+void ScrollRect::MoveHorizontal(float x) {
   RectTransform* c = content.Get();
   if (!c) return;
   Rect view = viewBounds(), cont = contentBounds();
@@ -65,10 +77,9 @@ void ScrollRect::SetHorizontalNormalizedPosition(float x) {
   Vector2 ap = c->anchoredPosition();
   ap.x += wanted - cont.x;
   c->SetAnchoredPosition(ap);
-  NotifyIfMoved();
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) {
+void ScrollRect::MoveVertical(float y) {
   RectTransform* c = content.Get();
   if (!c) return;
   Rect view = viewBounds(), cont = contentBounds();
@@ -76,7 +87,6 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
   Vector2 ap = c->anchoredPosition();
   ap.y += wanted - cont.y;
   c->SetAnchoredPosition(ap);
-  NotifyIfMoved();
 }
 
 Vector2 ScrollRect::Clamp(Vector2 pos) const {

@@ -61,6 +61,9 @@ class ScrollRect : public UIBehaviour,
   void SetContentAnchoredPosition(Vector2 pos);
   Vector2 Clamp(Vector2 pos) const;
   void NotifyIfMoved();
+  // Place the content on one axis without reporting the move.
+  void MoveHorizontal(float x);
+  void MoveVertical(float y);
 
   bool dragging_ = false;
   Vector2 pointerStart_;

@@ -570,7 +570,8 @@ void UISystem::ProcessInput() {
   render::Point px = in->pointerPixel();
   Vector2 p{px.x, screenH - px.y};
   RoutePointer(p, in->GetMouseButtonDown(0), in->GetMouseButtonUp(0), in->GetMouseButton(0));
-  // Submit keys go to the selected object.
+  keys_.Dispatch(*in);
+  // Submit keys nobody used go to the selected object.
   if (EventSystem* es = eventSystem()) {
     using input::KeyCode;
     bool submit = in->GetKeyDown(KeyCode::Return) || in->GetKeyDown(KeyCode::KeypadEnter) ||

@@ -25,6 +25,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/InputState.h"
+#include "engine/input/KeyReceivers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/render/TextureRegistry.h"
@@ -86,6 +87,10 @@ class UISystem {
   const input::InputState& input() const;
   bool hasOwnInput() const { return options_.input != nullptr; }
   void SetInput(const input::InputState* input) { options_.input = input; }
+  // Key receivers, offered this frame's keys from the top down in the input pass (after the
+  // pointer, before the selected object's submit): the page stack, the focus and the board
+  // take Back and the other keys here, so that one press is acted on once.
+  input::KeyReceivers& keys() { return keys_; }
   void SetTextures(render::TextureRegistry* t);
   void SetMeasurer(render::TextMeasurer* m) { options_.measurer = m; }
   // Sprites by "Path" or "Atlas#name" (needs textures).
@@ -134,6 +139,7 @@ class UISystem {
   PointerEventData pointer_;
   std::vector<Ref<Object>> hovered_;
   std::vector<Subscription> hooks_;
+  input::KeyReceivers keys_;
   int64_t laidOutFrame_ = -1;
   bool hoverValid_ = false;
 };

@@ -37,7 +37,7 @@ struct Tools::PoolState {
 };
 
 Tools::PoolState& Tools::Pools() {
-  static PoolState state;  // the pool map the design names as Tools' static state
+  static PoolState state;  // one pool map for the process: pooled tiles are found by name
   return state;
 }
 

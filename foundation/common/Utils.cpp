@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
+#include "foundation/resources/UResources.h"
 #include "engine/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
@@ -27,19 +28,10 @@ using QPlugin::Data::Json::JObject;
 using QPlugin::Data::Json::JToken;
 using QPlugin::Data::Json::JTokenPtr;
 
-// The join points the higher layers fill at start-up; main thread only.
-struct Joins {
-  Utils::TextLoader textLoader;
-};
-
 // The world's cached main camera, kept beside the world.
 struct CameraSlot {
   engine::Ref<engine::Camera> camera;
 };
-Joins& TheJoins() {
-  static Joins joins;
-  return joins;
-}
 
 std::string GroupThousands(const std::string& digits) {
   std::string out;
@@ -51,10 +43,19 @@ std::string GroupThousands(const std::string& digits) {
   return out;
 }
 
+std::string Shortest(double v) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// The invariant form ("1234.50") whatever the process locale; printf would follow it.
 std::string Fixed(double v, int decimals) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  std::string s = buffer;
+  if (!std::isfinite(v)) return Shortest(v);
+  char buffer[512];
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) return Shortest(v);
+  std::string s(buffer, res.ptr);
   if (s == "-0" || s.rfind("-0.", 0) == 0) {
     // A negative value that rounds to zero is written without its sign.
     bool zero = true;
@@ -65,11 +66,6 @@ std::string Fixed(double v, int decimals) {
   return s;
 }
 
-std::string Shortest(double v) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 // A custom pattern: '0' (a digit always shown), '#' (a digit when significant), one '.',
 // ',' between digits (thousands grouping), '%' (multiplies by 100 and shows "%"), quoted
@@ -134,21 +130,18 @@ std::string Custom(double v, std::string_view pattern) {
 
 // ---- JSON
 
-void Utils::SetTextLoader(TextLoader loader) {
-  TheJoins().textLoader = std::move(loader);
-}
-
 JTokenPtr Utils::GetLocalJson(std::string_view key) {
-  if (const TextLoader& loader = TheJoins().textLoader) {
-    const std::optional<std::string> text = loader(key);
-    if (!text) return nullptr;
-    try {
-      return JToken::Parse(*text);
-    } catch (const std::exception& e) {
-      // The text may be a downloaded replacement: fall back to the built-in resource.
-      engine::LogError("[Utils] resource \"" + std::string(key) +
-                       "\" is not valid JSON, using the built-in one: " + e.what());
-    }
+  // Through the resource layer, so a downloaded replacement (a hot update) comes first.
+  const engine::AssetPtr asset =
+      QPlugin::Update::UResources::Load(key, engine::ResourceKind::Text);
+  if (!asset) return nullptr;
+  try {
+    return JToken::Parse(asset->Text());
+  } catch (const std::exception& e) {
+    // The text may be a damaged download: fall back to the built-in resource, which is
+    // trusted and throws as the JSON reader does when it is damaged too.
+    engine::LogError("[Utils] resource \"" + std::string(key) +
+                     "\" is not valid JSON, using the built-in one: " + e.what());
   }
   return Tools::GetLocalJson(key);
 }

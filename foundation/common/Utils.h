@@ -1,8 +1,8 @@
 // UI-side helpers: JSON from resources and from the enciphered settings, random draws, number
 // texts, list helpers and the fly-to animation of collected items.
 //
-// GetLocalJson prefers a downloaded replacement of the resource: the resource layer plugs its
-// loader in (SetTextLoader); until it does, the built-in resources are read.
+// GetLocalJson reads through the resource layer (UResources.Load), so a downloaded
+// replacement of the resource comes before the built-in one.
 #pragma once
 
 #include <algorithm>
@@ -32,8 +32,6 @@ namespace UI {
 class Utils {
  public:
   // ---- JSON
-  using TextLoader = std::function<std::optional<std::string>(std::string_view key)>;
-  static void SetTextLoader(TextLoader loader);
   // The text resource `key` parsed (downloaded replacement first); none when missing. A loaded
   // text that is not JSON (a damaged download) is logged and the built-in resource is read
   // instead; damaged built-in text throws as the JSON reader does.

@@ -21,10 +21,11 @@ std::string Shortest(double v, bool asFloat) {
 
 std::string Fixed(double v, int decimals) {
   if (std::isnan(v) || std::isinf(v)) return Shortest(v, false);
+  // to_chars: the invariant form whatever the process locale (printf would follow it).
   char buf[512];
-  int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  if (n < 0 || n >= static_cast<int>(sizeof buf)) return Shortest(v, false);
-  std::string s(buf, static_cast<size_t>(n));
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) return Shortest(v, false);
+  std::string s(buf, res.ptr);
   if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-')
     s.erase(0, 1);  // "-0.00"
   return s;

@@ -86,7 +86,8 @@ ResManager* ResManager::Ins() {
   }
   engine::Object* holder = world->CreateObject(kAutoObjectName);
   world->KeepAcrossLoads(holder);
-  holder->AddComponent<ResManager>();
+  // A manager whose Awake failed is removed by the engine (logged); so is its holder here.
+  if (!holder->AddComponent<ResManager>()) world->Destroy(holder);
   return instance_;
 }
 
@@ -110,7 +111,6 @@ std::string ResManager::DownloadKey(std::string_view path) {
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void ResManager::Awake() {
-  instance_ = this;  // a later component replaces an earlier one
   engine::World& w = world();
   engine::EngineIo& io = engine::EngineIo::Of(w);
   folders_ = io.folders();
@@ -121,6 +121,8 @@ void ResManager::Awake() {
   sceneLoaded_ = w.OnSceneLoaded([this](const engine::Scene&) { OnSceneLoaded(); });
   pendingSource_ = w.AddPendingWorkSource(
       [this] { return !inflightAssets_.empty() || !inflightScenes_.empty(); });
+  // Only a manager that is fully made becomes the instance; a later one replaces an earlier.
+  instance_ = this;
 }
 
 void ResManager::OnDestroy() {

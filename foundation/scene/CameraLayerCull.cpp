@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Camera.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/RecordFieldTraits.h"
 
 namespace TeskUtility {
 
@@ -23,6 +24,21 @@ void CameraLayerCull::Start() {
   if (auto* camera = GetComponent<engine::Camera>()) camera->layerCullDistances = distances;
 }
 
-ENGINE_COMPONENT(CameraLayerCull, "CameraLayerCull");
+}  // namespace TeskUtility
+
+// A LayerCull entry in a template: {"Layer": 5, "Distance": 100}.
+template <>
+struct engine::FieldTraits<TeskUtility::LayerCullInfo>
+    : engine::RecordFieldTraits<TeskUtility::LayerCullInfo> {
+  static auto Members() {
+    return std::tuple{Member("Layer", &TeskUtility::LayerCullInfo::Layer),
+                      Member("Distance", &TeskUtility::LayerCullInfo::Distance)};
+  }
+};
+
+namespace TeskUtility {
+
+ENGINE_COMPONENT(CameraLayerCull, "CameraLayerCull")
+    .field("LayerCull", &CameraLayerCull::LayerCull);
 
 }  // namespace TeskUtility

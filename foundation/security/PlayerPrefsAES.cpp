@@ -50,14 +50,19 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 // The general number format: fixed notation unless the exponent is below -4 or not below the
-// precision, trailing zeros dropped, exponent as "E+XX". Matches printf's %G, with the
-// invariant names of the special values.
+// precision, trailing zeros dropped, exponent as "E+XX", the point always '.'. printf's %G in
+// the C locale, written with to_chars so that the process locale can't turn the point into a
+// comma (the readers are locale-free); the special values get their invariant names.
 std::string GeneralText(double value, int precision) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*G", precision, value);
-  return buffer;
+  char buffer[64];
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                           precision);
+  std::string text(buffer, res.ptr);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(RunApp, HeadlessRunReplaysTheScriptAndWritesTheScreenshot) {
   o.dataDir = dir.path.string();
   o.width = 270;
   o.height = 480;
+  o.scene = "TestPage";  // the developer scene
   // The button at 270 × 480 is half the 540 × 960 one: the tap goes to its centre.
   std::ofstream(dir.path / "s.txt", std::ios::trunc) << "1 tap 135 385\n3 key Return\n";
   engine::LogCapture log;
@@ -39,6 +40,20 @@ TEST(RunApp, HeadlessRunReplaysTheScriptAndWritesTheScreenshot) {
   EXPECT_TRUE(log.Contains("[TestPage] button clicked (2)"));
   EXPECT_TRUE(log.Contains("[App] 2 clicks"));
   EXPECT_TRUE(log.Contains("[App] client host started"));
+}
+
+TEST(RunApp, WithoutASceneTheGameStartsAtItsMainBoard) {
+  TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.untilMainBoard = true;
+  o.dataDir = dir.path.string();
+  o.screenshot = (dir.path / "main.png").string();
+  engine::LogCapture log;
+  EXPECT_EQ(RunApp(o), 0);
+  EXPECT_TRUE(fs::exists(o.screenshot));
+  EXPECT_TRUE(log.Contains("[App] player at level 1, 0 stars, 0 coins"));
+  EXPECT_FALSE(log.Contains("[TestPage]"));
 }
 
 TEST(RunApp, ASceneIsPlayedWithTaps) {

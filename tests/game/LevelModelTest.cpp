@@ -56,6 +56,10 @@ TEST(Floor, CellListFormsMeanTheSame) {
 TEST(Floor, BadCellListsAndCellsOutsideTheGridAreErrors) {
   EXPECT_THROW(Floor::ParseCells("[[1,x]]"), LevelDataError);
   EXPECT_THROW(Floor::ParseCells("1,2,3"), LevelDataError);
+  // Values outside the board, the smallest int among them (it overflowed when made 0-based).
+  for (const char* list : {"[[-2147483648,1]]", "[[1,-2147483648]]", "0,1", "10,1", "1,2147483647"})
+    EXPECT_THROW(Floor::ParseCells(list), LevelDataError) << list;
+  EXPECT_EQ(Floor::ParseCells("9,1").front(), std::make_pair(8, 0));
   EXPECT_THROW(MakeFloor(6, {{4, 0}}), LevelDataError);  // floor 6 is 4 x 4
   EXPECT_THROW(MakeFloor(7, {}), LevelDataError);
   EXPECT_NO_THROW(MakeFloor(6, {{3, 3}}));

@@ -28,7 +28,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& p) {
 }
 }  // namespace
 
-Harness::Harness(uint64_t seed) {
+Harness::Harness(uint64_t seed, const std::string& resourcesDir) {
   static int counter = 0;
   folder_ = std::filesystem::temp_directory_path() /
             ("tristack-game-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
@@ -38,7 +38,7 @@ Harness::Harness(uint64_t seed) {
   QPlugin::Security::PlayerPrefsAES::UseStore(store_.get());
   // Coarse frames: the tests check outcomes, not motion, and the board draws every frame.
   world_ = std::make_unique<engine::testing::World>(
-      engine::testing::Options{.seed = seed, .frameSeconds = 0.1});
+      engine::testing::Options{.seed = seed, .frameSeconds = 0.1, .resourcesDir = resourcesDir});
   tweens_ = std::make_unique<engine::WorldTweens>(*world_);
   std::string root = world_->resourcesDir();
   engine::ui::UISystemOptions ui;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/CapturingAudioBackend.h"
@@ -26,7 +27,8 @@ namespace gametest {
 
 class Harness {
  public:
-  explicit Harness(uint64_t seed = 7);
+  // `resourcesDir`: the built-in resources (empty: the repository's).
+  explicit Harness(uint64_t seed = 7, const std::string& resourcesDir = {});
   ~Harness();
 
   engine::testing::World& world() { return *world_; }

@@ -52,6 +52,18 @@ TEST(CommonService, SavesTheDocumentedTextAndReadsItBack) {
   EXPECT_EQ(again.TotalStar(), 3);
 }
 
+TEST(CommonService, SetLevelOutsideTheTableFailsAndChangesNothing) {
+  Harness h;
+  UI::CommonService s;
+  s.Load(2);
+  s.SetLevel(2, 1);
+  for (int level : {0, -1, 3, 1000}) {
+    EXPECT_THROW(s.SetLevel(level, 3), std::out_of_range) << level;
+    EXPECT_EQ(s.Level(), 3);
+    EXPECT_EQ(s.TotalStar(), 1);
+  }
+}
+
 TEST(CommonService, ItemsNeverGoBelowZeroAndConsumeReports) {
   Harness h;
   UI::CommonService s;

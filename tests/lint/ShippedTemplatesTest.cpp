@@ -18,6 +18,9 @@ namespace {
 TEST(ShippedTemplates, EveryTemplatePreparesAndInstantiates) {
   engine::testing::World world;
   QPlugin::Localization::InstallResourceSources(world);
+  // Pages open after start-up has loaded the texts; every key a page names must be there.
+  QPlugin::Localization::Localization::Init(QPlugin::Localization::LanguageEnum::en);
+  LString::LoadAll();
   engine::ui::UISystem::Ensure(world);
   // The texts loaded as start-up loads them, so every text key of a page must resolve.
   QPlugin::Localization::Localization::Init(QPlugin::Localization::LanguageEnum::en);

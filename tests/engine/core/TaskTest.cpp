@@ -417,3 +417,30 @@ TEST(Task, WorldOwnedTasksRunWithoutAComponent) {
   EXPECT_TRUE(world.RunUntilIdle());
   EXPECT_EQ(n, 1);
 }
+
+// Something thrown that is not a std::exception (an int, say) is caught and logged like any
+// other failure: by a wait condition (the task ends) and by a timed call (the others still run).
+TEST(Task, ThrownNonExceptionsEndOnlyTheirTaskOrCall) {
+  engine::testing::World world;
+  auto* r = world.CreateObject("Thrower")->AddComponent<Recorder>(nullptr, "a");
+  auto bad = [&]() -> engine::Task {
+    co_await engine::WaitUntil([]() -> bool { throw 42; });
+  };
+  int calls = 0, ticks = 0;
+  auto good = [&]() -> engine::Task {
+    for (int i = 0; i < 3; ++i) {
+      co_await engine::NextFrame();
+      ++ticks;
+    }
+  };
+  r->StartTask(bad());
+  r->StartTask(good());
+  world.ScheduleCall([] { throw 7; }, 0.0);
+  world.ScheduleCall([&] { ++calls; }, 0.0);
+  world.Steps(4);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "A wait condition of a task of"));
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "A timed call threw"));
+  EXPECT_EQ(world.runningTaskCount(), 0u);
+}

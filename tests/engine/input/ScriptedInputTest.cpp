@@ -101,6 +101,36 @@ TEST(ScriptedInput, LoadReadsAFileAndNamesItInErrors) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(ScriptedInput, ADirectoryIsNoScript) {
+  auto dir = std::filesystem::temp_directory_path() / "tristack-script-dir-test";
+  std::filesystem::create_directories(dir);
+  std::string error;
+  EXPECT_FALSE(ScriptedInput::Load(dir.string(), &error));
+  EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
+}
+
+// What a garbage script holds reaches the terminal escaped: no raw control bytes, no escape
+// sequences, no broken UTF-8.
+TEST(ScriptedInput, GarbageInMessagesIsEscaped) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    const char* shown;
+  } cases[] = {
+      {"1 \x1b[2Jboom 1 2"s, "unknown action '\\x1b[2Jboom'"},
+      {"\x01\x02 tap 1 2"s, "bad frame number '\\x01\\x02'"},
+      {"1 key \xff\xfe\\"s, "unknown key '\\xff\\xfe\\\\'"},
+      {"1 tap\0x 1 2"s, "unknown action 'tap\\x00x'"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ScriptedInput::Parse(c.text, &error));
+    EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+    for (unsigned char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << error;
+  }
+}
+
 TEST(ScriptedInput, EmptyScript) {
   auto s = ScriptedInput::Parse("", nullptr);
   ASSERT_TRUE(s);

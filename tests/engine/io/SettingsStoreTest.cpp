@@ -2,6 +2,7 @@
 // files moved aside, failed saves and the file format's strictness.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -194,6 +195,88 @@ TEST(SettingsStore, ADamagedFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(SettingsStore(file).GetInt("fresh"), 1);
   }
+}
+
+// Whatever stands in the file's place that is not a regular file is refused at once: no
+// crash, no endless read, no blocking open, and it is left where it is.
+TEST(SettingsStore, AnythingButARegularFileIsRefusedAndLeftInPlace) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    void (*make)(const fs::path&);
+  } cases[] = {
+      {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+      {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const auto file = dir / "settings.txt";
+    c.make(file);
+    const auto before = fs::symlink_status(file).type();
+    LogCapture log;
+    SettingsStore store(file);
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Settings] refusing the settings file"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file"));
+    EXPECT_TRUE(store.MovedAside().empty());
+    EXPECT_TRUE(store.SavesBlocked());
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(fs::symlink_status(file).type(), before);
+    EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
+  }
+}
+
+// A good file that can't be read is not damage: it stays where it is, untouched, and the
+// store says so. Two ways to fail a read: no permission (not for root, which reads anyway),
+// and an open that works followed by a read that fails (a link to /proc/self/mem: a regular
+// file whose first page is unmapped, so read() answers EIO).
+TEST(SettingsStore, AnUnreadableFileIsKeptAndNeverOverwritten) {
+  namespace fs = std::filesystem;
+  const std::string valid = ValidText();
+  const struct {
+    const char* name;
+    bool usable;
+    void (*make)(const fs::path&, const std::string&);
+  } cases[] = {
+      {"no permission", ::geteuid() != 0,
+       [](const fs::path& p, const std::string& bytes) {
+         WriteFile(p, bytes);
+         fs::permissions(p, fs::perms::none);
+       }},
+      {"read error", fs::exists("/proc/self/mem"),
+       [](const fs::path& p, const std::string&) { fs::create_symlink("/proc/self/mem", p); }},
+  };
+  int ran = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.usable) continue;
+    ++ran;
+    TempFolder dir;
+    const auto file = dir / "settings.txt";
+    c.make(file, valid);
+    const auto before = fs::symlink_status(file);
+    LogCapture log;
+    SettingsStore store(file);
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Settings] cannot read the settings file"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "it is kept as it is"));
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_TRUE(store.MovedAside().empty());
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    store.EndOfFrame(100.0);
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions());
+    EXPECT_FALSE(fs::exists(dir / "settings.txt.damaged"));
+    if (before.type() == fs::file_type::regular) {
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(ReadFile(file).value_or(""), valid);
+    }
+  }
+  if (ran == 0) GTEST_SKIP() << "no way to make a read fail here";
 }
 
 TEST(SettingsStore, ASecondDamagedFileDoesNotReplaceTheFirst) {

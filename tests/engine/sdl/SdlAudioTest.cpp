@@ -1,6 +1,10 @@
 // SDL2_mixer on the dummy driver: files load and play, missing files fail softly.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <cmath>
 #include <cstring>
@@ -71,6 +75,51 @@ TEST(SdlAudio, VolumesOutOfRangeAreClamped) {
     audio->SetMusicVolume(c.volume);
     EXPECT_EQ(Mix_VolumeMusic(-1), c.mix) << c.volume;
   }
+}
+
+}  // namespace
+}  // namespace engine::sdl
+
+namespace engine::sdl {
+namespace {
+
+// What a process writes to stderr (fd 2) while `fn` runs.
+template <typename Fn>
+std::string StderrOf(Fn&& fn) {
+  std::fflush(stderr);
+  char path[] = "/tmp/tristack-stderr-XXXXXX";
+  const int file = ::mkstemp(path);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(file, STDERR_FILENO);
+  fn();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  ::close(file);
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::remove(path);
+  return text;
+}
+
+// The real device probe (ALSA here): where there is no sound card, nothing of the sound
+// libraries reaches stderr and one line of ours says the game plays without sound; where
+// there is one, it opens.
+TEST(SdlAudio, TheDeviceProbeIsQuietAndAFailureIsOneLineOfOurs) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  LogCapture log;
+  std::unique_ptr<SdlAudio> audio;
+  const std::string written = StderrOf([&] { audio = SdlAudio::Open(false); });
+  ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(written.find("ALSA"), std::string::npos) << written;
+  if (!audio) {
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Audio] no sound device ("));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "playing without sound"));
+    int lines = 0;
+    for (const auto& e : log.Entries()) lines += e.text.rfind("[Audio]", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+  }
+  audio.reset();
 }
 
 }  // namespace

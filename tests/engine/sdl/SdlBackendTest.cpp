@@ -20,6 +20,12 @@ TEST(SdlBackend, HeadlessFrameEndsInAScreenshot) {
   EXPECT_TRUE(backend->headless());
   EXPECT_FALSE(backend->FellBackToHeadless());
   EXPECT_EQ(backend->OutputSize(), (render::Size{120, 200}));
+  // Headless there is no screen to keep awake: the switch is only recorded.
+  EXPECT_FALSE(backend->ScreenKeptAwake());
+  backend->KeepScreenAwake(true);
+  EXPECT_TRUE(backend->ScreenKeptAwake());
+  backend->KeepScreenAwake(false);
+  EXPECT_FALSE(backend->ScreenKeptAwake());
   EXPECT_EQ(backend->RendererName(), "software");
 
   auto px = testing::Solid(4, 4, 0, 0, 255, 255);

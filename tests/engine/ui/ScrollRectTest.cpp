@@ -71,6 +71,20 @@ TEST_F(ScrollTest, NormalizedPositionMovesTheContentAndIsReported) {
   EXPECT_EQ(UISystem::Of(world)->HitTest({540, 960})->name(), "Row");
 }
 
+TEST_F(ScrollTest, SettingBothAxesReportsTheMoveOnce) {
+  // Content 1000 wide in the 400 wide view: both axes can move.
+  content->SetSizeDelta({600, 1000});
+  scroll->horizontal = true;
+  world.Step();
+  positions.clear();
+  scroll->SetNormalizedPosition({1, 0});
+  ASSERT_EQ(positions.size(), 1u);
+  EXPECT_NEAR(positions[0].x, 1, 1e-4f);
+  EXPECT_NEAR(positions[0].y, 0, 1e-4f);
+  scroll->SetNormalizedPosition({1, 0});  // no move, no report
+  EXPECT_EQ(positions.size(), 1u);
+}
+
 TEST_F(ScrollTest, DragsScrollWithinTheBoundsAndCancelClicks) {
   // Drag up by 200 px: the content follows.
   engine::ui::testing::DragAt(world, {540, 900}, {540, 1100}, 4);

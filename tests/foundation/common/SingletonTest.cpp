@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "foundation/common/Singleton.h"
 
@@ -29,4 +32,29 @@ TEST(Singleton, TearingDownTheWorldLeavesNoInstance) {
     EXPECT_NE(MainCanvas::Ins(), nullptr);
   }
   EXPECT_EQ(MainCanvas::Ins(), nullptr);
+}
+
+namespace {
+// Registers itself (the base Awake), then fails half way through its own set-up.
+class HalfMade : public Singleton<HalfMade> {
+ public:
+  void Awake() override {
+    Singleton<HalfMade>::Awake();
+    throw std::runtime_error("set-up failed");
+  }
+};
+}  // namespace
+
+TEST(Singleton, AComponentWhoseAwakeFailsIsNotLeftAsTheInstance) {
+  engine::World world;
+  engine::LogCapture log;
+  engine::Object* holder = world.CreateObject("H");
+  EXPECT_EQ(holder->AddComponent<HalfMade>(), nullptr);
+  EXPECT_EQ(HalfMade::Ins(), nullptr);
+  EXPECT_EQ(holder->GetComponent<HalfMade>(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "set-up failed; the component is removed"));
+  // The find-or-create form leaves no empty holder behind either.
+  EXPECT_EQ(world.FindOrCreateSingle<HalfMade>("null HalfMade", "HalfMade"), nullptr);
+  EXPECT_EQ(HalfMade::Ins(), nullptr);
+  EXPECT_EQ(world.Find("HalfMade"), nullptr);
 }

@@ -12,6 +12,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/common/IRandomItem.h"
 #include "foundation/common/Utils.h"
+#include "foundation/resources/ResManager.h"
+#include "tests/CommaLocale.h"
+#include "tests/foundation/resources/ResTestKit.h"
 #include "engine/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
@@ -134,35 +137,26 @@ TEST(Utils, SavedJsonRoundTripsThroughTheEncipheredSettings) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Utils, GetLocalJsonPrefersThePluggedInLoaderAndFallsBackOnDamage) {
-  std::random_device rd;
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("tristack-utils-res-" + std::to_string(rd()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "SpinData.json") << "[{\"Coin\":7}]";
-  engine::WorldOptions options;
-  options.resourcesDir = dir.string();
-  engine::World world(options);
+// A hot update replaces tables read through UResources: a downloaded bundle comes before the
+// built-in text, a damaged one falls back to it (logged), a missing table is none.
+TEST(Utils, GetLocalJsonReadsADownloadedReplacementFirst) {
+  restest::Sandbox box;
+  box.Builtin("SignData.json", "[{\"Day\":1,\"Coin\":10}]");
+  box.Builtin("SpinData.json", "[{\"Coin\":7}]");
+  EXPECT_EQ(UI::Utils::GetLocalJson("SignData")[0]["Coin"]->AsInt(), 10);
 
-  UI::Utils::SetTextLoader([](std::string_view key) -> std::optional<std::string> {
-    if (key == "SignData") return "[{\"Day\":1,\"Coin\":50}]";
-    if (key == "SpinData") return "[{\"Coin\":";  // a damaged download
-    return std::nullopt;
-  });
+  box.DownloadedBundle("SignData", {{"SignData.json", "[{\"Day\":1,\"Coin\":50}]"}});
+  box.DownloadedBundle("SpinData", {{"SpinData.json", "[{\"Coin\":"}});  // damaged
+  QPlugin::Update::ResManager::Ins()->ReadDownloadDir();
   auto table = UI::Utils::GetLocalJson("SignData");
   ASSERT_TRUE(table);
   EXPECT_EQ(table[0]["Coin"]->AsInt(), 50);
   EXPECT_FALSE(UI::Utils::GetLocalJson("GiftData"));
 
-  engine::LogCapture log;
   auto spin = UI::Utils::GetLocalJson("SpinData");
   ASSERT_TRUE(spin);
   EXPECT_EQ(spin[0]["Coin"]->AsInt(), 7);  // the built-in table
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"SpinData\""));
-  UI::Utils::SetTextLoader({});
-
-  EXPECT_EQ(UI::Utils::GetLocalJson("SpinData")[0]["Coin"]->AsInt(), 7);  // no loader: built-in
-  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error, "\"SpinData\""));
 }
 
 TEST(Utils, IfTouchUIIsNoWithoutAnEventSystem) {
@@ -223,4 +217,12 @@ TEST(Utils, MainCameraCacheFollowsTheCameraItKeeps) {
   world.Destroy(&camera->object());
   auto* second = world.CreateObject("Camera 2")->AddComponent<engine::Camera>();
   EXPECT_EQ(UI::Utils::MainCameraCache(), second);
+}
+
+TEST(Utils, ToPercentIsLocaleFree) {
+  testsupport::CommaLocale comma;
+  if (!comma.ok()) GTEST_SKIP() << "no decimal-comma locale installed";
+  EXPECT_EQ(UI::Utils::ToPercent(0.015, "F2"), "1.50");
+  EXPECT_EQ(UI::Utils::ToPercent(12.345, "N1"), "1,234.5");
+  EXPECT_EQ(UI::Utils::ToPercent(0.5, "0.0"), "50.0");
 }

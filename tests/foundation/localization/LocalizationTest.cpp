@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "tests/CommaLocale.h"
 #include "engine/io/Resources.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Text.h"
@@ -221,6 +222,15 @@ TEST_F(LocalizationTest, FormattingWithArgumentsAndAStrayBraceFallsBack) {
   EXPECT_TRUE(
       box.world.log().Contains(engine::LogLevel::Error, "bad format in the text of \"Stray\""));
   EXPECT_EQ(LocalizedUtil::T("Empty"), "Empty");
+}
+
+TEST(CompositeFormat, NumbersAreLocaleFree) {
+  testsupport::CommaLocale comma;
+  if (!comma.ok()) GTEST_SKIP() << "no decimal-comma locale installed";
+  std::vector<FormatArg> pi{3.14159};
+  EXPECT_EQ(CompositeFormat("{0:F2}", pi), "3.14");
+  std::vector<FormatArg> big{-1234.5};
+  EXPECT_EQ(CompositeFormat("{0:N2}", big), "-1,234.50");
 }
 
 TEST(CompositeFormat, Items) {

@@ -365,3 +365,17 @@ TEST(ResManager, SavingWithoutAFinishedRequestFails) {
       UResources::SaveAsset((box.data / "blocked").string() + "/", "http://example.com/a.png", ok));
   EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error, "cannot create"));
 }
+
+// A directory where the settings file should be is refused by the store (logged) and the
+// manager is made whole: loads work instead of reaching bundles that were never set.
+TEST(ResManager, ADirectoryInPlaceOfTheSettingsFileLeavesAWorkingManager) {
+  Sandbox box;
+  std::filesystem::create_directories(box.data / "settings.txt");
+  box.Builtin("UI/Shop.json", "builtin");
+  ResManager* m = ResManager::Ins();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(TextOf(UResources::Load("UI/Shop", ResourceKind::Text)), "builtin");
+  EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error,
+                                       "[Settings] refusing the settings file"));
+  EXPECT_TRUE(std::filesystem::is_directory(box.data / "settings.txt"));
+}

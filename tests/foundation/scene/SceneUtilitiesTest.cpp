@@ -216,3 +216,30 @@ TEST(LoadPrefabOnAwake, TemplatesThenResourcePathsAndStopsAtAMissingOne) {
   EXPECT_EQ(holder->GetChild(1)->name(), "GlowDownloaded");
   EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error, "no template at \"Fx/Missing\""));
 }
+
+// LayerCull comes from a template as a list of records; a wrong member is the template's error.
+TEST(CameraLayerCull, LayerCullIsSetFromATemplate) {
+  engine::testing::World world;
+  auto& lib = engine::TemplateLibrary::Of(world);
+  auto proto = lib.PrepareText(R"({"name": "Camera", "components": [
+      {"type": "CameraLayerCull", "props": {"LayerCull": [
+          {"Layer": 5, "Distance": 100}, {"Distance": 20}, {"Layer": 8}]}}]})",
+                               "CameraCull");
+  ASSERT_TRUE(proto);
+  engine::Object* o = lib.Instantiate(*proto);
+  ASSERT_TRUE(o);
+  auto* cull = o->GetComponent<TeskUtility::CameraLayerCull>();
+  ASSERT_TRUE(cull);
+  ASSERT_EQ(cull->LayerCull.size(), 3u);
+  EXPECT_EQ(cull->LayerCull[0].Layer, 5);
+  EXPECT_EQ(cull->LayerCull[0].Distance, 100);
+  EXPECT_EQ(cull->LayerCull[1].Layer, 0);  // left out: the default
+  EXPECT_EQ(cull->LayerCull[1].Distance, 20);
+  EXPECT_EQ(cull->LayerCull[2].Layer, 8);
+
+  for (const char* bad : {R"([{"Layer": 5, "Range": 1}])", R"([{"Layer": "five"}])", R"([3])"}) {
+    const std::string text = std::string(R"({"name": "C", "components": [{"type": "CameraLayerCull", "props": {"LayerCull": )") + bad + "}}]}";
+    EXPECT_FALSE(lib.PrepareText(text, "Bad")) << bad;
+  }
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "unknown member \"Range\""));
+}

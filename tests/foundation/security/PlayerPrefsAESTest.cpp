@@ -12,6 +12,7 @@
 #include "foundation/security/KeyAssets.h"
 #include "foundation/security/MD5Util.h"
 #include "foundation/security/PlayerPrefsAES.h"
+#include "tests/CommaLocale.h"
 
 using QPlugin::Security::PlayerPrefsAES;
 
@@ -211,4 +212,15 @@ TEST(PlayerPrefsAESPersistence, TheWorldsStoreKeepsValuesForTheNextRun) {
 TEST(PlayerPrefsAESStore, UsingItWithoutAStoreIsAProgrammingError) {
   PlayerPrefsAES::UseStore(nullptr);
   EXPECT_THROW(PlayerPrefsAES::GetInt("x", 0), std::logic_error);
+}
+
+// Saved numbers are written in the invariant form whatever the process locale, so that the
+// locale-free readers get them back: under a decimal-comma locale 1.5 stays "1.5".
+TEST(PlayerPrefsAESText, NumbersAreWrittenLocaleFree) {
+  testsupport::CommaLocale comma;
+  if (!comma.ok()) GTEST_SKIP() << "no decimal-comma locale installed";
+  EXPECT_EQ(PlayerPrefsAES::FloatText(1.5f), "1.5");
+  EXPECT_EQ(PlayerPrefsAES::FloatText(123456789.0f), "1.234568E+08");
+  EXPECT_EQ(PlayerPrefsAES::DoubleText(0.25), "0.25");
+  EXPECT_EQ(PlayerPrefsAES::ParseFloat(PlayerPrefsAES::FloatText(1.5f)), 1.5f);
 }
