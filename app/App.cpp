@@ -28,6 +28,7 @@
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/resources/ResManager.h"
 #include "app/FramePacer.h"
 #include "app/RegisterModules.h"
 #include "foundation/localization/ResourceSources.h"
@@ -72,6 +73,14 @@ std::optional<std::string> FindResource(std::string_view logicalPath,
   return std::nullopt;
 }
 
+std::optional<std::string> FindGameFile(std::string_view logicalPath, engine::ResourceKind kind,
+                                        std::initializer_list<std::string_view> extensions,
+                                        std::initializer_list<std::string_view> folders) {
+  if (auto* res = QPlugin::Update::ResManager::Existing())
+    if (auto file = res->DownloadedAssetFile(logicalPath, kind)) return file;
+  return FindResource(logicalPath, extensions, folders);
+}
+
 int RunApp(const AppOptions& o) {
   engine::sdl::SdlSystem sdl;  // SDL_Quit when the run ends, after everything below is gone
   const std::string resources = ResourcesDir();
@@ -93,7 +102,7 @@ int RunApp(const AppOptions& o) {
   bo.window.height = o.height;
   bo.window.headless = o.headless;
   bo.pictures = [resources, streaming](std::string_view path) {
-    return FindResource(path, {".png"}, {streaming, resources});
+    return FindGameFile(path, engine::ResourceKind::Picture, {".png"}, {streaming, resources});
   };
   auto backend = engine::sdl::SdlBackend::Create(bo);
   if (!backend) {
@@ -120,7 +129,7 @@ int RunApp(const AppOptions& o) {
                   (o.seedGiven ? ", seed " + std::to_string(o.seed) : ""));
 
   engine::audio::SoundService sound(backend->audio(), [resources, streaming](std::string_view p) {
-    return FindResource(p, {".ogg", ".wav"}, {streaming, resources});
+    return FindGameFile(p, engine::ResourceKind::Sound, {".ogg", ".wav"}, {streaming, resources});
   });
   TestPage page(backend->textures(), &sound);
   engine::input::InputState input;
@@ -165,7 +174,7 @@ int RunApp(const AppOptions& o) {
        .measurer = &backend->text(),
        .input = &input,
        .readAtlas = [resources, streaming](std::string_view p) -> std::optional<std::string> {
-         auto file = FindResource(p, {".atlas.json"}, {streaming, resources});
+         auto file = FindGameFile(p, engine::ResourceKind::Atlas, {".atlas.json"}, {streaming, resources});
          if (!file) return std::nullopt;
          std::ifstream in(*file, std::ios::binary);
          return std::string(std::istreambuf_iterator<char>(in), {});

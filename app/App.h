@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/AppOptions.h"
+#include "engine/io/ResourceKind.h"
 
 namespace app {
 
@@ -16,6 +17,11 @@ int RunApp(const AppOptions& options);
 // Logical path + extension → an existing file below one of the folders (searched in order),
 // or none. Paths that climb out of the folders (".." parts, absolute paths) are refused.
 std::optional<std::string> FindResource(std::string_view logicalPath,
+                                        std::initializer_list<std::string_view> extensions,
+                                        std::initializer_list<std::string_view> folders);
+
+// As FindResource, but the asset of a downloaded bundle (the hot update) comes first.
+std::optional<std::string> FindGameFile(std::string_view logicalPath, engine::ResourceKind kind,
                                         std::initializer_list<std::string_view> extensions,
                                         std::initializer_list<std::string_view> folders);
 

@@ -73,6 +73,7 @@ void UpdateManager::Init(int versionCode, bool enable) {
   std::error_code ec;
   for (const auto& [name, path] : res->DownloadedFiles()) fs::remove(path, ec);
   fs::remove_all(fs::path(DownloadDir()) / PARTIAL_DIR_NAME, ec);
+  fs::remove_all(fs::path(DownloadDir()) / ResManager::ASSETS_DIR_NAME, ec);
   res->ReadDownloadDir();
   _patchIndexLocal = PatchIndex();
 }

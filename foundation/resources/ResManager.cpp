@@ -170,6 +170,7 @@ engine::Task ResManager::ClearCachesNextFrame() {
 void ResManager::ReadDownloadDir() {
   downloadedFiles_.clear();
   cachedObjects_.clear();
+  assetFiles_.clear();
   cachedSceneBundles_.clear();
   // Running loads keep their queues (inflight*) and still answer them; new requests start anew.
   asyncLoadingQueue_.clear();
@@ -234,6 +235,37 @@ engine::AssetPtr ResManager::Load(std::string_view pathView, engine::ResourceKin
     }
   }
   return builtin_->Load(path, kind);
+}
+
+std::optional<std::string> ResManager::DownloadedAssetFile(std::string_view pathView,
+                                                           engine::ResourceKind kind) {
+  const std::string path(pathView);
+  if (auto it = assetFiles_.find(path); it != assetFiles_.end()) return it->second;
+  auto file = downloadedFiles_.find(DownloadKey(path));
+  if (file == downloadedFiles_.end()) return std::nullopt;
+  engine::AssetPtr asset = LoadFromBundle(path, file->second, kind);
+  if (!asset) return std::nullopt;
+  // Written under the bundle's own (listed, so plain) name: nothing from the archive names
+  // the file. The extension is the entry's, which picture and sound loaders may look at.
+  const fs::path dir = fs::path(FullDownloadDirOf()) / ASSETS_DIR_NAME;
+  const std::string entry = fs::path(asset->Name()).filename().string();
+  const size_t dot = entry.find('.');
+  const fs::path target = dir / (file->first + (dot == std::string::npos ? "" : entry.substr(dot)));
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const fs::path temp = target.string() + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(asset->Text().data(), static_cast<std::streamsize>(asset->Size()));
+    if (!out) {
+      engine::LogError(std::string(kTag) + "cannot write out the downloaded \"" + path + "\"");
+      return std::nullopt;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) return std::nullopt;
+  assetFiles_[path] = target.string();
+  return target.string();
 }
 
 void ResManager::LoadAsync(std::string_view pathView, engine::ResourceKind kind,

@@ -85,6 +85,11 @@ class ResManager : public engine::Component {
   // else the built-in resource, else none.
   engine::AssetPtr Load(std::string_view path,
                         engine::ResourceKind kind = engine::ResourceKind::Any);
+  // For loaders that read files (pictures, sounds, atlases): the asset of `path` from its
+  // downloaded bundle, written out once per scan under "<download folder>/.assets/", or none
+  // when no downloaded bundle holds it (the caller then takes the built-in file).
+  std::optional<std::string> DownloadedAssetFile(std::string_view path, engine::ResourceKind kind);
+  static constexpr const char* ASSETS_DIR_NAME = ".assets";
   // As Load, answered later (at once from the cache). Overlapping requests for one path share
   // one load and are answered in arrival order. Empty callbacks are skipped.
   void LoadAsync(std::string_view path, engine::ResourceKind kind, AssetCallback onDone);
@@ -162,6 +167,7 @@ class ResManager : public engine::Component {
 
   std::map<std::string, std::string> downloadedFiles_;
   std::map<std::string, engine::AssetPtr> cachedObjects_;
+  std::map<std::string, std::string> assetFiles_;  // path → file written out this scan
   std::map<std::string, engine::AssetBundlePtr> cachedSceneBundles_;
   std::map<std::string, std::shared_ptr<AssetQueue>> asyncLoadingQueue_;
   std::map<std::string, std::shared_ptr<SceneQueue>> asyncLoadingSceneQueue_;

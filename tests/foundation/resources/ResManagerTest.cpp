@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/io/AssetBundles.h"
 #include "foundation/resources/ResManager.h"
 #include "foundation/resources/UResources.h"
@@ -378,4 +380,28 @@ TEST(ResManager, ADirectoryInPlaceOfTheSettingsFileLeavesAWorkingManager) {
   EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error,
                                        "[Settings] refusing the settings file"));
   EXPECT_TRUE(std::filesystem::is_directory(box.data / "settings.txt"));
+}
+
+// Loaders that read files (pictures, sounds, atlases) get a downloaded asset written out as a
+// file with its entry's extension; without a downloaded bundle they get none and take the
+// built-in file themselves.
+TEST(ResManager, DownloadedAssetsAreWrittenOutForFileLoaders) {
+  Sandbox box;
+  box.Builtin("Atlas/Coin.png", "builtin picture");
+  EXPECT_FALSE(ResManager::Ins()->DownloadedAssetFile("Atlas/Coin", ResourceKind::Picture));
+
+  box.DownloadedBundle("Atlas_!_Coin", {{"Coin.png", "downloaded picture"}});
+  ResManager::Ins()->ReadDownloadDir();
+  auto file = ResManager::Ins()->DownloadedAssetFile("Atlas/Coin", ResourceKind::Picture);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(*file, (box.download / ".assets" / "Atlas_!_Coin.png").string());
+  std::ifstream in(*file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "downloaded picture");
+  // The written-out file is never listed as a download itself.
+  ResManager::Ins()->ReadDownloadDir();
+  EXPECT_EQ(ResManager::Ins()->DownloadedFiles().size(), 1u);
+
+  std::filesystem::remove(box.download / "Atlas_!_Coin");
+  ResManager::Ins()->ReadDownloadDir();
+  EXPECT_FALSE(ResManager::Ins()->DownloadedAssetFile("Atlas/Coin", ResourceKind::Picture));
 }
