@@ -1,9 +1,10 @@
-// Every component type of the ui module, entered into the template registry at start-up.
+// The page stack's and tips' component types, and the joins of the show effects to them.
 #include "ui/RegisterUi.h"
 
 #include "engine/template/ComponentRegistry.h"
 #include "ui/Black.h"
 #include "ui/CommonTip.h"
+#include "ui/FullScreen.h"
 #include "ui/ModTip.h"
 #include "ui/MsgTest.h"
 #include "ui/UIMod.h"
@@ -12,6 +13,8 @@
 #include "ui/WaitTip.h"
 #include "ui/list/SimpleCellView.h"
 #include "ui/list/SimpleScroller.h"
+#include "ui/tween/DialogTween.h"
+#include "ui/tween/ScreenFade.h"
 
 namespace QUI {
 
@@ -24,8 +27,12 @@ void RegisterUi() {
   engine::RegisterComponent<UI::CommonTip>();
   engine::RegisterComponent<UI::WaitTip>();
   engine::RegisterComponent<UI::Black>();
+  engine::RegisterComponent<UI::FullScreen>();
   engine::RegisterComponent<SimpleScroller>();
   engine::RegisterComponent<SimpleCellView>();
+  DialogTween::SetBackHandler(&UIStack::CloseGroupOf);
+  // The black layer picks real time itself when the game is paused, as the fade asks.
+  UI::ScreenFade::Use([](float duration, bool /*realTime*/) { UI::Black::FadeIn(duration); });
 }
 
 }  // namespace QUI

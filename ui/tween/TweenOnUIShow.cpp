@@ -5,7 +5,8 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/tween/ReversibleTween.h"
 
-void TweenOnUIShow::OnUIShow(const std::vector<std::any>&) {
+void TweenOnUIShow::OnUIShow(const QUI::UIArgs& args) {
+  QUI::UIBehaviour::OnUIShow(args);
   for (engine::ReversibleTween* t : engine::ReversibleTween::FindAll(object())) {
     t->ResetToBeginning();
     t->PlayForward();

@@ -4,14 +4,11 @@
 // It sits on the root object of a page template; the page stack calls OnUIShow.
 #pragma once
 
-#include <any>
-#include <vector>
+#include "ui/UIBehaviour.h"
 
-#include "engine/core/Component.h"
-
-class TweenOnUIShow : public engine::Component {
+class TweenOnUIShow : public QUI::UIBehaviour {
  public:
   // Defined beside the registration, so that registering the type links its file.
   ~TweenOnUIShow() override;
-  void OnUIShow(const std::vector<std::any>& args);
+  void OnUIShow(const QUI::UIArgs& args) override;
 };

@@ -8,11 +8,13 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 }
 
-void UIFadeIn::OnUIShow(const std::vector<std::any>&) {
+void UIFadeIn::OnUIShow(const QUI::UIArgs& args) {
+  QUI::UIBehaviour::OnUIShow(args);
   if (!onlyOnResume) UI::ScreenFade::FadeIn(kFadeSeconds);
 }
 
 void UIFadeIn::OnUIResume(bool fromCover) {
+  QUI::UIBehaviour::OnUIResume(fromCover);
   if (fromCover) UI::ScreenFade::FadeIn(kFadeSeconds);
 }
 

@@ -4,17 +4,14 @@
 // stack calls the handlers.
 #pragma once
 
-#include <any>
-#include <vector>
+#include "ui/UIBehaviour.h"
 
-#include "engine/core/Component.h"
-
-class UIFadeIn : public engine::Component {
+class UIFadeIn : public QUI::UIBehaviour {
  public:
   // Defined beside the registration, so that registering the type links its file.
   ~UIFadeIn() override;
   bool onlyOnResume = false;
 
-  void OnUIShow(const std::vector<std::any>& args);
-  void OnUIResume(bool fromCover);
+  void OnUIShow(const QUI::UIArgs& args) override;
+  void OnUIResume(bool fromCover) override;
 };
