@@ -104,7 +104,7 @@ TEST_F(LevelSelect, AnyRowStartsItsLevelAndEndsTheTrialSkin) {
   EXPECT_EQ(h.world.FindObjectOfType<UI::LevelBoard>(), nullptr);
   DataController* data = DataController::Ins();
   ASSERT_NE(data, nullptr);
-  ASSERT_NE(data->levelData, nullptr);
+  ASSERT_TRUE(data->levelData.has_value());
   EXPECT_EQ(data->levelData->TheLevel(), std::min(6, static_cast<int>(SquareConfig::Instance()->LevelData().size())));
 }
 

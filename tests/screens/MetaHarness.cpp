@@ -1,6 +1,9 @@
 #include "MetaHarness.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <ctime>
 
 #include "engine/ui/Canvas.h"
@@ -48,7 +51,17 @@ MetaHarness::MetaHarness() {
   setenv("TZ", "Europe/Berlin", 1);
   tzset();
   QPlugin::Localization::InstallResourceSources(world);
-  engine::ui::UISystem::Ensure(world);
+  engine::ui::UISystemOptions ui;
+  ui.textures = &textures;
+  const std::string dir = world.resourcesDir();
+  ui.readAtlas = [dir](std::string_view path) -> std::optional<std::string> {
+    std::ifstream in(std::filesystem::path(dir) / (std::string(path) + ".atlas.json"));
+    if (!in) return std::nullopt;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  engine::ui::UISystem::Install(world, ui);
   QPlugin::Localization::Localization::Init(QPlugin::Localization::LanguageEnum::en);
   LString::Load_ScriptText();
   LString::Load_UIPrefabText();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/NullTextureRegistry.h"
 #include "engine/testing/World.h"
 #include "engine/tween/WorldTweens.h"
 #include "game/GameEvents.h"
@@ -42,6 +43,7 @@ class MetaHarness {
   // The first instance of the top group's page named `name`, or none.
   engine::Object* Top(const std::string& name) const;
 
+  engine::render::NullTextureRegistry textures;
   engine::testing::World world{{.seed = 11}};
   engine::WorldTweens tweens{world};
   LocalBus bus;
