@@ -25,6 +25,7 @@ void SkinControl::OnDisable() {
 }
 
 void SkinControl::ShowSkin(int id) {
+  shown_ = id;
   if (engine::ui::Image* img = image.Get()) {
     if (auto sprite = LoadSprite("BgSkin/f_skin_" + std::to_string(id))) img->SetSprite(sprite);
   }

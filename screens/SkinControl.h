@@ -23,9 +23,12 @@ class SkinControl : public QUI::UIBehaviour {
   void OnDisable() override;
   // Shows skin `id`'s background.
   void ShowSkin(int id);
+  // The skin last asked for (-1: none).
+  int ShownSkin() const { return shown_; }
 
  private:
   int listener_ = 0;
+  int shown_ = -1;
 };
 
 }  // namespace UI

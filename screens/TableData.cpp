@@ -36,10 +36,14 @@ void TableData::Awake() {
 }
 
 void TableData::Init() {
-  skin_And_theme_data = {};
   // The built-in table is trusted: a broken one fails loudly.
   auto root = Tools::GetLocalJson(skin_unlock);
   if (!root) throw std::runtime_error("[TableData] no table \"" + skin_unlock + "\"");
+  InitFromTable(root);
+}
+
+void TableData::InitFromTable(const QPlugin::Data::Json::JTokenPtr& root) {
+  skin_And_theme_data = {};
   auto values = root->At("SkinUnlock")->At("Values");
   if (!values || !values->IsArray())
     throw std::runtime_error("[TableData] \"" + skin_unlock + "\" has no SkinUnlock.Values");

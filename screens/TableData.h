@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/json/JToken.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/common/Singleton.h"
@@ -48,6 +49,8 @@ class TableData : public Singleton<TableData> {
 
   // Reads the table and the maps again (Awake does it once).
   void Init();
+  // The same from a parsed table {"SkinUnlock": {"Values": [[id, level, skin, theme], ...]}}.
+  void InitFromTable(const QPlugin::Data::Json::JTokenPtr& root);
   // Opens every entry whose unlock level is `levelId` (reported each time, also when open).
   void UnlockSkinByLevel(int levelId);
   void UnlockThemeByLevel(int levelId);

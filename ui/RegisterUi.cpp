@@ -27,9 +27,9 @@ void RegisterUi() {
   engine::RegisterComponent<UI::CommonTip>();
   engine::RegisterComponent<UI::WaitTip>();
   engine::RegisterComponent<UI::Black>();
+  engine::RegisterComponent<UI::FullScreen>();
   engine::RegisterComponent<SimpleScroller>();
   engine::RegisterComponent<SimpleCellView>();
-  engine::RegisterComponent<UI::FullScreen>();
   DialogTween::SetBackHandler(&UIStack::CloseGroupOf);
   // The black layer picks real time itself when the game is paused, as the fade asks.
   UI::ScreenFade::Use([](float duration, bool /*realTime*/) { UI::Black::FadeIn(duration); });

@@ -17,6 +17,7 @@
 #include "game/DataController.h"
 #include "game/Services.h"
 #include "game/SquareCell.h"
+#include "foundation/common/TimeUtil.h"
 #include "game/StoreCellController.h"
 #include "screens/GameBoard.h"
 #include "screens/MainBoard.h"
@@ -75,6 +76,10 @@ Game::Game(Options o) {
   device_ = std::make_unique<GameClient::DesktopDevice>(*world_);
   UI::Services::Reset();
   if (!o.lang.empty()) QPlugin::Security::PlayerPrefsAES::SetString("lang", o.lang);
+  if (o.signedToday && QPlugin::Security::PlayerPrefsAES::GetLong("LastSignTime", 0) == 0) {
+    QPlugin::Security::PlayerPrefsAES::SetLong("LastSignTime", UI::TimeUtil::Timestamp());
+    QPlugin::Security::PlayerPrefsAES::SetInt("SignedCount", 1);
+  }
   world_->LoadScene("Scenes/Menu");
 }
 

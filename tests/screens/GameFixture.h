@@ -26,10 +26,13 @@ class Game {
     std::string lang;     // saved as the player's language before start-up (empty: none)
     // Draws through the SDL software renderer (headless) so that Shot can write pictures.
     bool draw = false;
+    // Saved as signed in today before start-up, so that the main board opens without the
+    // daily sign-in dialog over it.
+    bool signedToday = true;
   };
   explicit Game(Options options);
   explicit Game(std::string dataDir = {}, uint64_t seed = 7)
-      : Game(Options{.dataDir = std::move(dataDir), .seed = seed, .lang = {}, .draw = false}) {}
+      : Game(Options{.dataDir = std::move(dataDir), .seed = seed, .lang = {}, .draw = false, .signedToday = true}) {}
   ~Game();
 
   engine::testing::World& world() { return *world_; }
