@@ -62,13 +62,15 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
   holds_ = 0;
   liveWanted_ = false;
   ended_ = false;
+  pendingGuide_ = 0;
   InjectGuideTargets();
   if (levelLabel) levelLabel->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
   if (FloorController* floors = floorController.Get()) {
     floors->RemoveFloorsAtOnce();
     floors->GenCells();
-    floors->ShowFloors([level = _level] {
-      if (level <= 4) GuideBoard::Show(level);
+    engine::Ref<GameBoard> self(this);
+    floors->ShowFloors([self, level = _level] {
+      if (GameBoard* b = self.Get(); b && level <= 4) b->ShowGuide(level);
     });
   }
   if (SceneImage && data->GetSceneImage()) SceneImage->SetSprite(data->GetSceneImage());
@@ -90,6 +92,17 @@ void GameBoard::InjectGuideTargets() {
   TableData::Instance()->InjectGuidePosRect({{GuideStepType::Revert, rect(props->RevokeBtn)},
                                              {GuideStepType::Tips, rect(props->TipBtn)},
                                              {GuideStepType::Refresh, rect(props->RefreshBtn)}});
+}
+
+// A lesson opened over a dialog would cover the dialog's buttons: while a dialog holds the
+// level, the lesson waits for the last one to close.
+void GameBoard::ShowGuide(int level) {
+  if (holds_ > 0) {
+    pendingGuide_ = level;
+    return;
+  }
+  pendingGuide_ = 0;
+  GuideBoard::Show(level);
 }
 
 void GameBoard::StartLive() {
@@ -196,6 +209,7 @@ void GameBoard::ReleaseLevel() {
   DataController* data = DataController::Ins();
   if (!b || !data || b->holds_ == 0) return;
   if (--b->holds_ == 0 && b->liveWanted_ && !b->ended_) data->isGameStart = true;
+  if (b->holds_ == 0 && b->pendingGuide_ > 0 && !b->ended_) b->ShowGuide(b->pendingGuide_);
 }
 
 void GameBoard::EndLevel() {

@@ -17,6 +17,7 @@
 #include "game/DataController.h"
 #include "game/Services.h"
 #include "game/SquareCell.h"
+#include "screens/GuideBoard.h"
 #include "foundation/common/TimeUtil.h"
 #include "game/StoreCellController.h"
 #include "screens/GameBoard.h"
@@ -161,6 +162,12 @@ std::vector<int> Game::BarKinds() {
   return out;
 }
 
+SquareCell* Game::Guided() {
+  UI::GuideBoard* guide = UI::GuideBoard::Ins();
+  engine::ui::RectTransform* target = guide ? guide->Target() : nullptr;
+  return target ? target->object().GetComponent<SquareCell>() : nullptr;
+}
+
 SquareCell* Game::Greedy() {
   auto free = FreeTiles();
   std::map<int, int> inBar, onBoard;
@@ -192,7 +199,15 @@ bool Game::Play(SquareCell* (Game::*choose)(), int maxTaps) {
     world_->RunUntil([this] { return Data().isGameStart && Data().eliminateAreaOccupation < 7; }, 5);
     world_->Steps(3);
     if (!Data().isGameStart) return true;
-    SquareCell* c = (this->*choose)();
+    // A lesson pointing at a prop button wants it pressed.
+    UI::GuideBoard* guide = UI::GuideBoard::Ins();
+    if (engine::ui::RectTransform* target = guide ? guide->Target() : nullptr;
+        target && !target->object().GetComponent<SquareCell>()) {
+      if (!TapObject(&target->object())) return false;
+      continue;
+    }
+    SquareCell* c = Guided();
+    if (!c) c = (this->*choose)();
     if (!c) return true;
     engine::Object* hit = c->raycast ? &c->raycast->object() : &c->object();
     if (!TapObject(hit)) return false;

@@ -54,11 +54,13 @@ class Game {
   std::vector<SquareCell*> FreeTiles();
   int Kind(const SquareCell* cell);
   std::vector<int> BarKinds();
+  // The tile an open lesson points at (none without one).
+  SquareCell* Guided();
   // Finish a kind already in the bar, else the kind with most free tiles.
   SquareCell* Greedy();
   // Prefer kinds absent from the bar (so the bar fills up).
   SquareCell* Avoiding();
-  // Taps tiles chosen by `choose` while the level is live, until a dialog opens or the level
+  // Taps tiles chosen by `choose` (a lesson's tile first) while the level is live, until a dialog opens or the level
   // stops for good; false when a tap missed.
   bool Play(SquareCell* (Game::*choose)(), int maxTaps = 400);
 

@@ -6,7 +6,8 @@
 #include "game/DataController.h"
 #include "game/Services.h"
 #include "screens/GameBoard.h"
-#include "screens/MainBoard.h"
+#include "screens/LevelDialog.h"
+#include "screens/ShopDialog.h"
 
 namespace screenstest {
 namespace {
@@ -15,13 +16,8 @@ class PropButtons : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(g.ReachMainBoard());
-    ASSERT_TRUE(g.TapIn<UI::MainBoard>("Play"));
+    UI::LevelDialog::Play(6);  // a level without a lesson over the page
     ASSERT_TRUE(g.UntilLive());
-  }
-  int Logged(std::string_view fragment) {
-    int n = 0;
-    for (auto& e : g.world().log().Entries()) n += e.text.find(fragment) != std::string::npos;
-    return n;
   }
   Game g;
 };
@@ -40,7 +36,9 @@ TEST_F(PropButtons, APropWithNoneLeftOpensTheShopOnIt) {
   common.ChangeItemAmount(ItemType::Revoke, -common.GetItemAmount(ItemType::Revoke));
   ASSERT_TRUE(g.TapIn<UI::GameBoard>("RevokeBtn"));
   g.world().Step();
-  EXPECT_EQ(Logged("[ShopDialog] Show type=104"), 1);
+  UI::ShopDialog* shop = g.world().FindObjectOfType<UI::ShopDialog>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->itemType, ItemType::Revoke);
   EXPECT_EQ(common.GetItemAmount(ItemType::Revoke), 0);
 }
 

@@ -183,6 +183,15 @@ TEST_F(PropPages, TreasureBoxProgressAndReward) {
   EXPECT_EQ(Open<UI::ReceiveBoxDialog>(), nullptr);
 }
 
+TEST_F(PropPages, TheMainBoardsBoxShowsTheLevelsProgress) {
+  UI::TreasureBox* box = Open<UI::TreasureBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Progress, 0);
+  EXPECT_EQ(box->ProgressText->text(), "0/10");
+  EXPECT_TRUE(box->OFF->activeSelf());
+  EXPECT_EQ(Open<UI::ReceiveBoxDialog>(), nullptr);
+}
+
 TEST_F(PropPages, TheEighthSlotComesOnlyWithAWatchedVideoAndLastsOneLevel) {
   PlayLevel(5);
   ASSERT_TRUE(g.TapIn<UI::GameBoard>("SlotBar/Tray/Cell7"));
