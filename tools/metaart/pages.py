@@ -123,12 +123,11 @@ def level_board():
                      label("StarText", (40, 0), (300, 100), "0 / 0", 56)])
     list_view = node("List", rect((0, -140), (1000, 1500)),
                      [image(color=[1, 1, 1, 0.35], raycast=True), comp("RectMask2D"),
-                      comp("ScrollRect", content=ref("List/Content", "RectTransform"), horizontal=False, vertical=True),
+                      comp("ScrollRect", horizontal=False, vertical=True),
                       comp("SimpleScroller", cellTemplate={"$template": "UI/LevelItem"}, vertical=True,
                            cellSize=[230, 250], spacing=16, crossSpacing=14, cellsPerLine=4,
                            paddingStart=20, paddingEnd=20, paddingCross=19, extraLines=1)],
-                     [node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]},
-                           [comp("RectTransform")])])
+                     [node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]})])
     return page("LevelBoard", "LevelBoard", [
         node("Background", rect(anchor="stretch"), [image("Theme/i_skin_0")]),
         node("Ribbon", rect((0, 840), (760, 150)), [image("Atlas/Common#ribbon", sliced=True)],
@@ -256,11 +255,10 @@ def tab(name, pos, key, on):
 
 def scroller(name, kind, active):
     return node(name, rect((0, -90), (900, 1200)),
-                [comp("RectMask2D"), comp("ScrollRect", content=ref("Panel/%s/Content" % name, "RectTransform"), horizontal=True, vertical=False),
+                [comp("RectMask2D"), comp("ScrollRect", horizontal=True, vertical=False),
                  comp("SimpleScroller", cellTemplate={"$template": "UI/%sGrid" % kind}, vertical=False,
                       cellSize=[900, 1200], snapToPages=True)],
-                [node("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
-                      [comp("RectTransform")])], active)
+                [node("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]}), ], active)
 
 
 def theme_dialog():
