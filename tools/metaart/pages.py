@@ -189,17 +189,16 @@ def spin_dialog():
     for i in range(6):
         a = math.radians(30 + 60 * i)
         x, y = -math.sin(a) * 205, math.cos(a) * 205
-        prizes.append(node("Prize%d" % i, rect((round(x), round(y)), (150, 170)), [], [
-            node("Icon", rect((0, 20), (110, 110)), [image("Atlas/Item#i_item_101")]),
-            label("Amount", (0, -58), (150, 56), "x0", 44, NAVY)]))
+        # Icons only: the wheel turns, and turned labels do not read well.
+        prizes.append(node("Prize%d" % i, rect((round(x), round(y)), (150, 150)), [], [
+            node("Icon", rect((0, 0), (120, 120)), [image("Atlas/Item#i_item_101")])]))
     wheel = node("Wheel", rect((0, 110), (640, 640)), [image("Atlas/Meta#wheel")], prizes)
     body = [wheel,
             node("Pointer", rect((0, 110 + 320 + 20), (90, 120)), [image("Atlas/Meta#pointer")]),
             label("Count", (0, -300), (820, 80), "", 48, NAVY),
             button("Spin", (0, -460), (440, 150), "Atlas/Common#button_primary", "UI_SPINDIALOG_SPIN", "SpinDialog", "OnAdClick", icon="Atlas/Common#video")]
     fields = {"btn": obj("Panel/Spin"), "bg": obj("Panel/Wheel"), "spinCountText": ref("Panel/Count", "Text"),
-              "prizeIcons": [ref("Panel/Wheel/Prize%d/Icon" % i, "Image") for i in range(6)],
-              "prizeTexts": [ref("Panel/Wheel/Prize%d/Amount" % i, "Text") for i in range(6)]}
+              "prizeIcons": [ref("Panel/Wheel/Prize%d/Icon" % i, "Image") for i in range(6)]}
     return page("SpinDialog", "SpinDialog", panel((900, 1300), "UI_SPINDIALOG_TITLE", body, "SpinDialog"), fields)
 
 
