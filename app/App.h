@@ -14,6 +14,9 @@ namespace app {
 // Returns the process exit code: 0 done, 1 the backend could not start, 2 bad input.
 int RunApp(const AppOptions& options);
 
+// The built-in resources folder: $TRISTACK_RESOURCES, else the one the build names.
+std::string ResourcesDir();
+
 // Logical path + extension → an existing file below one of the folders (searched in order),
 // or none. Paths that climb out of the folders (".." parts, absolute paths) are refused.
 std::optional<std::string> FindResource(std::string_view logicalPath,

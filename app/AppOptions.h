@@ -24,6 +24,10 @@ struct AppOptions {
   std::string scene;  // game scene to play instead of the test page ("Scenes/GameTest")
   int level = 1;      // the scene's level, from 1
   bool help = false;
+  // Set by the executable, not the command line: once the game is torn down and saved, the
+  // process ends at once, leaving the window, renderer and sound device to the system
+  // (closing the sound device waits for its thread to drain two buffers, ~70 ms).
+  bool exitWhenDone = false;
 };
 
 struct ParseResult {

@@ -34,6 +34,8 @@ class ScenePlay {
   ScenePlay& operator=(const ScenePlay&) = delete;
 
   int level() const { return level_; }
+  // Starts the current level again from its first frame (the floors fly in anew).
+  bool RestartLevel() { return StartLevel(level_); }
   bool live() const;
   // Tiles still to clear on the board, and tiles waiting in the slot bar.
   int tilesOnBoard() const;

@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
-  return app::RunApp(*parsed.options);  // RunApp shuts SDL down before returning
+  parsed.options->exitWhenDone = true;
+  return app::RunApp(*parsed.options);
 }

@@ -67,7 +67,9 @@ std::vector<std::string> BuiltinDataCheck::Run(engine::World& world) {
       return;
     }
     const auto& first = atlas->sprites().front();
-    if (first->texture == engine::render::kNoTexture)
+    // Waits for a picture still being read: the check is of its pixels, not its header.
+    if (first->texture == engine::render::kNoTexture || !ui->textures() ||
+        !ui->textures()->Readable(first->texture))
       problems.push_back(std::string("built-in ") + what + " " +
                          FileOf(world, first->texturePath, engine::ResourceKind::Picture) +
                          " cannot be read");
@@ -76,13 +78,23 @@ std::vector<std::string> BuiltinDataCheck::Run(engine::World& world) {
   // every skin: each sheet loaded stays in memory, and the others load when chosen. A saved
   // index without a picture set is saved data, not a broken build (the level start says so).
   const std::string skin = "Atlas/SquareSprite_" + std::to_string(DataController::SavedSquareIndex());
+  const std::string background = "Theme/i_skin_" + std::to_string(DataController::SavedSceneIndex());
+  // Asked for together first, big pictures are read side by side; each check below waits
+  // for its own.
+  if (resources.Exists(skin, engine::ResourceKind::Atlas)) ui->sprites().LoadAtlas(skin);
+  if (resources.Exists("Atlas/GameUI", engine::ResourceKind::Atlas))
+    ui->sprites().LoadAtlas("Atlas/GameUI");
+  if (resources.Exists(background, engine::ResourceKind::Picture)) ui->sprites().Load(background);
   if (resources.Exists(skin, engine::ResourceKind::Atlas)) checkAtlas(skin, "tile picture");
   if (!resources.Exists("Atlas/SquareSprite_0", engine::ResourceKind::Atlas))
     problems.push_back("built-in tile pictures \"Atlas/SquareSprite_0\" are missing");
   if (resources.Exists("Atlas/GameUI", engine::ResourceKind::Atlas))
     checkAtlas("Atlas/GameUI", "game picture");
-  const std::string background = "Theme/i_skin_" + std::to_string(DataController::SavedSceneIndex());
-  if (resources.Exists(background, engine::ResourceKind::Picture) && !ui->sprites().Load(background))
+  auto readable = [&](const engine::ui::SpritePtr& s) {
+    return s && (!ui->textures() || ui->textures()->Readable(s->texture));
+  };
+  if (resources.Exists(background, engine::ResourceKind::Picture) &&
+      !readable(ui->sprites().Load(background)))
     problems.push_back("built-in background picture " +
                        FileOf(world, background, engine::ResourceKind::Picture) + " cannot be read");
   return problems;

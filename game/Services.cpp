@@ -108,6 +108,9 @@ void Services::LoadServices() {
 }
 
 void Services::SaveServices() {
+  // Services never made hold nothing new: making them only to save would read and parse
+  // the level table for nothing (at quit, too).
+  if (!TheRegistry().made) return;
   for (IService* s : Made().saveList) s->Save();
 }
 

@@ -17,6 +17,7 @@
 #include "game/FloorMaker.h"
 #include "game/GameTestBoard.h"
 #include "game/RegisterGame.h"
+#include "ui/RegisterUiEffects.h"
 #include "game/SquareCell.h"
 #include "game/SquareConfig.h"
 
@@ -30,6 +31,7 @@ struct Scene {
   int largest = 0;
 
   Scene() {
+    QUI::RegisterUiEffects();  // the scene's frame opens with a curtain
     RegisterGame();
     engine::ui::UISystemOptions ui;
     ui.textures = &textures;

@@ -1,6 +1,6 @@
 // Software-renderer frame time at 1080 × 1920: a full-screen background, 300 tiles of
 // 120 × 110 and 20 texts, as the in-game page draws them. Variants show what each part costs
-// and what pre-scaling saves.
+// and what pre-scaling saves; the Direct ones write the target's pixels as the backend does.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -85,12 +85,16 @@ struct Setup {
     return list;
   }
 
-  void Run(benchmark::State& state, const render::DrawList& list) {
+  // `direct`: rectangles and unscaled pictures written to the target's pixels, as the
+  // backend draws a software target; otherwise everything through the SDL renderer.
+  void Run(benchmark::State& state, const render::DrawList& list, bool direct = false) {
+    const sdl::SdlRenderer::Target target{*window->SoftwarePixels(), {0, 0, kW, kH}};
+    auto draw = [&] { direct ? renderer.Draw(list, target) : renderer.Draw(list); };
     window->Clear({0, 0, 0, 1});
-    renderer.Draw(list);  // warm the caches (pre-scaled copies, text blocks)
+    draw();  // warm the caches (pre-scaled copies, text blocks)
     for (auto _ : state) {
       window->Clear({0, 0, 0, 1});
-      renderer.Draw(list);
+      draw();
       textures.EndFrame();
       text.EndFrame();
     }
@@ -108,6 +112,14 @@ Setup& Shared() {
 void BM_FullFrame(benchmark::State& state) {
   Setup& s = Shared();
   s.Run(state, s.Frame(true, 300, 20, false));
+}
+void BM_FullFrameDirect(benchmark::State& state) {
+  Setup& s = Shared();
+  s.Run(state, s.Frame(true, 300, 20, false), true);
+}
+void BM_TilesOnlyDirect(benchmark::State& state) {
+  Setup& s = Shared();
+  s.Run(state, s.Frame(false, 300, 0, false), true);
 }
 void BM_ClearOnly(benchmark::State& state) {
   Setup& s = Shared();
@@ -166,6 +178,8 @@ void BM_TilesScaledBlit(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullFrameDirect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TilesOnlyDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TilesOnly)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,18 @@
 // The game's start and its dialogs:
 // - process start to the main board's first frame: the executable started headless at the
-//   reference size on an empty data folder, until the first frame that drew the main board
-//   (--until-main-board), beside starting /bin/true (a process start and nothing else);
+//   reference size on an empty data folder, until it reports the first frame that drew the
+//   main board (--until-main-board; the screenshot and the exit after it are not counted),
+//   beside starting /bin/true (a process start and nothing else);
 // - a dialog opened over the main board: the frames from the Show call until the dialog is in
 //   the drawn list (the frame after the call is "on time": 0 frames late), with the time of
 //   that frame; beside copying one 1080 × 1920 screen buffer.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -43,22 +46,42 @@ extern char** environ;
 
 namespace {
 
-double RunProcess(const std::vector<std::string>& args) {
+// Seconds from spawning `args` until its standard output holds `marker` (empty: until it
+// exits); -1 when it failed or never printed it.
+double RunProcess(const std::vector<std::string>& args, const std::string& marker = {}) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return -1;
+  }
+  std::string seen;
+  double at = marker.empty() ? 0 : -1;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+    seen.append(buf, static_cast<size_t>(n));
+    if (at < 0 && seen.find(marker) != std::string::npos)
+      at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (marker.empty()) at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return at;
 }
 
 void BM_ProcessStartToMainBoard(benchmark::State& state) {
@@ -67,7 +90,8 @@ void BM_ProcessStartToMainBoard(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(dir);
     const double s = RunProcess({TRISTACK_APP, "--headless", "--size", "1080x1920", "--until-main-board",
-                                 "--data-dir", dir.string(), "--screenshot", (dir / "shot.png").string()});
+                                 "--data-dir", dir.string(), "--screenshot", (dir / "shot.png").string()},
+                                "tristack: main board drawn");
     if (s < 0) {
       state.SkipWithError("the game did not reach its main board");
       break;

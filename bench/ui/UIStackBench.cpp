@@ -4,6 +4,8 @@
 // 1080 × 1920 screen buffer.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -23,6 +25,7 @@
 #include "game/RegisterGame.h"
 #include "game/SquareConfig.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiEffects.h"
 #include "ui/UIMod.h"
 
 namespace {
@@ -73,6 +76,7 @@ struct Scene {
     };
     engine::ui::UISystem::Install(world, ui);
     QUI::RegisterUi();
+    QUI::RegisterUiEffects();
     RegisterGame();
     extra["UI/BenchDialog"] = DialogTemplate();
     engine::TemplateLibrary::Of(world).SetSource(
@@ -85,6 +89,10 @@ struct Scene {
         });
     world.LoadScene("Scenes/GameTest");
     auto* board = world.FindObjectOfType<GameTestBoard>();
+    if (!board) {
+      for (const auto& e : world.log().Entries()) fprintf(stderr, "%s\n", e.text.c_str());
+      std::abort();
+    }
     const auto& levels = SquareConfig::Instance()->LevelData();
     int largest = 0;
     for (size_t i = 0; i < levels.size(); ++i)
@@ -115,7 +123,15 @@ void OpenAndClose(benchmark::State& state, bool destroy) {
   s.root->Overlay(names);  // warms the template cache (and, pooled, the pool)
   s.root->Back(destroy);
   size_t objects = 0;
-  for (auto& item : s.root->Overlay(names)->Items) objects += CountObjects(*item.Instance.Get());
+  QUI::UIGroupPtr first = s.root->Overlay(names);
+  if (!first) {
+    std::string why = "the dialog did not open";
+    for (const auto& e : s.world.log().Entries())
+      if (e.level >= engine::LogLevel::Warning) why += "; " + e.text;
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  for (auto& item : first->Items) objects += CountObjects(*item.Instance.Get());
   s.root->Back(destroy);
   for (auto _ : state) {
     s.root->Overlay(names);

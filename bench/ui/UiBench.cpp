@@ -50,7 +50,20 @@ struct Board {
   }
 };
 
+// A change noted before each pass: the whole tree laid out and collected again.
 void BM_LayoutAndDraw(benchmark::State& state) {
+  Board b;
+  UISystem& ui = *UISystem::Of(b.world);
+  for (auto _ : state) {
+    b.world.NoteChange();
+    ui.Layout();
+    benchmark::DoNotOptimize(ui.Draw().Size());
+  }
+}
+BENCHMARK(BM_LayoutAndDraw)->Unit(benchmark::kMicrosecond);
+
+// Nothing changed since the last pass: the kept layout and list.
+void BM_LayoutAndDrawNothingChanged(benchmark::State& state) {
   Board b;
   UISystem& ui = *UISystem::Of(b.world);
   for (auto _ : state) {
@@ -58,7 +71,7 @@ void BM_LayoutAndDraw(benchmark::State& state) {
     benchmark::DoNotOptimize(ui.Draw().Size());
   }
 }
-BENCHMARK(BM_LayoutAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutAndDrawNothingChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest(benchmark::State& state) {
   Board b;

@@ -30,9 +30,14 @@ const std::string& Component::name() const {
   return object_->name();
 }
 
+void Component::NoteChange() const {
+  if (object_) object_->NoteChange();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (object_) object_->NoteChange();
   if (destroyed_ || !object_ || !awoken_ || !object_->activeInHierarchy()) return;
   if (enabled && !enabledCalled_)
     world().EnableComponent(this);

@@ -31,6 +31,9 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   Object& object() const { return *object_; }
+  // Tells the World that something drawn from this component changed (see
+  // World::changeCount); nothing before the component is attached.
+  void NoteChange() const;
   World& world() const;
   const std::string& name() const;  // the object's name
 

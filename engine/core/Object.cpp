@@ -17,7 +17,9 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
 }
 }  // namespace
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+Object::Object(World& world, std::string name)
+    : changes_(&world.changes_), world_(&world), name_(std::move(name)) {
+  NoteChange();
   handle_ = HandleTable::Instance().Allocate(this);
 }
 
@@ -28,6 +30,7 @@ Object::~Object() = default;
 void Object::SetActive(bool active) {
   if (destroyed_ || activeSelf_ == active) return;
   activeSelf_ = active;
+  NoteChange();
   RefreshActivity();
 }
 
@@ -53,6 +56,7 @@ bool Object::SetLayer(int layer) {
     return false;
   }
   layer_ = layer;
+  NoteChange();
   return true;
 }
 
@@ -90,6 +94,7 @@ int Object::sceneId() const {
 bool Object::SetParent(Object* parent, bool worldPositionStays) {
   if (destroyed_) return false;
   if (parent == parent_) return true;
+  NoteChange();
   if (parent && (parent->destroyed_ || parent->world_ != world_)) {
     LogError("[Engine] Can't move '" + name_ +
              "' under a destroyed object or one of another world");
@@ -136,6 +141,7 @@ int Object::GetSiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
   if (destroyed_) return;
+  NoteChange();
   size_t at = index < 0 ? 0 : static_cast<size_t>(index);
   if (parent_) {
     auto& list = parent_->children_;
@@ -247,6 +253,7 @@ Component* Object::AttachComponent(std::unique_ptr<Component> component) {
   }
   Component* c = component.get();
   c->object_ = this;
+  NoteChange();
   components_.push_back(std::move(component));
   world_->RegisterComponent(c);
   return c->destroyed_ ? nullptr : c;

@@ -71,11 +71,13 @@ class Object {
   void SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     ++placementVersion_;
+    NoteChange();
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) {
     localRotation_ = q;
     ++placementVersion_;
+    NoteChange();
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
@@ -83,6 +85,7 @@ class Object {
   void SetLocalScale(Vector3 s) {
     localScale_ = s;
     ++placementVersion_;
+    NoteChange();
   }
 
   Vector3 position() const;
@@ -100,6 +103,8 @@ class Object {
   Vector3 InverseTransformVector(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const;  // rotation only
   Vector3 InverseTransformDirection(Vector3 world) const;
+  // Tells the World that something drawn from this object changed (see World::changeCount).
+  void NoteChange() { ++*changes_; }
   // Bumped on every placement change of this object (not of its ancestors).
   uint64_t placementVersion() const { return placementVersion_; }
 
@@ -134,6 +139,7 @@ class Object {
   friend class World;
   friend class Component;
   Object(World& world, std::string name);
+  uint64_t* changes_;  // the World's change count
 
   template <typename Fn>
   void VisitDepthFirst(bool includeInactive, Fn&& fn) const;

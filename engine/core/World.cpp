@@ -493,6 +493,7 @@ void World::DestroyNow(Object* o) {
     objects.push_back(const_cast<Object*>(&x));
     return true;
   });
+  NoteChange();
   for (Object* x : objects) x->destroyed_ = true;
   std::vector<Component*> comps;
   for (Object* x : objects)
@@ -529,6 +530,7 @@ void World::RetireObjectHandles(Object* o) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+  NoteChange();
   c->destroyed_ = true;
   listsDirty_ = true;
   if (c->enabledCalled_) DisableComponent(c);

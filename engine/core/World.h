@@ -183,7 +183,14 @@ class World {
   const std::string& dataDir() const { return dataDir_; }
   const std::string& streamingAssetsDir() const { return streamingAssetsDir_; }
 
+  // Counts changes to what is drawn: placements, activity, hierarchy, components, and the
+  // UI model's rectangles, graphics and texts. Equal counts: nothing drawn has changed, so
+  // the UI pass can keep its last layout and draw list.
+  uint64_t changeCount() const { return changes_; }
+  void NoteChange() { ++changes_; }
+
  private:
+  uint64_t changes_ = 0;
   friend class Object;
   friend class Component;
   friend class TaskScheduler;

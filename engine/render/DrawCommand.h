@@ -50,6 +50,7 @@ struct QuadCommand {
 
   // The rectangle when the corners form an unrotated, unmirrored one.
   std::optional<Rect> AsRect() const;
+  friend bool operator==(const QuadCommand&, const QuadCommand&) = default;
 };
 
 // Where text sits in its box; the numbering follows the usual nine-way anchor.
@@ -77,6 +78,7 @@ struct TextCommand {
   bool wrap = true;       // break lines that are wider than the box
   float lineSpacing = 1;  // multiple of the font's line height
   std::optional<Rect> clip;
+  friend bool operator==(const TextCommand&, const TextCommand&) = default;
 };
 
 struct MeshCommand {
@@ -87,6 +89,7 @@ struct MeshCommand {
   TextureId texture = kNoTexture;
   DrawMode mode = DrawMode::Default;
   std::optional<Rect> clip;
+  friend bool operator==(const MeshCommand&, const MeshCommand&) = default;
 };
 
 using DrawCommand = std::variant<QuadCommand, TextCommand, MeshCommand>;

@@ -2,8 +2,11 @@
 #include "engine/render/PixelOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <utility>
 
 namespace engine::render {
 namespace {
@@ -45,41 +48,73 @@ PixelBuffer Resample(const PixelBuffer& src, int dw, int dh) {
   if (dw <= 0 || dh <= 0 || src.width <= 0 || src.height <= 0 ||
       src.rgba.size() < static_cast<size_t>(src.width) * src.height * 4)
     return out;
-  const int sw = src.width, sh = src.height;
-  std::vector<float> pre(static_cast<size_t>(sw) * sh * 4);
-  for (size_t p = 0; p < static_cast<size_t>(sw) * sh; ++p) {
-    float a = src.rgba[p * 4 + 3] / 255.f;
-    pre[p * 4 + 0] = src.rgba[p * 4 + 0] / 255.f * a;
-    pre[p * 4 + 1] = src.rgba[p * 4 + 1] / 255.f * a;
-    pre[p * 4 + 2] = src.rgba[p * 4 + 2] / 255.f * a;
-    pre[p * 4 + 3] = a;
+  const int sw = src.width;
+  // Byte / 255 looked up: the same floats as dividing, without a division per channel.
+  static const auto unit = [] {
+    std::array<float, 256> u{};
+    for (int i = 0; i < 256; ++i) u[i] = static_cast<float>(i) / 255.f;
+    return u;
+  }();
+  // The horizontal taps laid out flat: those of output column x are [first[x], first[x + 1]).
+  const auto wxNested = Weights(sw, dw);
+  std::vector<int> first(static_cast<size_t>(dw) + 1, 0);
+  std::vector<Tap> wx;
+  for (int x = 0; x < dw; ++x) {
+    wx.insert(wx.end(), wxNested[x].begin(), wxNested[x].end());
+    first[x + 1] = static_cast<int>(wx.size());
   }
-  const auto wx = Weights(sw, dw);
-  const auto wy = Weights(sh, dh);
-  std::vector<float> mid(static_cast<size_t>(dw) * sh * 4, 0.f);
-  for (int y = 0; y < sh; ++y)
-    for (int x = 0; x < dw; ++x)
-      for (const Tap& t : wx[x])
-        for (int c = 0; c < 4; ++c)
-          mid[(static_cast<size_t>(y) * dw + x) * 4 + c] +=
-              pre[(static_cast<size_t>(y) * sw + t.index) * 4 + c] * t.weight;
+  const auto wy = Weights(src.height, dh);
+  size_t window = 2;
+  for (const auto& taps : wy) window = std::max(window, taps.size() + 1);
+  // Source rows premultiplied and resampled across, made once each as the output rows reach
+  // them: a few rows in memory instead of whole float copies of the picture.
+  std::vector<float> pre(static_cast<size_t>(sw) * 4);
+  std::deque<std::pair<int, std::vector<float>>> rows;
+  auto across = [&](int sy) -> const float* {
+    for (auto& [index, row] : rows)
+      if (index == sy) return row.data();
+    if (rows.size() >= window) rows.pop_front();
+    const uint8_t* line = &src.rgba[static_cast<size_t>(sy) * sw * 4];
+    for (int x = 0; x < sw; ++x) {
+      const uint8_t* p = line + static_cast<size_t>(x) * 4;
+      const float a = unit[p[3]];
+      float* q = &pre[static_cast<size_t>(x) * 4];
+      q[0] = unit[p[0]] * a, q[1] = unit[p[1]] * a, q[2] = unit[p[2]] * a, q[3] = a;
+    }
+    std::vector<float> row(static_cast<size_t>(dw) * 4, 0.f);
+    for (int x = 0; x < dw; ++x) {
+      float* r = &row[static_cast<size_t>(x) * 4];
+      for (int t = first[x]; t < first[x + 1]; ++t) {
+        const float* q = &pre[static_cast<size_t>(wx[t].index) * 4];
+        const float w = wx[t].weight;
+        for (int c = 0; c < 4; ++c) r[c] += q[c] * w;
+      }
+    }
+    rows.emplace_back(sy, std::move(row));
+    return rows.back().second.data();
+  };
   out.width = dw;
   out.height = dh;
   out.rgba.resize(static_cast<size_t>(dw) * dh * 4);
-  for (int y = 0; y < dh; ++y)
+  std::vector<float> acc(static_cast<size_t>(dw) * 4);
+  for (int y = 0; y < dh; ++y) {
+    std::fill(acc.begin(), acc.end(), 0.f);
+    // Each output value sums its taps in order, as one pass over the taps would.
+    for (const Tap& t : wy[y]) {
+      const float* r = across(t.index);
+      for (size_t i = 0; i < acc.size(); ++i) acc[i] += r[i] * t.weight;
+    }
     for (int x = 0; x < dw; ++x) {
-      float acc[4] = {0, 0, 0, 0};
-      for (const Tap& t : wy[y])
-        for (int c = 0; c < 4; ++c)
-          acc[c] += mid[(static_cast<size_t>(t.index) * dw + x) * 4 + c] * t.weight;
+      const float* v4 = &acc[static_cast<size_t>(x) * 4];
       uint8_t* d = &out.rgba[(static_cast<size_t>(y) * dw + x) * 4];
-      float a = std::clamp(acc[3], 0.f, 1.f);
+      float a = std::clamp(v4[3], 0.f, 1.f);
       for (int c = 0; c < 3; ++c) {
-        float v = a > 0 ? acc[c] / a : 0.f;
+        float v = a > 0 ? v4[c] / a : 0.f;
         d[c] = static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
       }
       d[3] = static_cast<uint8_t>(a * 255.f + 0.5f);
     }
+  }
   return out;
 }
 

@@ -23,6 +23,9 @@ class TextureRegistry {
                            std::span<const uint8_t> rgba) = 0;
   // Pixel size of a known picture.
   virtual std::optional<Size> SizeOf(TextureId id) const = 0;
+  // Whether a known picture has pixels to draw: a picture still being read is waited for,
+  // and one that could not be read after all is not.
+  virtual bool Readable(TextureId id) { return id != kNoTexture && SizeOf(id).has_value(); }
 };
 
 }  // namespace engine::render

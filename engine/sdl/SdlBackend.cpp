@@ -19,6 +19,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& o) {
   b->input_ = std::make_unique<SdlInput>();
   if (o.sound) b->audio_ = SdlAudio::Open(b->window_->headless());
   if (!b->audio_) b->audio_ = std::make_unique<audio::NullAudioBackend>();
+  b->damage_ = std::make_unique<render::FrameDamage>([t = b->text_.get()](
+                                                         const render::TextCommand& c) {
+    auto block = t->Render(c);
+    return block ? render::PixelRect{block->x, block->y, block->w, block->h} : render::PixelRect{};
+  });
   return b;
 }
 
@@ -44,12 +49,27 @@ PollResult SdlBackend::PollInput(input::InputState& state) {
 }
 
 void SdlBackend::Render(const render::DrawList& list, const render::Color& background) {
+  const render::Size out = window_->OutputSize();
+  const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
+  const std::optional<render::ArgbTarget> pixels = window_->SoftwarePixels();
+  SdlRenderer::Target target{pixels.value_or(render::ArgbTarget{}), {0, 0, w, h}};
+  const bool keepsPicture = pixels.has_value();
+  if (keepsPicture && havePrevious_ && previousSize_ == out &&
+      previousBackground_ == background && previousGeneration_ == textures_->generation()) {
+    // What changed, what was drawn with a stand-in look last time, and every scaled picture
+    // reaching into that, whole.
+    render::PixelRect changed = damage_->Changed(previous_, list, w, h);
+    for (const render::PixelRect& r : renderer_->Approximated()) changed = changed.Union(r);
+    target.region = damage_->Grow(list, changed, w, h,
+                                  [&](const render::DrawCommand& c) {
+                                    return renderer_->CutsExactly(c);
+                                  });
+  }
   // A first command that covers the whole target with opaque pixels makes the clear
   // redundant (a millisecond at 1080 × 1920 in the software renderer).
   bool covered = false;
   if (!list.Empty()) {
     if (auto* q = std::get_if<render::QuadCommand>(&list.Commands().front())) {
-      const render::Size out = window_->OutputSize();
       auto r = q->AsRect();
       covered = r && !q->clip && r->x <= 0 && r->y <= 0 && r->Right() >= out.width &&
                 r->Bottom() >= out.height && q->color.a >= 1 && q->uv.width > 0 &&
@@ -59,8 +79,21 @@ void SdlBackend::Render(const render::DrawList& list, const render::Color& backg
                 (q->texture == render::kNoTexture || textures_->IsOpaque(q->texture));
     }
   }
-  if (!covered) window_->Clear(background);
-  renderer_->Draw(list);
+  if (!target.region.Empty()) {
+    if (target.region == render::PixelRect{0, 0, w, h} && !keepsPicture) {
+      if (!covered) window_->Clear(background);
+    } else if (!covered) {
+      renderer_->Fill(target.region, background, target);
+    }
+  }
+  renderer_->Draw(list, target);
+  if (keepsPicture) {
+    previous_ = list;
+    havePrevious_ = true;
+    previousBackground_ = background;
+    previousSize_ = out;
+    previousGeneration_ = textures_->generation();
+  }
 }
 
 void SdlBackend::EndFrame() {

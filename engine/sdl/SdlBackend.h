@@ -9,6 +9,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/InputState.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/sdl/SdlInput.h"
@@ -46,8 +47,12 @@ class SdlBackend {
 
   // Reads the pending events into `state` (after state.BeginFrame()).
   PollResult PollInput(input::InputState& state);
-  // Clears to `background` and draws the list.
+  // Clears to `background` and draws the list. On a target that keeps its picture (the
+  // software renderer) only the region where the list differs from the last one is drawn
+  // again, and a list that draws the same picture draws nothing.
   void Render(const render::DrawList& list, const render::Color& background);
+  // The next Render draws the whole target.
+  void Invalidate() { havePrevious_ = false; }
   const SdlRenderer::Stats& LastStats() const { return renderer_->LastStats(); }
   // The frame just rendered, as PNG; call before Present.
   bool Screenshot(const std::string& path) const { return window_->SaveScreenshot(path); }
@@ -68,6 +73,13 @@ class SdlBackend {
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<audio::AudioBackend> audio_;
+  std::unique_ptr<render::FrameDamage> damage_;
+  // What the target shows: the list drawn last, on which background, size and pictures.
+  render::DrawList previous_;
+  bool havePrevious_ = false;
+  render::Color previousBackground_;
+  render::Size previousSize_;
+  uint64_t previousGeneration_ = 0;
 };
 
 }  // namespace engine::sdl

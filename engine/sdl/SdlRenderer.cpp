@@ -63,9 +63,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText&
 // ============================================================================================
 
 void SdlRenderer::Draw(const render::DrawList& list) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Draw(list, Target{{}, {0, 0, w, h}});
+}
+
+void SdlRenderer::Draw(const render::DrawList& list, const Target& target) {
   stats_ = {};
-  clipOn_ = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  approximated_.clear();
+  target_ = target;
+  direct_ = target.direct.pixels != nullptr;
+  if (direct_)
+    target_.region = target_.region.Intersect({0, 0, target.direct.width, target.direct.height});
+  stats_.redrawnPixels = target_.region.Area();
+  sdlClipValid_ = false;
+  lastClipKnown_ = false;
+  if (target_.region.Empty()) return;
+  // Whatever was queued before (a clear) lands before the first direct write.
+  if (direct_) SDL_RenderFlush(renderer_);
+  sdlPending_ = false;
   for (const render::DrawCommand& cmd : list.Commands()) {
     std::visit(
         [&](const auto& c) {
@@ -84,21 +100,72 @@ void SdlRenderer::Draw(const render::DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::Fill(const render::PixelRect& r, const render::Color& color,
+                       const Target& target) {
+  const SDL_Color c = ToSdl(color);
+  const render::PixelRect area = r.Intersect(target.region);
+  if (area.Empty()) return;
+  if (target.direct.pixels) {
+    render::ArgbTarget t = target.direct;
+    render::FillArgb(t, area.Intersect({0, 0, t.width, t.height}),
+                     0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+    return;
+  }
+  SDL_Rect sr{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(renderer_, &sr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::CutsExactly(const render::DrawCommand& command) {
+  if (std::holds_alternative<render::TextCommand>(command)) return true;
+  if (std::holds_alternative<render::MeshCommand>(command)) return false;
+  const auto& q = std::get<render::QuadCommand>(command);
+  if (q.mode == DrawMode::HoleMask) return true;
+  std::optional<render::Rect> rect = q.AsRect();
+  if (!rect) return false;
+  if (q.texture == render::kNoTexture) return true;
+  if (q.uv.width < 0 || q.uv.height < 0) return false;
+  const SDL_Color c = ToSdl(q.color);
+  SDL_Rect dst = PixelRect(*rect);
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  const uint32_t tint = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  return textures_.Exact(q.texture, q.uv, dst.w, dst.h, q.mode == DrawMode::Grey, tint)
+      .has_value();
+}
+
 bool SdlRenderer::ApplyClip(const std::optional<render::Rect>& clip) {
-  if (!clip) {
-    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
-    clipOn_ = false;
-    return true;
+  if (lastClipKnown_ && clip == lastClip_) return !clipPx_.Empty();
+  lastClipKnown_ = true;
+  lastClip_ = clip;
+  clipPx_ = target_.region;
+  if (clip) {
+    SDL_Rect r = PixelRect(*clip);
+    clipPx_ = clipPx_.Intersect({r.x, r.y, r.w, r.h});
   }
-  SDL_Rect r = PixelRect(*clip);
-  // SDL reads an empty clip rectangle as "no clipping": skip instead.
-  if (r.w <= 0 || r.h <= 0) return false;
-  if (!clipOn_ || !(clip_ == *clip)) {
-    SDL_RenderSetClipRect(renderer_, &r);
-    clipOn_ = true;
-    clip_ = *clip;
-  }
-  return true;
+  sdlClipValid_ = false;
+  return !clipPx_.Empty();
+}
+
+void SdlRenderer::SyncSdlClip() {
+  sdlPending_ = true;
+  if (sdlClipValid_ && sdlClip_ == clipPx_) return;
+  SDL_Rect r{clipPx_.x, clipPx_.y, clipPx_.w, clipPx_.h};
+  SDL_RenderSetClipRect(renderer_, &r);
+  sdlClip_ = clipPx_;
+  sdlClipValid_ = true;
+}
+
+void SdlRenderer::Approximated(const SDL_Rect& r) {
+  approximated_.push_back(
+      render::PixelRect{r.x - 1, r.y - 1, r.w + 2, r.h + 2}.Intersect(clipPx_));
+}
+
+void SdlRenderer::BeforeDirect() {
+  if (sdlPending_) SDL_RenderFlush(renderer_);
+  sdlPending_ = false;
 }
 
 // ============================================================================================
@@ -128,7 +195,18 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
   std::optional<render::Rect> rect = q.AsRect();
   const bool mirrored = q.uv.width < 0 || q.uv.height < 0;
   if (q.texture == render::kNoTexture) {
-    SDL_SetRenderDrawBlendMode(renderer_, BlendFor(q.mode));
+    const uint8_t alpha = q.mode == DrawMode::SpriteOpaque ? 255 : c.a;
+    if (rect && direct_) {
+      SDL_Rect r = PixelRect(*rect);
+      BeforeDirect();
+      render::FillArgb(target_.direct, clipPx_.Intersect({r.x, r.y, r.w, r.h}),
+                       (uint32_t{alpha} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+      ++stats_.fills;
+      return;
+    }
+    SyncSdlClip();
+    // An opaque colour is written as is: blending it would give the same pixels, slowly.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : BlendFor(q.mode));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, q.mode == DrawMode::SpriteOpaque ? 255 : c.a);
     if (rect) {
       SDL_Rect r = PixelRect(*rect);
@@ -169,17 +247,37 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
       ++stats_.skipped;
       return;
     }
-    if (auto src = textures_.Exact(q.texture, q.uv, dst.w, dst.h, grey)) {
+    // The colour's tint is baked into the copy, which then draws unmodulated.
+    const uint32_t tint = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    if (auto src = textures_.Exact(q.texture, q.uv, dst.w, dst.h, grey, tint)) {
+      const SDL_Color white{255, 255, 255, c.a};
+      if (direct_) {
+        const render::PixelRect to = clipPx_.Intersect({dst.x, dst.y, dst.w, dst.h});
+        BeforeDirect();
+        const bool asIs = q.mode == DrawMode::SpriteOpaque;
+        render::CopyArgb(target_.direct, to, src->picture->Pixels(), src->x + (to.x - dst.x),
+                         src->y + (to.y - dst.y), asIs || src->opaque,
+                         asIs ? Uint8{255} : c.a);
+        ++stats_.copies;
+        return;
+      }
+      SDL_Texture* texture = textures_.TextureOf(*src->picture);
+      if (!texture) {
+        ++stats_.skipped;
+        return;
+      }
+      SyncSdlClip();
       const int k = src->opaqueInset;
       if (k > 0 && c.a == 255 && q.mode != DrawMode::SpriteOpaque && 2 * k < src->w &&
           2 * k < src->h) {
         // Opaque inside copied unblended, the soft border blended: the same pixels as one
         // blended copy, at a fraction of the cost.
-        CopyWithOpaqueInside(src->texture, {src->x, src->y, src->w, src->h}, dst, k, c, q.mode);
+        CopyWithOpaqueInside(texture, {src->x, src->y, src->w, src->h}, dst, k, white,
+                             q.mode);
       } else {
-        PrepareTexture(src->texture, c, q.mode, src->opaque);
+        PrepareTexture(texture, white, q.mode, src->opaque);
         SDL_Rect s{src->x, src->y, src->w, src->h};
-        SDL_RenderCopy(renderer_, src->texture, &s, &dst);
+        SDL_RenderCopy(renderer_, texture, &s, &dst);
       }
       ++stats_.copies;
       return;
@@ -190,6 +288,7 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
     ++stats_.skipped;
     return;
   }
+  SyncSdlClip();
   if (rect) {
     // Axis-aligned but not worth a pre-scaled copy (a size animating, a mirror): a scaled
     // blit, several times cheaper than triangles in the software renderer.
@@ -210,6 +309,7 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
     PrepareTexture(full, c, q.mode, textures_.IsOpaque(q.texture));
     SDL_RenderCopyEx(renderer_, full, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++stats_.scaled;
+    Approximated(dst);
     return;
   }
   // Geometry takes its colour from the vertices, not the texture's modulation.
@@ -226,6 +326,10 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, full, v, 4, idx, 6);
   ++stats_.scaled;
+  float l = q.corners[0].x, t = q.corners[0].y, r = l, b = t;
+  for (const render::Point& p : q.corners)
+    l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+  Approximated(PixelRect(render::Rect{l, t, r - l, b - t}));
 }
 
 void SdlRenderer::CopyWithOpaqueInside(SDL_Texture* t, const SDL_Rect& s, const SDL_Rect& d, int k,
@@ -258,6 +362,7 @@ void SdlRenderer::DrawHole(const render::QuadCommand& q) {
     return render::Rect{l, t, r - l, b - t};
   }());
   SDL_Rect area = PixelRect(bounds);
+  SyncSdlClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   std::vector<SDL_Rect> rects;
@@ -318,6 +423,7 @@ void SdlRenderer::DrawText(const render::TextCommand& t) {
     ++stats_.skipped;
     return;
   }
+  SyncSdlClip();
   SDL_SetTextureColorMod(block->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(block->texture, c.a);
   SDL_SetTextureBlendMode(block->texture, SDL_BLENDMODE_BLEND);
@@ -343,6 +449,7 @@ void SdlRenderer::DrawMesh(const render::MeshCommand& mesh) {
       ++stats_.skipped;
       return;
     }
+  SyncSdlClip();
   SDL_Texture* tex = nullptr;
   if (m.texture != render::kNoTexture) {
     tex = textures_.Full(m.texture, m.mode == DrawMode::Grey);

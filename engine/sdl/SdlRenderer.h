@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/render/Blit.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -25,16 +27,42 @@ class SdlRenderer {
     int texts = 0;
     int meshes = 0;
     int skipped = 0;  // clipped away, invisible or unknown textures
+    long long redrawnPixels = 0;  // target pixels inside the redrawn region
+  };
+
+  // Where a frame is drawn. `direct`: the software renderer's own pixels, written directly
+  // for rectangles and unscaled pictures (none: everything through the SDL renderer).
+  // `region`: the part of the target to draw; nothing outside it is touched.
+  struct Target {
+    render::ArgbTarget direct;
+    render::PixelRect region;
   };
 
   SdlRenderer(SDL_Renderer* renderer, SdlTextures& textures, SdlText& text);
 
-  // Draws the commands in order over what the target holds.
+  // Draws the commands in order over what the target holds, the whole target.
   void Draw(const render::DrawList& list);
+  void Draw(const render::DrawList& list, const Target& target);
+  // Whether clipping `command` by a region cuts exactly the pixels it draws unclipped: true
+  // for fills, unscaled copies, texts and holes; false for pictures scaled or transformed by
+  // the SDL renderer, whose sampling shifts when their edges are cut. May make the
+  // pre-scaled copy the draw will use.
+  bool CutsExactly(const render::DrawCommand& command);
+  // Fills `r` (within the target's region) with an opaque colour.
+  void Fill(const render::PixelRect& r, const render::Color& color, const Target& target);
   const Stats& LastStats() const { return stats_; }
+  // Where the last Draw put pictures scaled or transformed by the SDL renderer: a stand-in
+  // look (a size animating, the copy not made yet) that a later frame may draw otherwise
+  // even when its command stays the same, so the next frame draws these again.
+  const std::vector<render::PixelRect>& Approximated() const { return approximated_; }
 
  private:
   bool ApplyClip(const std::optional<render::Rect>& clip);
+  // Before an SDL draw call: SDL's clip set to the one in force. Before a direct write: the
+  // SDL commands queued so far carried out, so that the order holds.
+  void SyncSdlClip();
+  void BeforeDirect();
+  void Approximated(const SDL_Rect& drawn);
   void DrawQuad(const render::QuadCommand& q);
   void DrawHole(const render::QuadCommand& q);
   void CopyWithOpaqueInside(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, int inset,
@@ -46,8 +74,15 @@ class SdlRenderer {
   SdlTextures& textures_;
   SdlText& text_;
   Stats stats_;
-  bool clipOn_ = false;
-  render::Rect clip_;
+  Target target_;
+  std::vector<render::PixelRect> approximated_;
+  bool direct_ = false;
+  bool sdlPending_ = false;
+  render::PixelRect clipPx_;  // the command's clip within the region, pixels
+  bool sdlClipValid_ = false;
+  render::PixelRect sdlClip_;
+  std::optional<render::Rect> lastClip_;
+  bool lastClipKnown_ = false;
 };
 
 }  // namespace engine::sdl

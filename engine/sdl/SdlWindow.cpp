@@ -91,6 +91,21 @@ std::string SdlWindow::RendererName() const {
   return info.name;
 }
 
+std::optional<render::ArgbTarget> SdlWindow::SoftwarePixels() const {
+  SDL_Surface* s = surface_;
+  if (!s && window_) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+      return std::nullopt;
+    s = SDL_GetWindowSurface(window_);
+  }
+  if (!s || !s->pixels || !s->format || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) ||
+      s->format->Rmask != 0xFF0000 || s->format->Gmask != 0xFF00 || s->format->Bmask != 0xFF ||
+      s->pitch % 4 != 0)
+    return std::nullopt;
+  return render::ArgbTarget{static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+}
+
 void SdlWindow::Clear(const render::Color& c) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, render::ToByte(c.r), render::ToByte(c.g), render::ToByte(c.b),

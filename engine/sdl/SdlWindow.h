@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/Blit.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/PixelOps.h"
 
@@ -40,6 +41,11 @@ class SdlWindow {
   // Pixels of the drawing target (changes when the window is resized).
   render::Size OutputSize() const;
   std::string RendererName() const;
+
+  // The target's pixels when the software renderer draws into memory that keeps the last
+  // picture (the headless surface, a software window's surface), for direct drawing and
+  // redrawing only what changed; none otherwise (a GPU renderer).
+  std::optional<render::ArgbTarget> SoftwarePixels() const;
 
   // Clears the target to `color` for a new frame.
   void Clear(const render::Color& color);

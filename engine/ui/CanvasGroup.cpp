@@ -9,6 +9,7 @@ namespace engine::ui {
 
 void CanvasGroup::SetAlpha(float a) {
   alpha_ = std::clamp(a, 0.0f, 1.0f);
+  NoteChange();
 }
 
 namespace {

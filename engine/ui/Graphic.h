@@ -55,15 +55,18 @@ class Graphic : public UIBehaviour {
   // Alpha of the element alone (what a toggle fades its checkmark with), times the colour.
   float canvasRendererAlpha = 1;
 
-  void SetVerticesDirty() { dirty_ = true; }
-  void SetAllDirty() { dirty_ = true; }
+  void SetVerticesDirty() {
+    dirty_ = true;
+    NoteChange();
+  }
+  void SetAllDirty() { SetVerticesDirty(); }
   bool verticesDirty() const { return dirty_; }
   // Rebuilds now if dirty (the layout phase does this for every graphic).
   void Rebuild();
   // The geometry after mesh modifiers (rebuilt first if dirty).
   const VertexHelper& vertices();
   // Forces a rebuild on the next use (a mesh modifier's settings changed).
-  void SetMeshModifiersDirty() { dirty_ = true; }
+  void SetMeshModifiersDirty() { SetVerticesDirty(); }
 
   // The canvas it draws in.
   Canvas* canvas() const;

@@ -70,7 +70,10 @@ void InputField::UpdateLabel() {
   if (Text* label = textComponent.Get())
     label->SetText(contentType == ContentType::Password ? std::string(CodePoints(text_), '*')
                                                         : text_);
-  if (Graphic* p = placeholder.Get()) p->canvasRendererAlpha = text_.empty() ? 1.0f : 0.0f;
+  if (Graphic* p = placeholder.Get()) {
+    p->canvasRendererAlpha = text_.empty() ? 1.0f : 0.0f;
+    p->NoteChange();
+  }
 }
 
 void InputField::ActivateInputField() {

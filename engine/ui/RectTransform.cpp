@@ -55,6 +55,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
   Vector3 lp = object().localPosition();
   object().SetLocalPosition({lastRef_.x + v.x, lastRef_.y + v.y, lp.z});
   ++version_;
+  NoteChange();
 }
 
 Vector3 RectTransform::anchoredPosition3D() const {
@@ -179,6 +180,7 @@ void RectTransform::Sync() {
 
 void RectTransform::Changed() {
   ++version_;
+  NoteChange();
   Notices notices;
   Rect mine = rect();
   CheckSize(mine, notices);
@@ -191,6 +193,7 @@ void RectTransform::CheckSize(const Rect& mine, Notices& notices) {
   if (s != lastSize_) {
     lastSize_ = s;
     ++version_;
+  NoteChange();
     notices.push_back(this);
   }
 }
@@ -203,6 +206,7 @@ void RectTransform::Reanchor(const Rect& parent, bool keepAnchored) {
     Vector3 lp = object().localPosition();
     object().SetLocalPosition({lp.x + ref.x - lastRef_.x, lp.y + ref.y - lastRef_.y, lp.z});
     ++version_;
+  NoteChange();
   }
   lastRef_ = ref;
   lastParent_ = p;

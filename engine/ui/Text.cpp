@@ -12,6 +12,7 @@ void Text::SetText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
   layoutDirty_ = true;
+  NoteChange();
   SetVerticesDirty();
 }
 
@@ -25,6 +26,7 @@ void Text::SetFontSize(int size) {
   if (size == fontSize_) return;
   fontSize_ = size;
   layoutDirty_ = true;
+  NoteChange();
   SetVerticesDirty();
 }
 
@@ -32,11 +34,13 @@ void Text::SetAlignment(TextAnchor a) {
   if (a == alignment_) return;
   alignment_ = a;
   layoutDirty_ = true;
+  NoteChange();
   SetVerticesDirty();
 }
 
 void Text::FontTextureChanged() {
   layoutDirty_ = true;
+  NoteChange();
   SetVerticesDirty();
 }
 
@@ -91,6 +95,7 @@ float Text::preferredHeight() {
 void Text::OnPopulateMesh(VertexHelper&) {
   // Texts draw as a run, not as triangles; the rebuild lays them out.
   layoutDirty_ = true;
+  NoteChange();
   Relayout();
 }
 

@@ -31,7 +31,10 @@ void Toggle::Start() {
 }
 
 void Toggle::ShowGraphic() {
-  if (Graphic* g = graphic.Get()) g->canvasRendererAlpha = isOn_ ? 1.0f : 0.0f;
+  if (Graphic* g = graphic.Get()) {
+    g->canvasRendererAlpha = isOn_ ? 1.0f : 0.0f;
+    g->NoteChange();
+  }
 }
 
 void Toggle::Set(bool on, bool notify) {

@@ -39,6 +39,7 @@ UISystem& UISystem::Install(World& world, UISystemOptions options) {
   if (UISystem* ui = Of(world)) {
     ui->options_ = std::move(options);
     ui->sprites_.reset();
+    ui->Invalidate();
     return *ui;
   }
   return world.EmplaceExtension<UISystem>(world, std::move(options));
@@ -72,6 +73,61 @@ render::TextMeasurer& UISystem::measurer() {
 void UISystem::SetTextures(render::TextureRegistry* t) {
   options_.textures = t;
   sprites_.reset();
+  Invalidate();
+}
+
+namespace {
+
+// A running digest of plain values.
+struct Digest {
+  uint64_t h = 1469598103934665603ull;
+  template <typename T>
+  void Add(const T& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  void Add(const std::string& s) {
+    Add(s.size());
+    for (char c : s) Add(c);
+  }
+};
+
+}  // namespace
+
+uint64_t UISystem::Kept::Fields() const {
+  Digest d;
+  for (const Graphic* g : graphics) d.Add(g->canvasRendererAlpha);
+  for (const Text* t : texts) {
+    d.Add(t->lineSpacing), d.Add(t->fontStyle), d.Add(t->horizontalOverflow);
+    d.Add(t->verticalOverflow), d.Add(t->supportRichText);
+  }
+  for (const Canvas* c : canvases) {
+    d.Add(c->renderMode), d.Add(c->worldCamera.Get()), d.Add(c->planeDistance);
+    d.Add(c->overrideSorting), d.Add(c->sortingOrder), d.Add(c->sortingLayerName);
+  }
+  for (const Camera* c : cameras) {
+    d.Add(c->orthographicSize), d.Add(c->nearClipPlane), d.Add(c->farClipPlane);
+    d.Add(c->depth), d.Add(c->viewportRect), d.Add(c->isMain);
+  }
+  for (const CanvasScaler* s : scalers) {
+    d.Add(s->uiScaleMode), d.Add(s->referenceResolution), d.Add(s->screenMatchMode);
+    d.Add(s->matchWidthOrHeight), d.Add(s->scaleFactor);
+  }
+  return d.h;
+}
+
+bool UISystem::Unchanged(const Kept& kept) const {
+  return kept.valid && kept.changes == world_.changeCount() &&
+         kept.width == world_.screen().width() && kept.height == world_.screen().height() &&
+         kept.fields == kept.Fields();
+}
+
+void UISystem::Keep(Kept& kept) const {
+  kept.valid = true;
+  kept.changes = world_.changeCount();
+  kept.width = world_.screen().width();
+  kept.height = world_.screen().height();
+  kept.fields = kept.Fields();
 }
 
 SpriteStore& UISystem::sprites() {
@@ -318,10 +374,15 @@ void UISystem::Collect(Collected& out) {
 // ============================================================================================
 
 void UISystem::Layout() {
+  if (Unchanged(layoutKept_)) {
+    laidOutFrame_ = world_.time().frameCount;
+    return;
+  }
   const Screen& screen = world_.screen();
   float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
   struct Walker {
     float w, h;
+    std::vector<const CanvasScaler*>& scalers;
     void Visit(Object* o, bool underRect, bool underCanvas) {
       if (!o->activeInHierarchy()) return;
       Parts parts = Scan(*o);
@@ -331,6 +392,7 @@ void UISystem::Layout() {
           auto* s = dynamic_cast<CanvasScaler*>(o->GetComponentAt(i));
           if (s && s->enabled()) scaler = s;
         }
+        if (scaler) scalers.push_back(scaler);
         parts.canvas->scaleFactor = scaler ? scaler->ScaleFactorFor(w, h) : 1.0f;
         parts.canvas->FitToScreen(w, h);
         underCanvas = true;
@@ -341,9 +403,11 @@ void UISystem::Layout() {
       if (parts.graphic) parts.graphic->Rebuild();
     }
   };
-  Walker walker{w, h};
+  layoutKept_.scalers.clear();
+  Walker walker{w, h, layoutKept_.scalers};
   for (Object* root : world_.RootObjects()) walker.Visit(root, false, false);
   laidOutFrame_ = world_.time().frameCount;
+  Keep(layoutKept_);
 }
 
 // ============================================================================================
@@ -444,14 +508,20 @@ void DrawElement(const Element& e, const Batch& batch, render::DrawList& dl, flo
 
 const render::DrawList& UISystem::Draw() {
   if (laidOutFrame_ != world_.time().frameCount || laidOutFrame_ < 0) Layout();
+  if (!drewRenderers_ && Unchanged(drawKept_)) {
+    if (presenter_) presenter_(drawList_);
+    return drawList_;
+  }
   drawList_.Clear();
   Collected c;
   Collect(c);
+  drewRenderers_ = false;
   float screenH = static_cast<float>(world_.screen().height());
   Camera* main = world_.mainCamera();
   for (int bi : c.order) {
     Batch& b = c.batches[bi];
     if (b.renderer) {
+      drewRenderers_ = true;
       if (main && b.renderer->isActiveAndEnabled()) b.renderer->DrawTo(drawList_, *main, screenH);
       continue;
     }
@@ -468,6 +538,25 @@ const render::DrawList& UISystem::Draw() {
     }
   }
   while (drawList_.ClipDepth() > 0) drawList_.PopClip();
+  drawKept_.graphics.clear();
+  drawKept_.texts.clear();
+  drawKept_.canvases.clear();
+  drawKept_.cameras.clear();
+  for (const Element& e : c.elements) {
+    drawKept_.graphics.push_back(e.graphic);
+    // Nested canvases drawn inline too: their sorting fields decide whether they stay so.
+    if (e.canvas && (drawKept_.canvases.empty() || drawKept_.canvases.back() != e.canvas))
+      drawKept_.canvases.push_back(e.canvas);
+    if (e.text) drawKept_.texts.push_back(static_cast<const Text*>(e.graphic));
+  }
+  for (const Batch& b : c.batches) {
+    if (b.canvas) drawKept_.canvases.push_back(b.canvas);
+    if (b.canvas && b.canvas->rootCanvas() != b.canvas)
+      drawKept_.canvases.push_back(b.canvas->rootCanvas());
+    if (b.camera) drawKept_.cameras.push_back(b.camera);
+  }
+  if (main) drawKept_.cameras.push_back(main);
+  Keep(drawKept_);
   if (presenter_) presenter_(drawList_);
   return drawList_;
 }

@@ -35,12 +35,15 @@
 namespace engine {
 class World;
 class Object;
+class Camera;
 }  // namespace engine
 
 namespace engine::ui {
 
 class Graphic;
 class Canvas;
+class CanvasScaler;
+class Text;
 class EventSystem;
 
 struct RaycastResult {
@@ -92,6 +95,8 @@ class UISystem {
   // take Back and the other keys here, so that one press is acted on once.
   input::KeyReceivers& keys() { return keys_; }
   void SetTextures(render::TextureRegistry* t);
+  // The next pass lays out and draws everything, changed or not.
+  void Invalidate() { layoutKept_.valid = drawKept_.valid = false; }
   void SetMeasurer(render::TextMeasurer* m) { options_.measurer = m; }
   // Sprites by "Path" or "Atlas#name" (needs textures).
   SpriteStore& sprites();
@@ -141,6 +146,27 @@ class UISystem {
   std::vector<Subscription> hooks_;
   input::KeyReceivers keys_;
   int64_t laidOutFrame_ = -1;
+  // The World's change count after the last layout and the last draw list, and the screen
+  // they were made for: with nothing changed since, both are kept as they are.
+  // Public fields (a canvas's sorting, a graphic's alpha, a text's wrapping, a camera's size,
+  // a scaler's settings) are written without telling anyone: the pass keeps the objects
+  // holding them and a digest of their values, and compares it too.
+  struct Kept {
+    bool valid = false;
+    uint64_t changes = 0;
+    int width = 0, height = 0;
+    uint64_t fields = 0;
+    std::vector<const Graphic*> graphics;
+    std::vector<const Text*> texts;
+    std::vector<const Canvas*> canvases;
+    std::vector<const Camera*> cameras;
+    std::vector<const CanvasScaler*> scalers;
+    uint64_t Fields() const;
+  };
+  bool Unchanged(const Kept& kept) const;
+  void Keep(Kept& kept) const;
+  Kept layoutKept_, drawKept_;
+  bool drewRenderers_ = false;  // renderers outside the canvases draw anew every frame
   bool hoverValid_ = false;
 };
 

@@ -25,6 +25,16 @@ struct HeadlessTarget {
     return *window->ReadPixels();
   }
 
+  // The same through direct writes to the target's pixels, as the backend draws a software
+  // target.
+  render::PixelBuffer DrawDirect(const render::DrawList& list, render::Color clear = {0, 0, 0, 1}) {
+    window->Clear(clear);
+    auto size = window->OutputSize();
+    renderer.Draw(list, {*window->SoftwarePixels(),
+                         {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)}});
+    return *window->ReadPixels();
+  }
+
   std::unique_ptr<SdlWindow> window;
   SdlTextures textures;
   SdlText text;

@@ -84,13 +84,17 @@ render::DrawList Scene(render::TextureId disc) {
   return list;
 }
 
-TEST(Screenshot, DrawListMatchesTheGoldenPicture) {
+class Screenshot : public ::testing::TestWithParam<bool> {};
+
+// Through the SDL renderer alone, and with rectangles and unscaled pictures written directly.
+TEST_P(Screenshot, DrawListMatchesTheGoldenPicture) {
   testing::HeadlessTarget t(320, 240);
   auto disc = Disc();
   auto id = t.textures.Create("disc", 64, 64, disc.rgba);
-  PixelBuffer shot = t.Draw(Scene(id));
+  PixelBuffer shot = GetParam() ? t.DrawDirect(Scene(id)) : t.Draw(Scene(id));
   const std::string golden = std::string(TRISTACK_TEST_DATA_DIR) + "/golden/drawlist.png";
-  if (const char* u = std::getenv("TRISTACK_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+  if (const char* u = std::getenv("TRISTACK_UPDATE_GOLDEN");
+      u && std::string(u) == "1" && !GetParam()) {
     ASSERT_TRUE(SavePng(shot, golden));
     GTEST_SKIP() << "golden picture rewritten: " << golden;
   }
@@ -108,6 +112,8 @@ TEST(Screenshot, DrawListMatchesTheGoldenPicture) {
                   << " pixels far off; this run's picture is " << actual;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SdlAndDirect, Screenshot, ::testing::Bool());
 
 }  // namespace
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "HeadlessTarget.h"
 #include "engine/base/Log.h"
@@ -21,12 +22,12 @@ TEST(SdlTextures, PreScaledCopiesAreMadeOnceAndFreedWhenUnused) {
   auto a = t.textures.Exact(id, {0, 0, 1, 1}, 60, 55, false);
   auto b = t.textures.Exact(id, {0, 0, 1, 1}, 60, 55, false);
   ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->texture, b->texture);
+  EXPECT_EQ(a->picture, b->picture);
   EXPECT_EQ(t.textures.CachedCopies(), 1u);
   // Drawn at its own size: the picture itself, no copy.
   auto same = t.textures.Exact(id, {0, 0, 1, 1}, 120, 110, false);
   ASSERT_TRUE(same);
-  EXPECT_EQ(same->texture, t.textures.Full(id, false));
+  EXPECT_EQ(t.textures.TextureOf(*same->picture), t.textures.Full(id, false));
   EXPECT_EQ(t.textures.CachedCopies(), 1u);
   for (int i = 0; i <= SdlTextures::kKeepFrames; ++i) t.textures.EndFrame();
   EXPECT_EQ(t.textures.CachedCopies(), 0u);
@@ -43,6 +44,25 @@ TEST(SdlTextures, ASizeChangingEveryFrameStopsMakingCopies) {
   EXPECT_GT(made, 0);
 }
 
+TEST(SdlTextures, EachAtlasPartHasItsOwnBudgetOfCopiesAndTints) {
+  HeadlessTarget t(8, 8);
+  auto px = Solid(160, 16, 9, 8, 7, 255);
+  auto id = t.textures.Create("icons", 160, 16, px.rgba);
+  // Ten icons pre-scaled in one frame, each also in a covered tint: all copied at once.
+  for (int i = 0; i < 10; ++i) {
+    const render::Rect uv{i / 10.f, 0, 0.1f, 1};
+    EXPECT_TRUE(t.textures.Exact(id, uv, 8, 8, false)) << i;
+    auto tinted = t.textures.Exact(id, uv, 8, 8, false, 0x8A8A8A);
+    ASSERT_TRUE(tinted) << i;
+    EXPECT_EQ(tinted->picture->argb[0] & 0xFFu, 7u * 0x8A / 255 + 1);  // rounded
+  }
+  EXPECT_EQ(t.textures.CachedCopies(), 20u);
+  // Unscaled but tinted: a copy too, not the picture itself.
+  auto same = t.textures.Exact(id, {0, 0, 0.1f, 1}, 16, 16, false, 0x808080);
+  ASSERT_TRUE(same);
+  EXPECT_NE(t.textures.TextureOf(*same->picture), t.textures.Full(id, false));
+}
+
 TEST(SdlTextures, AtlasPartsMapToPixelRectangles) {
   HeadlessTarget t(8, 8);
   auto px = Solid(100, 50, 0, 0, 0, 255);
@@ -52,6 +72,36 @@ TEST(SdlTextures, AtlasPartsMapToPixelRectangles) {
   EXPECT_EQ(part->x, 50);
   EXPECT_EQ(part->w, 50);
   EXPECT_FALSE(t.textures.Exact(id, {0.8f, 0, 0.5f, 1}, 50, 50, false));  // past the edge
+}
+
+TEST(SdlTextures, BigPicturesDecodeAsideAndAreWhole) {
+  auto dir = std::filesystem::temp_directory_path() / "tristack-sdl-textures-big";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(SavePng(Solid(300, 280, 10, 200, 30, 255), (dir / "big.png").string()));
+  // A PNG header that promises a big picture, then garbage.
+  std::string broken("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02\0\0\0\x02\0garbage", 31);
+  std::ofstream(dir / "broken.png", std::ios::binary) << broken;
+  engine::LogCapture log;
+  {
+    HeadlessTarget t(8, 8, [dir](std::string_view p) -> std::optional<std::string> {
+      return (dir / (std::string(p) + ".png")).string();
+    });
+    auto id = t.textures.Load("big");
+    ASSERT_NE(id, render::kNoTexture);
+    EXPECT_EQ(t.textures.SizeOf(id), (render::Size{300, 280}));  // from the header, at once
+    EXPECT_TRUE(t.textures.IsOpaque(id));
+    auto part = t.textures.Exact(id, {0, 0, 1, 1}, 30, 28, false);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->picture->argb[0], 0xFF0AC81Eu);
+    EXPECT_TRUE(t.textures.Readable(id));
+    auto bad = t.textures.Load("broken");
+    ASSERT_NE(bad, render::kNoTexture);
+    EXPECT_FALSE(t.textures.Readable(bad));  // waits for the read, which fails
+    EXPECT_FALSE(t.textures.Exact(bad, {0, 0, 1, 1}, 8, 8, false));  // nothing to draw
+    EXPECT_EQ(t.textures.Full(bad, false), nullptr);
+    EXPECT_TRUE(log.Contains("cannot read"));
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(SdlTextures, LoadsPngsByLogicalPathAndReportsMissingOnce) {
