@@ -11,7 +11,7 @@ packages=(
   nettle-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libboost-dev libqrencode-dev
   libssl-dev  # TLS for the loopback test servers and their certificates
   fonts-wqy-microhei
-  rapidjson-dev nlohmann-json3-dev
+  rapidjson-dev nlohmann-json3-dev libsimdjson-dev  # JSON peers of the benchmark
   locales-all
   zipcmp zipmerge ziptool  # libzip's CMake config refers to these tools
 )

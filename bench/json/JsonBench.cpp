@@ -1,6 +1,7 @@
-// Reading and writing speed of our JSON model against RapidJSON (DOM) and nlohmann/json on the
-// same three texts. Prints Google Benchmark's table, then MB/s per library and our ratio to each
-// peer. A measurement, not a test: nothing here passes or fails.
+// Reading and writing speed of our JSON model against RapidJSON (DOM), nlohmann/json and
+// simdjson (DOM, the ceiling: a read-only document in one reused buffer) on the same three
+// texts. Prints Google Benchmark's table, then MB/s per library and our ratio to each peer.
+// A measurement, not a test: nothing here passes or fails.
 //
 // The summary comes from a second, interleaved pass: round after round, every library reads and
 // writes every text in turn, and the fastest round of each counts (MB/s of the input text, for
@@ -11,6 +12,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +44,14 @@ std::vector<Text>& Texts() {
   return texts;
 }
 
-const char* const kLibs[] = {"ours", "rapidjson", "nlohmann"};
+const char* const kLibs[] = {"ours", "rapidjson", "nlohmann", "simdjson"};
+constexpr int kLibCount = 4;
+
+// simdjson's document lives in its parser, which is made once and reused, as it is meant to be.
+simdjson::dom::parser& SimdParser() {
+  static simdjson::dom::parser parser;
+  return parser;
+}
 
 // Fastest iteration seen per benchmark name, in seconds.
 std::map<std::string, double>& Fastest() {
@@ -85,9 +94,12 @@ void Parse(benchmark::State& state, const Text* text, int lib) {
       rapidjson::Document d;
       d.Parse(json.data(), json.size());
       benchmark::DoNotOptimize(d.HasParseError());
-    } else {
+    } else if (lib == 2) {
       nlohmann::json j = nlohmann::json::parse(json);
       benchmark::DoNotOptimize(j.is_object());
+    } else {
+      simdjson::dom::element doc = SimdParser().parse(json);
+      benchmark::DoNotOptimize(doc.is_object());
     }
     timer.Stop();
   }
@@ -110,8 +122,15 @@ void Write(benchmark::State& state, const Text* text, int lib) {
       rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
       rj.Accept(writer);
       benchmark::DoNotOptimize(buffer.GetString());
-    } else {
+    } else if (lib == 2) {
       std::string s = nl.dump();
+      benchmark::DoNotOptimize(s.data());
+    } else {
+      // The parser holds one document: read it again each round (outside the timing).
+      timer.Pause();
+      simdjson::dom::element doc = SimdParser().parse(text->json);
+      timer.Resume();
+      std::string s = simdjson::minify(doc);
       benchmark::DoNotOptimize(s.data());
     }
     timer.Stop();
@@ -152,6 +171,14 @@ void RunOnce(const Text& text, int lib) {
     parse.Resume();
     d.reset();
     parse.Stop();
+  } else if (lib == 3) {
+    parse.Start();
+    simdjson::dom::element doc = SimdParser().parse(json);
+    parse.Stop();
+    write.Start();
+    std::string s = simdjson::minify(doc);
+    write.Stop();
+    benchmark::DoNotOptimize(s.data());
   } else {
     parse.Start();
     auto j = std::make_unique<nlohmann::json>(nlohmann::json::parse(json));
@@ -170,13 +197,13 @@ void RunOnce(const Text& text, int lib) {
 
 int main(int argc, char** argv) {
   for (const auto& text : Texts()) {
-    for (int lib = 0; lib < 3; ++lib) {
+    for (int lib = 0; lib < kLibCount; ++lib) {
       benchmark::RegisterBenchmark(("parse/" + text.name + "/" + kLibs[lib]).c_str(), Parse, &text,
                                    lib)
           ->Unit(benchmark::kMillisecond)
           ->Repetitions(3);
     }
-    for (int lib = 0; lib < 3; ++lib) {
+    for (int lib = 0; lib < kLibCount; ++lib) {
       benchmark::RegisterBenchmark(("write/" + text.name + "/" + kLibs[lib]).c_str(), Write, &text,
                                    lib)
           ->Unit(benchmark::kMillisecond)
@@ -191,14 +218,14 @@ int main(int argc, char** argv) {
   Fastest().clear();
   for (int round = 0; round < 60; ++round) {
     for (const auto& text : Texts()) {
-      for (int lib = 0; lib < 3; ++lib) {
+      for (int lib = 0; lib < kLibCount; ++lib) {
         RunOnce(text, lib);
       }
     }
   }
 
-  std::printf("\n%-8s %-16s %9s %10s %9s %12s %12s\n", "op", "text", "ours", "rapidjson",
-              "nlohmann", "ours/rapid", "ours/nlohm");
+  std::printf("\n%-6s %-16s %9s %11s %10s %10s %11s %11s %11s\n", "op", "text", "ours",
+              "rapidjson", "nlohmann", "simdjson", "ours/rapid", "ours/nlohm", "ours/simd");
   for (const char* op : {"parse", "write"}) {
     for (const auto& text : Texts()) {
       std::string base = std::string(op) + "/" + text.name + "/";
@@ -206,11 +233,13 @@ int main(int argc, char** argv) {
         auto it = Fastest().find(base + lib);
         return it == Fastest().end() ? 0.0 : text.json.size() / it->second / 1e6;
       };
-      double ours = rate("ours"), rj = rate("rapidjson"), nl = rate("nlohmann");
+      double ours = rate("ours"), rj = rate("rapidjson"), nl = rate("nlohmann"),
+             sj = rate("simdjson");
       if (ours == 0) continue;
-      std::printf("%-8s %-16s %7.0f MB/s %6.0f MB/s %5.0f MB/s %11.2fx %11.2fx\n", op,
-                  text.name.c_str(), ours, rj, nl, rj > 0 ? ours / rj : 0.0,
-                  nl > 0 ? ours / nl : 0.0);
+      auto ratio = [&](double peer) { return peer > 0 ? ours / peer : 0.0; };
+      std::printf(
+          "%-6s %-16s %4.0f MB/s %6.0f MB/s %5.0f MB/s %5.0f MB/s %10.2fx %10.2fx %10.2fx\n", op,
+          text.name.c_str(), ours, rj, nl, sj, ratio(rj), ratio(nl), ratio(sj));
     }
   }
   for (const auto& text : Texts()) {

@@ -12,9 +12,18 @@
 namespace QPlugin::Data::Json {
 
 JArray::~JArray() {
+  // Nothing nested to free (a record of inline values): the list's own release does it all.
+  bool holdsTokens = false;
+  for (const auto& m : list_) {
+    if (!m.IsInline() && m.TokenIfAny()) {
+      holdsTokens = true;
+      break;
+    }
+  }
+  if (!holdsTokens) return;
   if (ReleaseDepthExceeded()) {
     for (auto& v : list_) {
-      if (OnlyHolderOfContainer(v)) DeferRelease(std::move(v));
+      if (OnlyHolderOfContainer(v)) DeferRelease(v.Take());
     }
     return;  // what is left frees without recursing
   }
@@ -22,8 +31,8 @@ JArray::~JArray() {
   // Children are scattered in memory: fetch a few ahead of the one being released.
   const size_t n = list_.size();
   for (size_t i = 0; i < n; ++i) {
-    TreePrefetch::Ahead(i, n, [&](size_t k) { return list_[k].get(); });
-    list_[i].reset();
+    TreePrefetch::Ahead(i, n, [&](size_t k) { return list_[k].TokenIfAny(); });
+    list_[i] = JSlot();
   }
   list_.clear();
 }
@@ -69,13 +78,13 @@ void JArray::CheckIndex(long long index, bool allowEnd) const {
 
 JTokenPtr JArray::At(int index) const {
   CheckIndex(index, false);
-  return list_[static_cast<size_t>(index)];
+  return list_[static_cast<size_t>(index)].Ref();
 }
 
 void JArray::Set(int index, JTokenPtr value) {
   CheckIndex(index, false);
   if (!value) value = MakeToken<JNull>();
-  list_[static_cast<size_t>(index)] = std::move(value);
+  list_[static_cast<size_t>(index)] = JSlot(std::move(value));
 }
 
 namespace {
@@ -103,18 +112,18 @@ void JArray::Set(std::string_view key, JTokenPtr value) {
 
 void JArray::Add(JTokenPtr value) {
   if (!value) value = MakeToken<JNull>();
-  list_.push_back(std::move(value));
+  list_.emplace_back(std::move(value));
 }
 
 void JArray::Insert(int index, JTokenPtr value) {
   CheckIndex(index, true);
   if (!value) value = MakeToken<JNull>();
-  list_.insert(list_.begin() + index, std::move(value));
+  list_.insert(list_.begin() + index, JSlot(std::move(value)));
 }
 
 int JArray::IndexOf(const JTokenPtr& value) const {
   for (size_t i = 0; i < list_.size(); ++i) {
-    if (list_[i] == value) return static_cast<int>(i);
+    if (list_[i].Ref() == value) return static_cast<int>(i);
   }
   return -1;
 }
@@ -128,7 +137,7 @@ bool JArray::Remove(const JTokenPtr& value) {
 
 void JArray::RemoveAt(int index) {
   CheckIndex(index, false);
-  JTokenPtr removed = std::move(list_[static_cast<size_t>(index)]);
+  JSlot removed = std::move(list_[static_cast<size_t>(index)]);
   list_.erase(list_.begin() + index);
 }
 
@@ -144,7 +153,9 @@ void JArray::CopyTo(std::span<JTokenPtr> target, int start) const {
       target.size() - static_cast<size_t>(start) < list_.size()) {
     throw std::out_of_range("JArray::CopyTo: the target is too small");
   }
-  for (size_t i = 0; i < list_.size(); ++i) target[static_cast<size_t>(start) + i] = list_[i];
+  for (size_t i = 0; i < list_.size(); ++i) {
+    target[static_cast<size_t>(start) + i] = list_[i].Ref();
+  }
 }
 
 JTokenPtr JArray::Copy() const {

@@ -21,7 +21,8 @@ namespace QPlugin::Data::Json {
 
 class JArray final : public JCollection {
  public:
-  using JTokenList = std::vector<JTokenPtr, PoolAllocator<JTokenPtr>>;
+  // The elements; each reads as a JTokenPtr (see JSlot.h).
+  using JTokenList = std::vector<JSlot, PoolAllocator<JSlot>>;
 
   JArray() : JCollection(JType::Array, JForm::Array) {}
   // Create of each item in order.
@@ -63,8 +64,8 @@ class JArray final : public JCollection {
   int Count() const override { return static_cast<int>(list_.size()); }
   bool IsReadOnly() const { return false; }
 
-  JTokenPtr First() const { return list_.empty() ? JTokenPtr() : list_.front(); }
-  JTokenPtr Last() const { return list_.empty() ? JTokenPtr() : list_.back(); }
+  JTokenPtr First() const { return list_.empty() ? JTokenPtr() : list_.front().Ref(); }
+  JTokenPtr Last() const { return list_.empty() ? JTokenPtr() : list_.back().Ref(); }
 
   void Add(JTokenPtr value);
   void Insert(int index, JTokenPtr value);
@@ -88,7 +89,7 @@ class JArray final : public JCollection {
   auto ToList(F&& func) const {
     std::vector<std::invoke_result_t<F&, const JTokenPtr&>> out;
     out.reserve(list_.size());
-    for (const auto& t : list_) out.push_back(func(t));
+    for (const auto& t : list_) out.push_back(func(t.Ref()));
     return out;
   }
   template <class F>
@@ -110,11 +111,18 @@ class JArray final : public JCollection {
   JTokenList::const_iterator begin() const { return list_.begin(); }
   JTokenList::const_iterator end() const { return list_.end(); }
   size_t Size() const override { return list_.size(); }
-  const JTokenPtr& TokenAt(size_t i) const override { return list_[i]; }
+  const JSlot& SlotAt(size_t i) const override { return list_[i]; }
 
-  // For the reader and the copier: appends a token known not to be null.
-  void AddParsed(JTokenPtr&& value) { list_.push_back(std::move(value)); }
+  // For the reader and the copier: appends a token or inline value known not to be null.
+  void AddParsed(JSlot&& value) { list_.push_back(std::move(value)); }
+  void AddParsed(JTokenPtr&& value) { list_.emplace_back(std::move(value)); }
   void Reserve(size_t n) { list_.reserve(n); }
+  // For the reader: gives back the list's spare room when it is more than a little.
+  void TrimParsed() {
+    if (list_.capacity() - list_.size() > 8) list_.shrink_to_fit();
+  }
+  // For the reader: a new empty slot at the end, to be filled with JSlot::Fill.
+  JSlot& AppendParsedSlot() { return list_.emplace_back(); }
 
  private:
   void CheckIndex(long long index, bool allowEnd) const;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/json/JSlot.h"
 #include "engine/json/JToken.h"
 
 namespace QPlugin::Data::Json {
@@ -16,7 +17,9 @@ class JCollection : public JToken {
  public:
   // Enumeration of the tokens in order (object members' values, array elements).
   virtual size_t Size() const = 0;
-  virtual const JTokenPtr& TokenAt(size_t i) const = 0;
+  virtual const JSlot& SlotAt(size_t i) const = 0;
+  // The token at i (made now when the slot holds an inline value).
+  const JTokenPtr& TokenAt(size_t i) const { return SlotAt(i).Ref(); }
 
   class Iterator {
    public:
@@ -57,9 +60,9 @@ class JCollection : public JToken {
  protected:
   JCollection(JType type, JForm form) : JToken(type, form) {}
   // A child that a too-deep destructor hands to DeferRelease rather than freeing in place.
-  static bool OnlyHolderOfContainer(const JTokenPtr& t) {
-    JToken* p = t.get();
-    return p && (p->Form() == JForm::Object || p->Form() == JForm::Array) && t.use_count() == 1;
+  static bool OnlyHolderOfContainer(const JSlot& s) {
+    JToken* p = s.TokenIfAny();
+    return p && (p->Form() == JForm::Object || p->Form() == JForm::Array) && s.SoleHolder();
   }
   // Destructors free their children inside a ReleaseScope. Past a fixed nesting of destructors
   // a container hands its container children to the outermost scope instead (DeferRelease),

@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace QPlugin::Data::Json {
 
@@ -54,6 +59,43 @@ class JName {
   void Assign(std::string_view s) {
     Release();
     Init(s);
+  }
+
+  // As Assign, for a text with at least 16 readable bytes from its start: a short name is then
+  // made with one 16-byte store (later 16-byte reads of it are served from that store).
+  void AssignPadded(std::string_view s) {
+    Release();
+    InitPadded(s);
+  }
+  // As AssignPadded, for a name that holds no text yet (made empty, never assigned): nothing to
+  // release, so the fresh name is only written, never read first.
+  void InitPadded(std::string_view s) {
+#if defined(__SSE2__)
+    if (s.size() < kTag) {
+      static const unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data()));
+      v = _mm_and_si128(v,
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - s.size())));
+      v = _mm_or_si128(v, _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(s.size())), 15));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_), v);
+      return;
+    }
+#endif
+    Init(s);
+  }
+
+  // A 6-bit digest of the text (equal texts give equal digests), for cheap repeat checks.
+  unsigned Digest6() const noexcept {
+    uint64_t a, b;
+    if (IsHeap()) {
+      a = std::hash<std::string_view>{}(view());
+      b = 0;
+    } else {
+      std::memcpy(&a, buf_, 8);
+      std::memcpy(&b, buf_ + 8, 8);
+    }
+    return static_cast<unsigned>(((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> 58);
   }
 
   std::string_view view() const noexcept {

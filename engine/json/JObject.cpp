@@ -2,6 +2,7 @@
 // index of member positions once an object grows past kIndexThreshold members.
 #include "engine/json/JObject.h"
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/json/JNone.h"
@@ -12,6 +13,9 @@
 
 namespace QPlugin::Data::Json {
 
+static_assert(offsetof(JObject::Member, value) == sizeof(JName),
+              "an inline member value finds its key just before it");
+
 namespace {
 size_t HashKey(std::string_view key) {
   return std::hash<std::string_view>{}(key);
@@ -19,9 +23,18 @@ size_t HashKey(std::string_view key) {
 }  // namespace
 
 JObject::~JObject() {
+  // Nothing nested to free (a record of inline values): the list's own release does it all.
+  bool holdsTokens = false;
+  for (const auto& m : members_) {
+    if (!m.value.IsInline() && m.value.TokenIfAny()) {
+      holdsTokens = true;
+      break;
+    }
+  }
+  if (!holdsTokens) return;
   if (ReleaseDepthExceeded()) {
     for (auto& m : members_) {
-      if (OnlyHolderOfContainer(m.value)) DeferRelease(std::move(m.value));
+      if (OnlyHolderOfContainer(m.value)) DeferRelease(m.value.Take());
     }
     return;  // what is left frees without recursing
   }
@@ -29,8 +42,8 @@ JObject::~JObject() {
   // Children are scattered in memory: fetch a few ahead of the one being released.
   const size_t n = members_.size();
   for (size_t i = 0; i < n; ++i) {
-    TreePrefetch::Ahead(i, n, [&](size_t k) { return members_[k].value.get(); });
-    members_[i].value.reset();
+    TreePrefetch::Ahead(i, n, [&](size_t k) { return members_[k].value.TokenIfAny(); });
+    members_[i].value = JSlot();
   }
   members_.clear();
 }
@@ -95,7 +108,7 @@ JToken* JObject::Find(std::string_view key) const {
 JTokenPtr JObject::At(std::string_view key) const {
   long i = FindIndex(key);
   if (i < 0) return MakeToken<JNone>(std::string(key));
-  return members_[static_cast<size_t>(i)].value;
+  return members_[static_cast<size_t>(i)].value.Ref();
 }
 
 JTokenPtr JObject::At(int index) const {
@@ -113,7 +126,7 @@ std::vector<std::string> JObject::Keys() const {
 
 void JObject::Set(std::string_view key, JTokenPtr value) {
   if (!value) value = MakeToken<JNull>();
-  Store(key, std::move(value), FindIndex(key));
+  Store(key, JSlot(std::move(value)), FindIndex(key));
 }
 
 void JObject::Set(int index, JTokenPtr value) {
@@ -122,12 +135,16 @@ void JObject::Set(int index, JTokenPtr value) {
 
 void JObject::SetParsed(std::string_view key, JTokenPtr&& value) {
   long at = FindIndex(key);
+  Store(key, JSlot(std::move(value)), at);
+}
+
+void JObject::SetParsed(std::string_view key, JSlot&& value) {
+  long at = FindIndex(key);
   Store(key, std::move(value), at);
 }
 
-void JObject::EndParsedMember(JTokenPtr&& value) {
+void JObject::EndRepeatableMember() {
   Member& last = members_.back();
-  value->SetName(last.key);
   long at = -1;
   if (!index_) {
     for (size_t i = 0; i + 1 < members_.size(); ++i) {
@@ -140,16 +157,16 @@ void JObject::EndParsedMember(JTokenPtr&& value) {
     at = FindIndex(last.key);  // the index does not hold the new slot yet
   }
   if (at >= 0) {
-    members_[static_cast<size_t>(at)].value = std::move(value);
+    members_[static_cast<size_t>(at)].value = std::move(last.value);
     members_.pop_back();
     return;
   }
-  last.value = std::move(value);
   IndexInsert(members_.size() - 1);
 }
 
-void JObject::Store(std::string_view key, JTokenPtr value, long at) {
-  value->SetName(key);
+void JObject::Store(std::string_view key, JSlot&& value, long at) {
+  if (JToken* t = value.TokenIfAny()) t->SetName(key);
+  value.MarkMember();
   if (at >= 0) {
     members_[static_cast<size_t>(at)].value = std::move(value);
     return;
@@ -195,7 +212,7 @@ void JObject::RebuildIndex() {
 bool JObject::Remove(std::string_view key) {
   long i = FindIndex(key);
   if (i < 0) return false;
-  JTokenPtr removed = std::move(members_[static_cast<size_t>(i)].value);
+  JSlot removed = std::move(members_[static_cast<size_t>(i)].value);
   members_.erase(members_.begin() + i);
   RebuildIndex();
   return true;

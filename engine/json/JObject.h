@@ -20,9 +20,10 @@ namespace QPlugin::Data::Json {
 
 class JObject final : public JCollection, public IToJson {
  public:
+  // The value reads as a JTokenPtr (see JSlot.h); it must stay right after the key.
   struct Member {
     JName key;
-    JTokenPtr value;
+    JSlot value;
   };
   using MemberList = std::vector<Member, PoolAllocator<Member>>;
 
@@ -66,7 +67,7 @@ class JObject final : public JCollection, public IToJson {
   using JToken::OptObject;
 
   size_t Size() const override { return members_.size(); }
-  const JTokenPtr& TokenAt(size_t i) const override { return members_[i].value; }
+  const JSlot& SlotAt(size_t i) const override { return members_[i].value; }
 
   // Enumeration yields the member tokens in order.
   class ValueIterator {
@@ -78,8 +79,8 @@ class JObject final : public JCollection, public IToJson {
     using reference = const JTokenPtr&;
     ValueIterator() = default;
     explicit ValueIterator(MemberList::const_iterator it) : it_(it) {}
-    reference operator*() const { return it_->value; }
-    pointer operator->() const { return &it_->value; }
+    reference operator*() const { return it_->value.Ref(); }
+    pointer operator->() const { return &it_->value.Ref(); }
     ValueIterator& operator++() {
       ++it_;
       return *this;
@@ -100,18 +101,70 @@ class JObject final : public JCollection, public IToJson {
   // For the reader and the copier: stores a member, replacing an earlier one under the same
   // key in place (a repeated key in a text).
   void SetParsed(std::string_view key, JTokenPtr&& value);
+  void SetParsed(std::string_view key, JSlot&& value);
   // For the reader: appends a member slot whose key the reader fills in directly, then
   // completes it with its value (a repeated key then replaces the earlier member's value).
-  void BeginParsedMember(std::string_view key) { members_.push_back(Member{JName(key), {}}); }
-  void EndParsedMember(JTokenPtr&& value);
+  // Both answer the new member's slot, which the reader may fill before EndParsedMember().
+  JSlot& BeginParsedMember(std::string_view key) {
+    Member& m = members_.emplace_back();
+    m.key.Assign(key);
+    return m.value;
+  }
+  // As BeginParsedMember, for a key with at least 16 readable bytes from its start.
+  [[gnu::flatten]] JSlot& BeginParsedMemberPadded(std::string_view key) {
+    Member& m = members_.emplace_back();
+    m.key.InitPadded(key);
+    return m.value;
+  }
+  void EndParsedMember(JSlot&& value) {
+    members_.back().value = std::move(value);
+    EndParsedMember();
+  }
+  // As EndParsedMember, for a slot filled already marked as a member's (JSlot::Fill), told
+  // whether it holds a token: the fresh slot is not read back.
+  void EndParsedMarkedMember(bool maybeRepeated, bool token) {
+    Member& last = members_.back();
+    if (token) last.value.TokenIfAny()->SetName(last.key);
+    EndMember(maybeRepeated);
+  }
+  // Completes the member whose slot the reader filled. maybeRepeated false: the caller knows
+  // the key is new to this object (the reader keeps a digest of the keys it has read).
+  void EndParsedMember(bool maybeRepeated = true) {
+    Member& last = members_.back();
+    if (JToken* t = last.value.TokenIfAny()) t->SetName(last.key);
+    last.value.MarkMember();
+    EndMember(maybeRepeated);
+  }
+
+ private:
+  void EndMember(bool maybeRepeated) {
+    const Member& last = members_.back();
+    const size_t n = members_.size();
+    if (n == 1) return;
+    if (n > kIndexThreshold) {
+      EndRepeatableMember();
+      return;
+    }
+    if (!maybeRepeated) return;
+    for (size_t i = 0; i + 1 < n; ++i) {
+      if (members_[i].key == last.key) {
+        EndRepeatableMember();
+        return;
+      }
+    }
+  }
+
+ public:
   void Reserve(size_t n) { members_.reserve(n); }
 
  private:
   static constexpr size_t kIndexThreshold = 8;
 
   long FindIndex(std::string_view key) const;
-  void Store(std::string_view key, JTokenPtr value, long at);
+  void Store(std::string_view key, JSlot&& value, long at);
   void IndexInsert(size_t pos);
+  // The rest of EndParsedMember for a repeated key or an indexed object.
+  void EndRepeatableMember();
   void RebuildIndex();
 
   MemberList members_;

@@ -9,7 +9,9 @@
 //
 // Tokens live in shared_ptrs (AsObject() and the like hand out the token itself): make them with
 // MakeToken<JObject>() (pooled, see TokenPool.h), std::make_shared, or the implicit conversions
-// of JTokenPtr; never on the stack. Include "engine/json/Json.h" for the whole model.
+// of JTokenPtr; never on the stack. A container read from text keeps its plain values inline
+// and makes each one's token on first request (JSlot.h), so a tree is read by one thread at a
+// time. Include "engine/json/Json.h" for the whole model.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -82,7 +83,8 @@ char* PutUtf8(char* w, unsigned cp) {
 
 class Parser {
  public:
-  Parser(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  Parser(std::string_view text)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
 
   JTokenPtr Run() {
     // A UTF-8 byte order mark in front of a resource file is not part of the text.
@@ -94,7 +96,7 @@ class Parser {
       if (BeginsToken(c)) InvalidToken(TokenTextAt(p_));
       InvalidChar(p_);
     }
-    JTokenPtr root = ParseValue();
+    JTokenPtr root = ParseValue().Take();
     // One token of look-ahead after the root, as the tokenizer reads it; nothing beyond.
     SkipWhite();
     if (p_ != end_) {
@@ -195,7 +197,13 @@ class Parser {
 
   // ---- white space and comments ----
 
+  // Most texts put no white space between tokens: one look decides that case.
   void SkipWhite() {
+    if (p_ < end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return;
+    SkipWhiteSlow();
+  }
+
+  void SkipWhiteSlow() {
     while (true) {
       while (p_ < end_ && kClass.c[static_cast<unsigned char>(*p_)] == kWhite) ++p_;
       if (p_ == end_ || *p_ != '/') return;
@@ -219,43 +227,127 @@ class Parser {
 
   // ---- values ----
 
-  JTokenPtr ParseValue() {
+  // True when 16 bytes may be read from the text's start: it lies in the input, far enough
+  // from its end.
+  bool Padded(std::string_view s) const {
+    return s.data() >= begin_ && end_ - s.data() >= 16;
+  }
+
+  JSlot ParseValue() {
+    JSlot slot;
+    ParseValueInto(slot);
+    return slot;
+  }
+
+  // Reads a value into out (which holds no token). Containers become tokens; every other
+  // value stays inline in its slot.
+  // member: out is an object member's value (inline values are marked so as they are stored).
+  // Answers true when out now holds a token (a container).
+  bool ParseValueInto(JSlot& out, bool member = false) {
     SkipWhite();
     if (p_ == end_) UnexpectedEnd();
     switch (*p_) {
       case '{':
-        return ParseObject();
+        out.Fill(ParseObject());
+        return true;
       case '[':
-        return ParseArray();
+        out.Fill(ParseArray());
+        return true;
       case '"':
       case '\'': {
-        std::string s;
-        ParseString(s);
-        return MakeToken<JString>(std::move(s));
+        std::string_view text = ParseStringView(text_);
+        out.Fill(Padded(text) ? JSlot::TextPadded(text) : JSlot::Text(text), member);
+        return false;
       }
       case 't':
         Literal("true");
-        return MakeToken<JBool>(true);
+        out.Fill(JSlot::Bool(true), member);
+        return false;
       case 'f':
         Literal("false");
-        return MakeToken<JBool>(false);
+        out.Fill(JSlot::Bool(false), member);
+        return false;
       case 'n':
         Literal("null");
-        return MakeToken<JNull>();
+        out.Fill(JSlot::Null(), member);
+        return false;
       case '}':
       case ']':
       case ',':
       case ':':
         InvalidToken(TokenTextAt(p_));
       default:
-        if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return ParseNumber();
+        if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) {
+          if (!ShortInt(out, member)) out.Fill(ParseNumber(), member);
+          return false;
+        }
         InvalidChar(p_);
     }
+  }
+
+  // As ParseValueInto; the most common values (a short integer, a short text without escapes
+  // right at p_) are read here without the general dispatch.
+  bool ParseValueFast(JSlot& out, bool member = false) {
+    if (end_ - p_ >= 17) {
+      char c = *p_;
+      if (c == '-' || (c >= '0' && c <= '9')) {
+        if (ShortInt(out, member)) return false;
+      } else if (c == '"') {
+#if defined(__SSE2__)
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')))));
+        if (m) {
+          unsigned n = static_cast<unsigned>(__builtin_ctz(m));
+          if (p_[1 + n] == '"' && n <= JSlot::kShortTextMax) {
+            out.Fill(JSlot::TextPadded(std::string_view(p_ + 1, n)), member);
+            p_ += n + 2;
+            return false;
+          }
+        }
+#endif
+      }
+    }
+    return ParseValueInto(out, member);
+  }
+
+  // The common short integer, -?(0|[1-9][0-9]{0,8}) ended by a byte that can't continue a
+  // number, read without bounds checks when the input has room: false for anything else.
+  bool ShortInt(JSlot& out, bool member) {
+    if (end_ - p_ < 12) return false;
+    const char* q = p_;
+    bool neg = *q == '-';
+    q += neg;
+    unsigned d = static_cast<unsigned char>(*q) - '0';
+    if (d > 9) return false;
+    uint32_t v = d;
+    ++q;
+    if (d != 0) {
+      const char* limit = q + 8;
+      while (q < limit && (d = static_cast<unsigned char>(*q) - '0') <= 9) {
+        v = v * 10 + d;
+        ++q;
+      }
+    }
+    if (kClass.c[static_cast<unsigned char>(*q)] & kNumber) return false;
+    p_ = q;
+    out.Fill(JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v)), member);
+    return true;
   }
 
   // After a member or element: skips to the next ',' or the closer and reports what it finds.
   // Returns true for ',' and false for the closer.
   bool NextOrClose(char closer) {
+    if (p_ < end_) {
+      if (*p_ == ',') {
+        ++p_;
+        return true;
+      }
+      if (*p_ == closer) {
+        ++p_;
+        return false;
+      }
+    }
     SkipWhite();
     if (p_ == end_) UnexpectedEnd();
     char c = *p_;
@@ -283,6 +375,7 @@ class Parser {
     }
     // Sized like the last object read: texts repeat records of one shape.
     obj->Reserve(std::min<size_t>(lastObjectSize_, 32));  // capped: one huge object is no shape
+    uint64_t seen = 0;
     while (true) {
       SkipWhite();
       if (p_ == end_) UnexpectedEnd();
@@ -291,20 +384,53 @@ class Parser {
         if (BeginsToken(c)) InvalidToken(TokenTextAt(p_));
         InvalidChar(p_);
       }
-      obj->BeginParsedMember(ParseStringView(key_));
-      SkipWhite();
-      if (p_ == end_) UnexpectedEnd();
-      if (*p_ != ':') {
-        if (BeginsToken(*p_)) InvalidToken(TokenTextAt(p_));
-        InvalidChar(p_);
+      JSlot& value = BeginKey(*obj, c);
+      if (p_ < end_ && *p_ == ':') {
+        ++p_;
+      } else {
+        SkipWhite();
+        if (p_ == end_) UnexpectedEnd();
+        if (*p_ != ':') {
+          if (BeginsToken(*p_)) InvalidToken(TokenTextAt(p_));
+          InvalidChar(p_);
+        }
+        ++p_;
       }
-      ++p_;
-      obj->EndParsedMember(ParseValue());
+      // Read straight into the member: nothing else touches obj's members meanwhile. A short
+      // integer, the most common member value, is read here without the general dispatch.
+      bool token = ParseValueFast(value, true);
+      // One bit per key digest: only a key whose bit is already set may repeat an earlier one.
+      uint64_t bit = uint64_t{1} << obj->Members().back().key.Digest6();
+      obj->EndParsedMarkedMember((seen & bit) != 0, token);
+      seen |= bit;
       if (!NextOrClose('}')) break;
     }
     lastObjectSize_ = obj->Members().size();
     --depth_;
     return obj;
+  }
+
+  // Reads the key at p_ (opened by quote) and appends a member for it; answers its slot.
+  JSlot& BeginKey(JObject& obj, char quote) {
+#if defined(__SSE2__)
+    // A short key without escapes, seen in one 16-byte look.
+    if (end_ - p_ >= 17) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+      unsigned m = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(quote)),
+                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')))));
+      if (m) {
+        unsigned n = static_cast<unsigned>(__builtin_ctz(m));
+        if (p_[1 + n] == quote && n < 15) {
+          std::string_view key(p_ + 1, n);
+          p_ += n + 2;
+          return obj.BeginParsedMemberPadded(key);
+        }
+      }
+    }
+#endif
+    std::string_view key = ParseStringView(key_);
+    return Padded(key) ? obj.BeginParsedMemberPadded(key) : obj.BeginParsedMember(key);
   }
 
   JTokenPtr ParseArray() {
@@ -317,15 +443,18 @@ class Parser {
       --depth_;
       return arr;
     }
-    const size_t base = elements_.size();
+    // Sized like the last array read at this depth (texts repeat records of one shape), and
+    // read straight into: nothing else touches arr's list while an element is read.
+    uint32_t& shape = lastArraySize_[std::min<int>(depth_, kShapeDepths - 1)];
+    arr->Reserve(shape);
     while (true) {
-      JTokenPtr value = ParseValue();
-      elements_.push_back(std::move(value));
+      ParseValueFast(arr->AppendParsedSlot());
       if (!NextOrClose(']')) break;
     }
-    arr->Reserve(elements_.size() - base);
-    for (size_t i = base; i < elements_.size(); ++i) arr->AddParsed(std::move(elements_[i]));
-    elements_.resize(base);
+    // Capped: one long array is no shape. A list left far larger than its elements (the guess,
+    // or doubling while a long array was read) gives back its spare room.
+    shape = static_cast<uint32_t>(std::min<size_t>(arr->List().size(), 16));
+    arr->TrimParsed();
     --depth_;
     return arr;
   }
@@ -371,8 +500,19 @@ class Parser {
       p_ = q + 1;
       return std::string_view(start, static_cast<size_t>(q - start));
     }
-    ParseString(scratch);
-    return scratch;
+    if (q == end_) {
+      ParseString(scratch);  // unterminated: reports the end of the input
+      return scratch;
+    }
+    // An escape: decode in one pass into the parser's buffer, which holds any decoded string
+    // (never longer than its source, and no source is longer than the input).
+    if (!decoded_) decoded_ = std::make_unique<char[]>(static_cast<size_t>(end_ - begin_));
+    char* w = decoded_.get();
+    std::memcpy(w, start, static_cast<size_t>(q - start));
+    w += q - start;
+    p_ = q;
+    w = DecodeEscaped(quote, w);
+    return std::string_view(decoded_.get(), static_cast<size_t>(w - decoded_.get()));
   }
 
   void ParseString(std::string& out) {
@@ -471,7 +611,7 @@ class Parser {
 
   // ---- numbers ----
 
-  JTokenPtr ParseNumber() {
+  JSlot ParseNumber() {
     // Fast path for the common short integer: -?[1-9][0-9]{0,8} or 0, ended by a non-number byte.
     {
       const char* q = p_;
@@ -485,7 +625,7 @@ class Parser {
       bool ended = q == end_ || !(kClass.c[static_cast<unsigned char>(*q)] & kNumber);
       if (n > 0 && ended && (digits[0] != '0' || n == 1)) {
         p_ = q;
-        return MakeToken<JInt>(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
+        return JSlot::Int(neg ? -static_cast<int32_t>(v) : static_cast<int32_t>(v));
       }
     }
     // Fast path for the common short decimal: -?(0|[1-9][0-9]*)\.[0-9]+ with at most nine
@@ -520,7 +660,7 @@ class Parser {
                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
           float f = static_cast<float>(m) / kPow10[fracDigits];
           p_ = q;
-          return MakeToken<JFloat>(neg ? -f : f);
+          return JSlot::Float(neg ? -f : f);
         }
       }
     }
@@ -537,11 +677,11 @@ class Parser {
     if (fractional) {
       float f = 0;
       NumberScan::Range r = NumberScan::ParseFloatingRange(text, f);
-      if (r == NumberScan::Range::Ok) return MakeToken<JFloat>(f);
+      if (r == NumberScan::Range::Ok) return JSlot::Float(f);
       double d = 0;
       r = NumberScan::ParseFloatingRange(text, d);
       if (r == NumberScan::Range::Ok || r == NumberScan::Range::Underflow) {
-        return MakeToken<JDouble>(d);
+        return JSlot::Double(d);
       }
       InvalidToken(text.substr(0, 64));
     }
@@ -557,16 +697,16 @@ class Parser {
     }
     if (!neg) {
       if (acc <= static_cast<uint64_t>(INT32_MAX)) {
-        return MakeToken<JInt>(static_cast<int32_t>(acc));
+        return JSlot::Int(static_cast<int32_t>(acc));
       }
       if (acc <= static_cast<uint64_t>(INT64_MAX)) {
-        return MakeToken<JLong>(static_cast<int64_t>(acc));
+        return JSlot::Long(static_cast<int64_t>(acc));
       }
     } else {
       if (acc <= 0x80000000ull)
-        return MakeToken<JInt>(static_cast<int32_t>(-static_cast<int64_t>(acc)));
+        return JSlot::Int(static_cast<int32_t>(-static_cast<int64_t>(acc)));
       if (acc <= 0x8000000000000000ull) {
-        return MakeToken<JLong>(static_cast<int64_t>(0 - acc));
+        return JSlot::Long(static_cast<int64_t>(0 - acc));
       }
     }
     InvalidToken(text.substr(0, 64));
@@ -598,12 +738,16 @@ class Parser {
     return i == n;
   }
 
+  const char* begin_;
   const char* p_;
   const char* end_;
   int depth_ = 0;
-  std::vector<JTokenPtr> elements_;  // elements of the open arrays, innermost last
+  static constexpr int kShapeDepths = 16;
+  uint32_t lastArraySize_[kShapeDepths] = {};
   size_t lastObjectSize_ = 1;
-  std::string key_;  // scratch for the key being read
+  std::string key_;   // scratch for the key being read
+  std::string text_;  // scratch for a string value with escapes
+  std::unique_ptr<char[]> decoded_;  // made on the first string with an escape
 };
 
 }  // namespace

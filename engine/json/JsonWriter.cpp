@@ -29,7 +29,7 @@ struct EscapeTable {
 };
 constexpr EscapeTable kEscape;
 
-const char kHex[] = "0123456789ABCDEF";
+constexpr char kHex[] = "0123456789ABCDEF";
 
 #if defined(__SSE2__)
 #define TRISTACK_JSON_SIMD 1
@@ -50,13 +50,23 @@ size_t CopyPlain16(const char* s, char* out) {
 #define TRISTACK_JSON_SIMD 0
 #endif
 
+// The two upper-case hex digits of every byte value.
+struct HexPairs {
+  char pair[256][2];
+  constexpr HexPairs() : pair() {
+    for (int v = 0; v < 256; ++v) {
+      pair[v][0] = kHex[v >> 4];
+      pair[v][1] = kHex[v & 15];
+    }
+  }
+};
+constexpr HexPairs kHexPairs;
+
 void PutUnit(char* b, unsigned unit) {
   b[0] = '\\';
   b[1] = 'u';
-  b[2] = kHex[(unit >> 12) & 15];
-  b[3] = kHex[(unit >> 8) & 15];
-  b[4] = kHex[(unit >> 4) & 15];
-  b[5] = kHex[unit & 15];
+  std::memcpy(b + 2, kHexPairs.pair[(unit >> 8) & 0xFF], 2);
+  std::memcpy(b + 4, kHexPairs.pair[unit & 0xFF], 2);
 }
 
 bool Cont(unsigned char c) {
@@ -98,6 +108,14 @@ unsigned DecodeUtf8(std::string_view s, size_t& i) {
   }
   i += 1;
   return 0xFFFD;
+}
+
+// A three-byte character from E1 to EF at s[i], valid whatever its continuations hold (see
+// DecodeUtf8).
+bool ThreeByteAt(std::string_view s, size_t i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  return c >= 0xE1 && c <= 0xEF && i + 2 < s.size() &&
+         Cont(static_cast<unsigned char>(s[i + 1])) && Cont(static_cast<unsigned char>(s[i + 2]));
 }
 
 }  // namespace
@@ -194,6 +212,19 @@ void JsonWriter::PutQuoted(std::string_view s) {
     unsigned cp = c;
     if (c < 0x80) {
       ++i;
+    } else if (ThreeByteAt(s, i)) {
+      // A run of the common three-byte characters (most of CJK), each escaped in turn; a run
+      // stays inside the chunk whose room was asked for.
+      do {
+        unsigned unit = ((c & 0x0Fu) << 12) |
+                        ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                        (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+        PutUnit(p, unit);
+        p += 6;
+        i += 3;
+        if (i < stop) c = static_cast<unsigned char>(s[i]);
+      } while (i < stop && ThreeByteAt(s, i));
+      continue;
     } else {
       cp = DecodeUtf8(s, i);
     }
@@ -252,25 +283,8 @@ void JsonWriter::WriteScalar(const JToken& t) {
     case JForm::Bool:
       Put(static_cast<const JBool&>(t).value ? std::string_view("true") : "false");
       return;
-    case JForm::Int: {
-      // Most integers in saved data are small counts and coordinates.
-      int32_t v = static_cast<const JInt&>(t).value;
-      if (static_cast<uint32_t>(v) < 100) {
-        char* p = Room(2);
-        if (v < 10) {
-          p[0] = static_cast<char>('0' + v);
-          len_ += 1;
-        } else {
-          p[0] = static_cast<char>('0' + v / 10);
-          p[1] = static_cast<char>('0' + v % 10);
-          len_ += 2;
-        }
-        return;
-      }
-    }
-      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
-                                   static_cast<const JInt&>(t).value) -
-             out_.data();
+    case JForm::Int:
+      PutInt(static_cast<const JInt&>(t).value);
       return;
     case JForm::Long:
       len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber),
@@ -300,6 +314,51 @@ void JsonWriter::WriteScalar(const JToken& t) {
     case JForm::Array:
       return;  // handled by WriteTree
   }
+}
+
+void JsonWriter::WriteInline(const JSlot& s) {
+  switch (s.InlineKind()) {
+    case JSlot::Kind::Bool:
+      Put(s.BoolValue() ? std::string_view("true") : "false");
+      return;
+    case JSlot::Kind::Int:
+      PutInt(s.IntValue());
+      return;
+    case JSlot::Kind::Long:
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.LongValue()) - out_.data();
+      return;
+    case JSlot::Kind::Float:
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.FloatValue()) - out_.data();
+      return;
+    case JSlot::Kind::Double:
+      len_ =
+          NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.DoubleValue()) - out_.data();
+      return;
+    case JSlot::Kind::ShortText:
+    case JSlot::Kind::LongText:
+      PutQuoted(s.TextValue());
+      return;
+    default:
+      Put("null");
+      return;
+  }
+}
+
+void JsonWriter::PutInt(int32_t v) {
+  // Most integers in saved data are small counts and coordinates.
+  if (static_cast<uint32_t>(v) < 100) {
+    char* p = Room(2);
+    if (v < 10) {
+      p[0] = static_cast<char>('0' + v);
+      len_ += 1;
+    } else {
+      p[0] = static_cast<char>('0' + v / 10);
+      p[1] = static_cast<char>('0' + v % 10);
+      len_ += 2;
+    }
+    return;
+  }
+  len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), v) - out_.data();
 }
 
 void JsonWriter::WriteRoot(const JToken& token) {
@@ -358,21 +417,26 @@ void JsonWriter::WriteTree(const JToken& token) {
     size_t i = f.next++;
     if (f.object) {
       const auto& members = static_cast<const JObject*>(f.c)->Members();
-      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return members[k].value.get(); });
+      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return members[k].value.TokenIfAny(); });
     } else {
       const auto& list = static_cast<const JArray*>(f.c)->List();
-      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return list[k].get(); });
+      TreePrefetch::Ahead(i, f.size, [&](size_t k) { return list[k].TokenIfAny(); });
     }
     if (i > 0) Put(',');
     if (pretty_) NewLine(stack.size());
-    const JToken* child;
+    const JSlot* slot;
     if (f.object) {
       const auto& m = static_cast<const JObject*>(f.c)->Members()[i];
       PutKey(m.key);
-      child = m.value.get();
+      slot = &m.value;
     } else {
-      child = static_cast<const JArray*>(f.c)->List()[i].get();
+      slot = &static_cast<const JArray*>(f.c)->List()[i];
     }
+    if (slot->IsInline()) {
+      WriteInline(*slot);
+      continue;
+    }
+    const JToken* child = slot->TokenIfAny();
     if (!child) {
       Put("null");
     } else if (isContainer(*child)) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/JSlot.h"
 #include "engine/json/JToken.h"
 
 namespace QPlugin::Data::Json {
@@ -47,6 +48,8 @@ class JsonWriter {
   void PutQuoted(std::string_view s);
   void PutKey(const JName& key);  // the quoted key and its ':' (": " when pretty)
   void WriteScalar(const JToken& token);
+  void WriteInline(const JSlot& slot);
+  void PutInt(int32_t v);
   void NewLine(size_t depth);
   void WriteTree(const JToken& token);
 

@@ -15,15 +15,12 @@ namespace QPlugin::Data::Json {
 
 namespace {
 
-constexpr size_t kBlockBytes = 64 * 1024;  // blocks are aligned to their size
+constexpr size_t kBlockBytes = TokenPool::kBlockBytes;
 constexpr size_t kHeaderBytes = 64;
 // Added to a block's live count while it is being bumped, so it cannot be recycled meanwhile.
 constexpr uint32_t kOpenBias = 1u << 30;
 
-struct BlockHeader {
-  std::atomic<uint32_t> live;  // cells handed out and not yet freed (+ kOpenBias while open)
-  BlockHeader* nextFree;
-};
+using BlockHeader = detail::PoolBlockHeader;
 static_assert(sizeof(BlockHeader) <= kHeaderBytes);
 
 // Blocks are listed here so they stay reachable (leak checkers don't report them) even after
@@ -38,33 +35,16 @@ Registry& SharedRegistry() {
   return *registry;
 }
 
-// Trivially destructible, so touching it during any destructor at exit is safe.
-struct LocalPool {
-  char* cursor;
-  char* limit;
-  BlockHeader* current;
-  uint32_t handedOut;       // cells bumped off the current block
-  BlockHeader* freeBlocks;  // empty blocks ready for reuse
-};
-// Initial-exec: the library is linked, never loaded late, so it needs no __tls_get_addr call
-// on every allocation.
-__attribute__((tls_model("initial-exec"))) thread_local LocalPool tLocal{};
-
-void Recycle(BlockHeader* block) {
-  LocalPool& local = tLocal;
-  block->nextFree = local.freeBlocks;
-  local.freeBlocks = block;
-}
-
-BlockHeader* HeaderOf(void* p) {
-  return reinterpret_cast<BlockHeader*>(reinterpret_cast<uintptr_t>(p) & ~(kBlockBytes - 1));
-}
+using LocalPool = detail::PoolCursor;
 
 void OpenBlock(LocalPool& local) {
   // Retire the current block: from now on only frees count it down.
   if (BlockHeader* old = local.current) {
     uint32_t drop = kOpenBias - local.handedOut;
-    if (old->live.fetch_sub(drop, std::memory_order_acq_rel) == drop) Recycle(old);
+    if (old->live.fetch_sub(drop, std::memory_order_acq_rel) == drop) {
+      old->nextFree = local.freeBlocks;
+      local.freeBlocks = old;
+    }
   }
   BlockHeader* block = local.freeBlocks;
   if (block) {
@@ -88,28 +68,21 @@ void OpenBlock(LocalPool& local) {
 
 }  // namespace
 
-void* TokenPool::Allocate(size_t bytes) {
-  size_t cell = (bytes + kGranule - 1) & ~(kGranule - 1);
-  LocalPool& local = tLocal;
-  if (static_cast<size_t>(local.limit - local.cursor) < cell) OpenBlock(local);
+constinit thread_local detail::PoolCursor detail::tPoolCursor{};
+
+void* TokenPool::AllocateInNewBlock(size_t cell) {
+  LocalPool& local = detail::tPoolCursor;
+  OpenBlock(local);
   void* p = local.cursor;
   local.cursor += cell;
   ++local.handedOut;
   return p;
 }
 
-void TokenPool::Deallocate(void* p, size_t) noexcept {
-  BlockHeader* block = HeaderOf(p);
-  // While the process has a single thread no other thread can touch the count, so a plain
-  // decrement does (a locked one is a good part of freeing a tree); the flag only ever goes
-  // from true to false, when a thread is created, which orders everything before it.
-  if (__libc_single_threaded) {
-    uint32_t left = block->live.load(std::memory_order_relaxed) - 1;
-    block->live.store(left, std::memory_order_relaxed);
-    if (left == 0) Recycle(block);
-    return;
-  }
-  if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) Recycle(block);
+void TokenPool::Recycle(BlockHeader* block) noexcept {
+  LocalPool& local = detail::tPoolCursor;
+  block->nextFree = local.freeBlocks;
+  local.freeBlocks = block;
 }
 
 }  // namespace QPlugin::Data::Json

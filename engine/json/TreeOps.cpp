@@ -53,26 +53,30 @@ JTokenPtr CopyTree(const JToken& root) {
       continue;
     }
     size_t i = f.next++;
-    const JTokenPtr& child = f.src->TokenAt(i);
-    JTokenPtr c;
+    // Inline values are copied as they are, without making a token for them.
+    const JSlot& slot = f.src->SlotAt(i);
+    const JToken* child = slot.TokenIfAny();
     bool container = child && IsContainer(*child);
-    if (!child) {
-      c = MakeToken<JNull>();
-    } else if (container) {
-      c = EmptyLike(*child);
+    JSlot c;
+    JCollection* childDst = nullptr;
+    if (container) {
+      JTokenPtr made = EmptyLike(*child);
+      childDst = static_cast<JCollection*>(made.get());
+      c = JSlot(std::move(made));
+    } else if (slot == nullptr) {
+      c = JSlot(MakeToken<JNull>());
     } else {
-      c = child->Copy();
+      c = slot.CopyValue();
     }
-    JCollection* childDst = container ? static_cast<JCollection*>(c.get()) : nullptr;
     if (f.src->Form() == JForm::Object) {
       const auto& key = static_cast<const JObject*>(f.src)->Members()[i].key;
-      static_cast<JObject*>(f.dst)->SetParsed(key.view(), JTokenPtr(c));
+      static_cast<JObject*>(f.dst)->SetParsed(key.view(), std::move(c));
     } else {
-      static_cast<JArray*>(f.dst)->AddParsed(JTokenPtr(c));
+      static_cast<JArray*>(f.dst)->AddParsed(std::move(c));
     }
     if (container) {
-      guard.Enter(child.get(), stack.size() + 1);
-      stack.push_back({static_cast<const JCollection*>(child.get()), childDst, 0});
+      guard.Enter(child, stack.size() + 1);
+      stack.push_back({static_cast<const JCollection*>(child), childDst, 0});
     }
   }
   return out;
@@ -121,7 +125,7 @@ void RunMerge(std::vector<MergeFrame>& stack) {
     } else {
       auto& dst = static_cast<JArray&>(*target);
       if (i < dst.List().size()) {
-        JTokenPtr existing = dst.List()[i];
+        JTokenPtr existing = dst.List()[i].Ref();
         if (!PushIfMergeable(stack, existing, incoming)) {
           dst.Set(static_cast<int>(i), CopyTree(*incoming));
         }

@@ -33,10 +33,11 @@ inline void Children(const JToken* t) {
   if (!t) return;
   if (t->Form() == JForm::Object) {
     const auto& m = static_cast<const JObject*>(t)->Members();
-    for (size_t k = 0, n = std::min<size_t>(m.size(), 4); k < n; ++k) Token(m[k].value.get());
+    for (size_t k = 0, n = std::min<size_t>(m.size(), 4); k < n; ++k)
+      Token(m[k].value.TokenIfAny());
   } else if (t->Form() == JForm::Array) {
     const auto& l = static_cast<const JArray*>(t)->List();
-    for (size_t k = 0, n = std::min<size_t>(l.size(), 4); k < n; ++k) Token(l[k].get());
+    for (size_t k = 0, n = std::min<size_t>(l.size(), 4); k < n; ++k) Token(l[k].TokenIfAny());
   }
 }
 

@@ -139,3 +139,23 @@ TEST(JsonWriter, GeneralFormatMatchesCRounding) {
     }
   }
 }
+
+TEST(JsonWriter, RunsOfThreeByteCharactersAcrossChunks) {
+  // "道" (U+9053) and "\xEF\xBF\xBD" (U+FFFD) in long runs, past the writer's 16 KB chunks,
+  // between plain bytes and broken sequences (a lone lead byte, a lead cut short at the end).
+  const std::string dao = "\xE9\x81\x93";
+  std::string text, expected;
+  for (int i = 0; i < 7000; ++i) {
+    text += dao;
+    expected += "\\u9053";
+    if (i % 1000 == 999) {
+      text += "a\xE9z\xEF\xBF\xBD";
+      expected += "a\\uFFFDz\\uFFFD";
+    }
+  }
+  text += "\xE9\x81";
+  expected += "\\uFFFD\\uFFFD";
+  std::string out;
+  JsonWriter::AppendQuoted(out, text);
+  EXPECT_EQ(out, "\"" + expected + "\"");
+}
