@@ -17,9 +17,9 @@ SpinService* SpinService::Ins() {
   return UI::Services::Get<SpinService>(UI::ServiceSlot::Spin);
 }
 
-SpinService::~SpinService() {
-  StopCountDown();
-}
+// The registry may outlive the world, so nothing of the engine is touched here: the checking
+// task holds the state weakly and ends at its next check.
+SpinService::~SpinService() = default;
 
 void SpinService::Load() {
   if (PrefsAvailable()) {

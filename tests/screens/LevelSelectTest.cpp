@@ -9,6 +9,7 @@
 #include "screens/LevelBoard.h"
 #include "screens/LevelItem.h"
 #include "screens/SkinControl.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/list/SimpleScroller.h"
 
 namespace screenstest {
@@ -22,8 +23,14 @@ struct LevelSelect : ::testing::Test {
     UI::CommonService& common = UI::Services::Common();
     common.Load(kLevels);
     for (int level = 1; level <= wonLevels; ++level) common.SetLevel(level, level % 3 + 1);
-    UI::LevelBoard::Show();
+    try {
+      UI::LevelBoard::Show();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
     h.world.Steps(2);
+    for (const auto& e : h.world.log().Entries())
+      if (e.level >= engine::LogLevel::Error) ADD_FAILURE() << e.text;
     board = h.world.FindObjectOfType<UI::LevelBoard>();
     ASSERT_NE(board, nullptr);
     list = board->levelScroller.Get();
@@ -84,6 +91,7 @@ TEST_F(LevelSelect, RowsLabelsAndStartPositionWithOnlyVisibleRowsAlive) {
   EXPECT_EQ(Shown(last->greyStars), 3);
   EXPECT_LE(list->list().createdCellCount(), alive + 4);
   EXPECT_EQ(Row(17), nullptr);  // scrolled out: no object of its own
+
 }
 
 TEST_F(LevelSelect, APlayerAtLevel20SeesTheTop) {
@@ -91,6 +99,7 @@ TEST_F(LevelSelect, APlayerAtLevel20SeesTheTop) {
   EXPECT_FLOAT_EQ(list->list().offset(), 0.0f);
   ASSERT_NE(Row(0), nullptr);
   EXPECT_EQ(Row(0)->levelText->text(), "1");
+
 }
 
 TEST_F(LevelSelect, AnyRowStartsItsLevelAndEndsTheTrialSkin) {

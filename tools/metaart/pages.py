@@ -123,12 +123,11 @@ def level_board():
                      label("StarText", (40, 0), (300, 100), "0 / 0", 56)])
     list_view = node("List", rect((0, -140), (1000, 1500)),
                      [image(color=[1, 1, 1, 0.35], raycast=True), comp("RectMask2D"),
-                      comp("ScrollRect", content=ref("List/Content", "RectTransform"), horizontal=False, vertical=True),
+                      comp("ScrollRect", horizontal=False, vertical=True),
                       comp("SimpleScroller", cellTemplate={"$template": "UI/LevelItem"}, vertical=True,
                            cellSize=[230, 250], spacing=16, crossSpacing=14, cellsPerLine=4,
                            paddingStart=20, paddingEnd=20, paddingCross=19, extraLines=1)],
-                     [node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]},
-                           [comp("RectTransform")])])
+                     [node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]})])
     return page("LevelBoard", "LevelBoard", [
         node("Background", rect(anchor="stretch"), [image("Theme/i_skin_0")]),
         node("Ribbon", rect((0, 840), (760, 150)), [image("Atlas/Common#ribbon", sliced=True)],
@@ -190,17 +189,16 @@ def spin_dialog():
     for i in range(6):
         a = math.radians(30 + 60 * i)
         x, y = -math.sin(a) * 205, math.cos(a) * 205
-        prizes.append(node("Prize%d" % i, rect((round(x), round(y)), (150, 170)), [], [
-            node("Icon", rect((0, 20), (110, 110)), [image("Atlas/Item#i_item_101")]),
-            label("Amount", (0, -58), (150, 56), "x0", 44, NAVY)]))
+        # Icons only: the wheel turns, and turned labels do not read well.
+        prizes.append(node("Prize%d" % i, rect((round(x), round(y)), (150, 150)), [], [
+            node("Icon", rect((0, 0), (120, 120)), [image("Atlas/Item#i_item_101")])]))
     wheel = node("Wheel", rect((0, 110), (640, 640)), [image("Atlas/Meta#wheel")], prizes)
     body = [wheel,
             node("Pointer", rect((0, 110 + 320 + 20), (90, 120)), [image("Atlas/Meta#pointer")]),
             label("Count", (0, -300), (820, 80), "", 48, NAVY),
             button("Spin", (0, -460), (440, 150), "Atlas/Common#button_primary", "UI_SPINDIALOG_SPIN", "SpinDialog", "OnAdClick", icon="Atlas/Common#video")]
     fields = {"btn": obj("Panel/Spin"), "bg": obj("Panel/Wheel"), "spinCountText": ref("Panel/Count", "Text"),
-              "prizeIcons": [ref("Panel/Wheel/Prize%d/Icon" % i, "Image") for i in range(6)],
-              "prizeTexts": [ref("Panel/Wheel/Prize%d/Amount" % i, "Text") for i in range(6)]}
+              "prizeIcons": [ref("Panel/Wheel/Prize%d/Icon" % i, "Image") for i in range(6)]}
     return page("SpinDialog", "SpinDialog", panel((900, 1300), "UI_SPINDIALOG_TITLE", body, "SpinDialog"), fields)
 
 
@@ -256,11 +254,10 @@ def tab(name, pos, key, on):
 
 def scroller(name, kind, active):
     return node(name, rect((0, -90), (900, 1200)),
-                [comp("RectMask2D"), comp("ScrollRect", content=ref("Panel/%s/Content" % name, "RectTransform"), horizontal=True, vertical=False),
+                [comp("RectMask2D"), comp("ScrollRect", horizontal=True, vertical=False),
                  comp("SimpleScroller", cellTemplate={"$template": "UI/%sGrid" % kind}, vertical=False,
                       cellSize=[900, 1200], snapToPages=True)],
-                [node("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
-                      [comp("RectTransform")])], active)
+                [node("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]}), ], active)
 
 
 def theme_dialog():

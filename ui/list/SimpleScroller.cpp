@@ -4,11 +4,20 @@
 
 #include "engine/core/Object.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/list/ISimpleCellView.h"
 
 ENGINE_COMPONENT(SimpleScroller, "SimpleScroller").base<engine::RecyclingScrollView>();
 
 SimpleScroller::~SimpleScroller() = default;
+
+void SimpleScroller::Awake() {
+  RecyclingScrollView::Awake();
+  engine::ui::ScrollRect* rect = scrollRect ? scrollRect.Get() : GetComponent<engine::ui::ScrollRect>();
+  if (!rect || rect->content || object().childCount() == 0) return;
+  rect->content = object().GetChild(0)->GetComponent<engine::ui::RectTransform>();
+}
 
 void SimpleScroller::SetDatas(std::vector<std::any> datas) {
   Data = std::move(datas);
