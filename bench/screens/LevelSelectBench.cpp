@@ -1,7 +1,8 @@
 // Scrolling the level select of 120 levels over its full length, one frame per step of 40 px
 // (the list's cells recycled and refilled as rows scroll in), with the allocations counted
-// once the list has been scrolled through once; beside the floor, copying one 1080 × 1920
-// screen buffer.
+// once the list has been scrolled through once, and the same page standing still (the frame's
+// own allocations, drawing list and layout); beside the floor, copying one 1080 × 1920 screen
+// buffer.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -34,6 +35,10 @@
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiEffects.h"
 #include "ui/list/SimpleScroller.h"
+
+// Every allocation of the program is counted; the replaced operators pair malloc with free,
+// which the compiler cannot see through the inlined library calls.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -128,6 +133,26 @@ void BM_LevelSelectScroll(benchmark::State& state) {
   state.counters["list_px"] = b->Length();
 }
 BENCHMARK(BM_LevelSelectScroll)->Unit(benchmark::kMillisecond);
+
+// The same page standing still: what a frame costs and allocates with no row coming in, so
+// that the scroll's own share (rows re-bound and refilled) reads as the difference.
+void BM_LevelSelectStill(benchmark::State& state) {
+  static Board* b = new Board();
+  if (!b->list) {
+    state.SkipWithError("no level list");
+    return;
+  }
+  for (int i = 0; i < 10; ++i) b->Frame(1000);
+  long frames = 0;
+  const long before = g_allocs.load();
+  for (auto _ : state) {
+    b->Frame(1000);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_LevelSelectStill)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenCopyFloor(benchmark::State& state) {
   std::vector<unsigned char> a(1080 * 1920 * 4, 1), c(a.size());
