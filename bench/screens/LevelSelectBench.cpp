@@ -29,6 +29,7 @@
 #include "game/RegisterGame.h"
 #include "game/Services.h"
 #include "screens/LevelBoard.h"
+#include "screens/LevelItem.h"
 #include "screens/ModMenu.h"
 #include "screens/RegisterScreens.h"
 #include "screens/ScreenServices.h"
@@ -153,6 +154,29 @@ void BM_LevelSelectStill(benchmark::State& state) {
       static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_LevelSelectStill)->Unit(benchmark::kMillisecond);
+
+// One row filled again with another level, alternating, outside the frame.
+void BM_LevelRowFill(benchmark::State& state) {
+  static Board* b = new Board();
+  auto* holder = b->list ? b->list->GetCellAt(b->list->list().VisibleRange().first) : nullptr;
+  auto* row = holder && holder->root ? holder->root->GetComponent<UI::LevelItem>() : nullptr;
+  if (!row) {
+    state.SkipWithError("no row");
+    return;
+  }
+  const auto& infos = UI::Services::Common().LeveInfos();
+  size_t i = 0;
+  long fills = 0;
+  const long before = g_allocs.load();
+  for (auto _ : state) {
+    row->SetInfo(infos[i]);
+    i = (i + 37) % infos.size();
+    ++fills;
+  }
+  state.counters["allocs_per_fill"] =
+      static_cast<double>(g_allocs.load() - before) / static_cast<double>(fills);
+}
+BENCHMARK(BM_LevelRowFill);
 
 void BM_ScreenCopyFloor(benchmark::State& state) {
   std::vector<unsigned char> a(1080 * 1920 * 4, 1), c(a.size());
