@@ -175,6 +175,7 @@ bool DataController::InitLevelData(int level, bool isnewgame) {
     spriteAllocation.clear();
     squareLeft = 0;
     cells.clear();
+    cellOrder_.clear();
     freeCells_.clear();
     return false;
   }
@@ -182,6 +183,7 @@ bool DataController::InitLevelData(int level, bool isnewgame) {
   eliminateAreaLength = 7;
   eliminateAreaOccupation = 0;
   cells.clear();
+  cellOrder_.clear();
   freeCells_.clear();
   time = GAMETIME;
   Gametime = 0;
@@ -198,6 +200,8 @@ engine::ui::SpritePtr DataController::GetSpriteInAllocation() {
 void DataController::RegisterCell(int x, int y, int floor, SquareCell* cell) {
   if (!cells.emplace(CellKey(x, y, floor), engine::Ref<SquareCell>(cell)).second)
     engine::LogWarning("cell 重复");
+  else
+    cellOrder_.push_back(CellKey(x, y, floor));
 }
 
 SquareCell* DataController::CellAt(const CellKey& key) const {

@@ -30,6 +30,9 @@
 #include "game/PigCongig.h"
 
 class SquareCell;
+namespace engine {
+class Random;
+}
 
 class DataController : public Singleton<DataController>, private CellLooks {
  public:
@@ -114,6 +117,14 @@ class DataController : public Singleton<DataController>, private CellLooks {
   static void ParsePigConfig(const QPlugin::Data::Json::JTokenPtr& root, PigCongig& pig,
                              std::map<ItemType, int>& costs);
 
+  // The hint: takes up to three tiles that make or complete a triple, through their taps.
+  // True when it took tiles or tried to; false for a bar with no pair to complete.
+  bool SearchThree4Eliminate();
+  // The shuffle: deals the pictures of the tiles on the board again, keeping each kind's count.
+  void ResetAllSprite(engine::Random& random);
+  // The tiles on the board (active, in the cell map) in cell-map order: free and covered.
+  void BoardTiles(std::vector<SquareCell*>& free, std::vector<SquareCell*>& covered) const;
+
   bool ShouldEvaluate() const;
   void ChangeEvaluteLevel();
   void Save();
@@ -125,4 +136,6 @@ class DataController : public Singleton<DataController>, private CellLooks {
   void ReadPigConfig();
   engine::Task AutoSave();
   std::unordered_set<CellKey> freeCells_;
+  // The cell map's keys in the order the board was built (the props walk the board in it).
+  std::vector<CellKey> cellOrder_;
 };

@@ -1,10 +1,12 @@
 #include "game/RegisterGame.h"
 
 #include "game/DataController.h"
+#include "game/ExtraCell.h"
 #include "game/FingerOperation.h"
 #include "game/FloorController.h"
 #include "game/FloorMaker.h"
 #include "game/Frame.h"
+#include "game/GameProps.h"
 #include "game/GameTestBoard.h"
 #include "game/ProgressBar.h"
 #include "game/Services.h"
@@ -14,14 +16,23 @@
 #include "game/StarGroup.h"
 #include "game/StarMove.h"
 #include "game/StoreCellController.h"
+#include "game/PropButtonAnim.h"
+#include "game/Props.h"
+#include "game/TakeOutBtn.h"
+#include "game/guide/CircleGuide.h"
+#include "game/guide/Finger.h"
+#include "game/guide/GuideController.h"
+#include "game/guide/RectGuide.h"
 #include "engine/template/ComponentRegistry.h"
 
 void RegisterGame() {
   engine::RegisterComponent<DataController>();
+  engine::RegisterComponent<ExtraCell>();
   engine::RegisterComponent<FingerOperation>();
   engine::RegisterComponent<FloorController>();
   engine::RegisterComponent<FloorMaker>();
   engine::RegisterComponent<Frame>();
+  engine::RegisterComponent<GameProps>();
   engine::RegisterComponent<GameTestBoard>();
   engine::RegisterComponent<ProgressBar>();
   engine::RegisterComponent<UI::Services>();
@@ -31,4 +42,11 @@ void RegisterGame() {
   engine::RegisterComponent<StarGroup>();
   engine::RegisterComponent<StarMove>();
   engine::RegisterComponent<StoreCellController>();
+  engine::RegisterComponent<PropButtonAnim>();
+  engine::RegisterComponent<Props>();
+  engine::RegisterComponent<TakeOutBtn>();
+  engine::RegisterComponent<RectGuide>();
+  engine::RegisterComponent<CircleGuide>();
+  engine::RegisterComponent<GuideController>();
+  engine::RegisterComponent<Finger>();
 }

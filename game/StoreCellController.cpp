@@ -1,5 +1,7 @@
 #include "game/StoreCellController.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/base/Log.h"
@@ -231,9 +233,15 @@ void StoreCellController::FlyBack(int slot, bool closeGap) {
     lo.SetLocalScale(Vector3::one());
     lo.SetActive(true);
     engine::Ref<SquareCell> ref(landing);
-    engine::tweens::Move(&lo, home, 0.3f).OnComplete([ref, floor, sibling, closeGap] {
+    returning_.push_back(ref);
+    engine::Ref<StoreCellController> self(this);
+    engine::tweens::Move(&lo, home, 0.3f).OnComplete([self, ref, floor, sibling, closeGap] {
       SquareCell* c = ref.Get();
       if (!c) return;
+      if (StoreCellController* bar = self.Get()) {
+        auto& r = bar->returning_;
+        r.erase(std::remove(r.begin(), r.end(), ref), r.end());
+      }
       if (floor) c->object().SetParent(floor.Get(), true);
       DataController* d = DataController::Instance();
       if (closeGap) {
@@ -278,6 +286,13 @@ void StoreCellController::FlyBack(int slot, bool closeGap) {
   if (closeGap)
     for (int i = slot; i <= Length() - 2; ++i)
       if (SlotCell(i + 1)) MoveSlot(i + 1, i, 0.2f, 0.1f);
+}
+
+bool StoreCellController::ReturnInFlight() {
+  returning_.erase(std::remove_if(returning_.begin(), returning_.end(),
+                                  [](const engine::Ref<SquareCell>& r) { return !r; }),
+                   returning_.end());
+  return !returning_.empty();
 }
 
 bool StoreCellController::Revoke() {

@@ -46,6 +46,8 @@ class StoreCellController : public engine::Component {
   SquareCell* SlotCell(int i) const;
   // Runs of three equal neighbouring tiles among the usable slots.
   bool Check3Same() const;
+  // A tile given back from the bar is still flying to its cell.
+  bool ReturnInFlight();
 
  private:
   DataController& Data() const;
@@ -57,4 +59,6 @@ class StoreCellController : public engine::Component {
   void Eliminate(int index);
   void FlyBack(int slot, bool closeGap);
   std::function<float(float)> Ease() const;
+  // The tiles flying back to the board; a destroyed one no longer counts.
+  std::vector<engine::Ref<SquareCell>> returning_;
 };

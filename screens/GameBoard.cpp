@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "client/AdsModule.h"
 #include "foundation/common/Timer.h"
 #include "foundation/common/Tools.h"
@@ -12,6 +13,7 @@
 #include "game/DataController.h"
 #include "game/FloorController.h"
 #include "game/GameEvents.h"
+#include "game/GameProps.h"
 #include "game/ProgressBar.h"
 #include "game/SoundEffects.h"
 #include "game/StoreCellController.h"
@@ -20,6 +22,7 @@
 #include "screens/GameHelpDialog.h"
 #include "screens/GuideBoard.h"
 #include "screens/PiggyBankDialog.h"
+#include "screens/TableData.h"
 
 ENGINE_COMPONENT(UI::GameBoard, "GameBoard")
     .field("cellController", &UI::GameBoard::cellController)
@@ -59,12 +62,15 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
   holds_ = 0;
   liveWanted_ = false;
   ended_ = false;
+  pendingGuide_ = 0;
+  InjectGuideTargets();
   if (levelLabel) levelLabel->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
   if (FloorController* floors = floorController.Get()) {
     floors->RemoveFloorsAtOnce();
     floors->GenCells();
-    floors->ShowFloors([level = _level] {
-      if (level <= 4) GuideBoard::Show(level);
+    engine::Ref<GameBoard> self(this);
+    floors->ShowFloors([self, level = _level] {
+      if (GameBoard* b = self.Get(); b && level <= 4) b->ShowGuide(level);
     });
   }
   if (SceneImage && data->GetSceneImage()) SceneImage->SetSprite(data->GetSceneImage());
@@ -75,6 +81,28 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
       },
       kStartDelay);
   if (auto* ads = GameClient::AdsModule::Current()) ads->HideBanner();
+}
+
+void GameBoard::InjectGuideTargets() {
+  GameProps* props = object().GetComponent<GameProps>();
+  if (!props) return;
+  auto rect = [](const engine::Ref<engine::Object>& o) {
+    return o ? o->GetComponent<engine::ui::RectTransform>() : nullptr;
+  };
+  TableData::Instance()->InjectGuidePosRect({{GuideStepType::Revert, rect(props->RevokeBtn)},
+                                             {GuideStepType::Tips, rect(props->TipBtn)},
+                                             {GuideStepType::Refresh, rect(props->RefreshBtn)}});
+}
+
+// A lesson opened over a dialog would cover the dialog's buttons: while a dialog holds the
+// level, the lesson waits for the last one to close.
+void GameBoard::ShowGuide(int level) {
+  if (holds_ > 0) {
+    pendingGuide_ = level;
+    return;
+  }
+  pendingGuide_ = 0;
+  GuideBoard::Show(level);
 }
 
 void GameBoard::StartLive() {
@@ -152,14 +180,15 @@ void GameBoard::GiodeShow() {
   GuideBoard::Show(_level);
 }
 
+// The props' rules live in the game core's GameProps beside this component.
 void GameBoard::Revoke() {
-  engine::LogInfo("[GameBoard] Revoke");
+  if (GameProps* props = object().GetComponent<GameProps>()) props->Revoke();
 }
 void GameBoard::Tip() {
-  engine::LogInfo("[GameBoard] Tip");
+  if (GameProps* props = object().GetComponent<GameProps>()) props->Tip();
 }
 void GameBoard::ResetBoard() {
-  engine::LogInfo("[GameBoard] ResetBoard");
+  if (GameProps* props = object().GetComponent<GameProps>()) props->ResetBoard();
 }
 
 // ---- holds
@@ -180,6 +209,7 @@ void GameBoard::ReleaseLevel() {
   DataController* data = DataController::Ins();
   if (!b || !data || b->holds_ == 0) return;
   if (--b->holds_ == 0 && b->liveWanted_ && !b->ended_) data->isGameStart = true;
+  if (b->holds_ == 0 && b->pendingGuide_ > 0 && !b->ended_) b->ShowGuide(b->pendingGuide_);
 }
 
 void GameBoard::EndLevel() {

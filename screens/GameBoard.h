@@ -73,6 +73,9 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
 
  private:
   void StartLive();
+  void ShowGuide(int level);
+  // Hands the prop buttons to the tutorial-target table.
+  void InjectGuideTargets();
   void OnSceneChange();
   void OnRevive();
 
@@ -80,6 +83,7 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   int holds_ = 0;
   bool liveWanted_ = false;  // what the last release restores
   bool ended_ = false;
+  int pendingGuide_ = 0;  // the lesson waiting for the dialogs to close
   int sceneListener_ = 0;
   int reviveListener_ = 0;
 };

@@ -1,13 +1,22 @@
 #include "screens/GameHelpDialog.h"
 
-#include <string>
+#include "engine/template/ComponentRegistry.h"
+#include "screens/AudioManager.h"
+#include "screens/ModMenu.h"
+#include "ui/UIStack.h"
 
-#include "engine/base/Log.h"
-
-namespace UI {
+ENGINE_COMPONENT(GameHelpDialog, "GameHelpDialog").method("OnCloseClick", &GameHelpDialog::OnCloseClick);
 
 void GameHelpDialog::Show() {
-  engine::LogInfo("[GameHelpDialog] Show");
+  UI::ModMenu::OverlayDialog("UI/GameHelpDialog");
+  UI::AudioManager::PlaySfx("Audio/dialog");
 }
 
-}  // namespace UI
+void GameHelpDialog::OnUIClose() {
+  UI::AudioManager::PlaySfx("Audio/dialog");
+  QUI::UIBehaviour::OnUIClose();
+}
+
+void GameHelpDialog::OnCloseClick() {
+  QUI::UIStack::CloseGroupOf(object());
+}

@@ -1,11 +1,11 @@
-// The entry of the help dialog. Only the entry is here so far: the page itself comes with its own
-// screen; until then Show logs that it was asked for.
+// The game's help dialog "UI/GameHelpDialog": how the tiles and the bar work.
 #pragma once
 
-namespace UI {
+#include "ui/UIBehaviour.h"
 
-struct GameHelpDialog {
+class GameHelpDialog : public QUI::UIBehaviour {
+ public:
   static void Show();
+  void OnUIClose() override;
+  void OnCloseClick();
 };
-
-}  // namespace UI

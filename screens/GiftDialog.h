@@ -1,11 +1,32 @@
-// The entry of the one-time gift dialog. Only the entry is here so far: the page itself comes with its own
-// screen; until then Show logs that it was asked for.
+// The one-time gift of the main board "UI/GiftDialog": the "GiftData" items shown on its icons
+// and paid after a rewarded video watched to the end; then the gift button goes for good.
+// A table with fewer rows than icons is an error: the dialog then offers nothing.
 #pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/GiftItem.h"
+#include "ui/UIBehaviour.h"
 
 namespace UI {
 
-struct GiftDialog {
+class GiftDialog : public QUI::UIBehaviour {
+ public:
   static void Show();
+
+  std::vector<engine::Ref<engine::ui::Image>> items;      // the icons
+  std::vector<engine::Ref<engine::ui::Text>> itemAmounts;  // their amounts
+  std::vector<GiftItem> _gifts;
+
+  void OnUIShow(const QUI::UIArgs& args) override;
+  void OnUIClose() override;
+  void OnAdClick();
+  void OnCloseClick();
+  // Pays the gifts, records the gift as taken and hides the main board's gift button.
+  void Receive();
 };
 
 }  // namespace UI

@@ -17,6 +17,10 @@
 #include "screens/SettingDialog.h"
 #include "screens/ShopDialog.h"
 #include "screens/SignDialog.h"
+#include "screens/SkinControl.h"
+#include "screens/SpinService.h"
+#include "screens/TodayService.h"
+#include "screens/MiscConfig.h"
 #include "screens/SpinDialog.h"
 #include "screens/ThemeDialog.h"
 
@@ -71,6 +75,7 @@ void MainBoard::Refresh() {
 }
 
 void MainBoard::OnGameClick() {
+  SkinControl::TrySkin.reset();
   if (!GameController::Instance()->Init(PlayLevel(), true)) return;
   GameBoard::Show();
 }
@@ -107,9 +112,15 @@ void MainBoard::CheckGiftBox() {
   if (giftBox) giftBox->SetActive(!Services::Common().GiftBox);
 }
 
+// The spin button shows its dot while a turn is to be had today and the wheel is
+// not resting.
 void MainBoard::SetSpinRedPoint() {
-  // The spin service and its cool-down come with the lucky spin; until then no dot.
-  if (spinRedPoint) spinRedPoint->SetActive(false);
+  TodayService* today = TodayService::Ins();
+  SpinService* spin = SpinService::Ins();
+  const bool turnsLeft =
+      (today ? today->GetValue(TodayType::SpinCount, 0) : 0) < MiscConfig::SpinCount();
+  const bool on = turnsLeft && (!spin || spin->CanSpin());
+  if (spinRedPoint) spinRedPoint->SetActive(on);
 }
 
 }  // namespace UI

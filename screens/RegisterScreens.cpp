@@ -2,6 +2,14 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "screens/AdButton.h"
+#include "screens/TreasureBox.h"
+#include "screens/ShopDialog.h"
+#include "screens/ReceiveBoxDialog.h"
+#include "screens/PigProp.h"
+#include "screens/PiggyBankDialog.h"
+#include "screens/GuideBoard.h"
+#include "screens/GiftDialog.h"
+#include "screens/AddSquareBarDialog.h"
 #include "screens/AudioManager.h"
 #include "screens/AudioPlayer.h"
 #include "screens/AudioSource.h"
@@ -9,8 +17,13 @@
 #include "screens/EvaluateDialog.h"
 #include "screens/GameBoard.h"
 #include "screens/GameController.h"
+#include "screens/GameHelpDialog.h"
 #include "screens/GetCoinDialog.h"
+#include "screens/GetThemeDialog.h"
+#include "screens/HelpDialog.h"
 #include "screens/ItemAmount.h"
+#include "screens/LevelBoard.h"
+#include "screens/LevelItem.h"
 #include "screens/LoseDialog.h"
 #include "screens/LoadingBoard.h"
 #include "screens/MainBGManager.h"
@@ -19,6 +32,7 @@
 #include "screens/MenuBackBtn.h"
 #include "screens/ModGuide.h"
 #include "screens/ModMenu.h"
+#include "screens/MoreGame.h"
 #include "screens/MusicBtn.h"
 #include "screens/NativeAds.h"
 #include "screens/NoAdBtn.h"
@@ -26,6 +40,20 @@
 #include "screens/PauseDialog.h"
 #include "screens/PlaySfxOnEnable.h"
 #include "screens/ReviveDialog.h"
+#include "screens/SettingBtn.h"
+#include "screens/SettingDialog.h"
+#include "screens/SettingToggle.h"
+#include "screens/SignDialog.h"
+#include "screens/SignItem.h"
+#include "screens/SkinCell.h"
+#include "screens/SkinControl.h"
+#include "screens/SkinGrid.h"
+#include "screens/SpinDialog.h"
+#include "screens/TableData.h"
+#include "screens/ThemeCell.h"
+#include "screens/ThemeDialog.h"
+#include "screens/ThemeGrid.h"
+#include "screens/TrySkin.h"
 #include "screens/WinDialog.h"
 
 void RegisterScreens() {
@@ -43,6 +71,14 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::ModGuide>();
   engine::RegisterComponent<MainCanvas>();
   engine::RegisterComponent<UI::GameBoard>();
+  engine::RegisterComponent<UI::AddSquareBarDialog>();
+  engine::RegisterComponent<UI::GiftDialog>();
+  engine::RegisterComponent<UI::GuideBoard>();
+  engine::RegisterComponent<UI::PiggyBankDialog>();
+  engine::RegisterComponent<UI::PigProp>();
+  engine::RegisterComponent<UI::ReceiveBoxDialog>();
+  engine::RegisterComponent<UI::ShopDialog>();
+  engine::RegisterComponent<UI::TreasureBox>();
   engine::RegisterComponent<GameController>();
   engine::RegisterComponent<UI::WinDialog>();
   engine::RegisterComponent<UI::LoseDialog>();
@@ -55,4 +91,25 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::NoAdBtn>();
   engine::RegisterComponent<UI::NoAdDialog>();
   engine::RegisterComponent<UI::NativeAds>();
+  // The meta-game: level select, sign-in, spin, skins and themes, settings and help.
+  engine::RegisterComponent<UI::LevelBoard>();
+  engine::RegisterComponent<UI::LevelItem>();
+  engine::RegisterComponent<UI::SignDialog>();
+  engine::RegisterComponent<UI::SignItem>();
+  engine::RegisterComponent<UI::SpinDialog>();
+  engine::RegisterComponent<TableData>();
+  engine::RegisterComponent<ThemeDialog>();
+  engine::RegisterComponent<SkinGrid>();
+  engine::RegisterComponent<ThemeGrid>();
+  engine::RegisterComponent<SkinCell>();
+  engine::RegisterComponent<ThemeCell>();
+  engine::RegisterComponent<GetThemeDialog>();
+  engine::RegisterComponent<UI::TrySkin>();
+  engine::RegisterComponent<UI::SkinControl>();
+  engine::RegisterComponent<SettingDialog>();
+  engine::RegisterComponent<UI::SettingBtn>();
+  engine::RegisterComponent<UI::SettingToggle>();
+  engine::RegisterComponent<UI::HelpDialog>();
+  engine::RegisterComponent<GameHelpDialog>();
+  engine::RegisterComponent<MoreGame>();
 }

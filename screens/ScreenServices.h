@@ -1,5 +1,6 @@
 // What the screens plug into the layers below at start-up: the level-end dialogs the slot
-// bar opens, and the ad service of the service registry. Installing twice is harmless.
+// bar opens, and the ad, daily-counter, sign-in and spin services of the service registry.
+// Installing twice is harmless.
 #pragma once
 
 namespace UI {

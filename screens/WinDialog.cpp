@@ -51,8 +51,10 @@ void WinDialog::OnUIShowArgs(int star) {
   if (level_ > 0) Services::Common().SetLevel(level_, star);
   for (size_t i = 0; i < stars.size(); ++i)
     if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < star);
-  TableData::UnlockSkinByLevel(level_);
-  TableData::UnlockThemeByLevel(level_);
+  if (TableData* table = TableData::Instance()) {
+    table->UnlockSkinByLevel(level_);
+    table->UnlockThemeByLevel(level_);
+  }
   DataController* data = DataController::Instance();
   if (data->ShouldEvaluate()) {
     EvaluateDialog::Show();

@@ -11,6 +11,8 @@
 #include "ui/UIPool.h"
 #include "ui/UIStack.h"
 #include "ui/WaitTip.h"
+#include "ui/list/SimpleCellView.h"
+#include "ui/list/SimpleScroller.h"
 #include "ui/tween/DialogTween.h"
 #include "ui/tween/ScreenFade.h"
 
@@ -26,6 +28,8 @@ void RegisterUi() {
   engine::RegisterComponent<UI::WaitTip>();
   engine::RegisterComponent<UI::Black>();
   engine::RegisterComponent<UI::FullScreen>();
+  engine::RegisterComponent<SimpleScroller>();
+  engine::RegisterComponent<SimpleCellView>();
   DialogTween::SetBackHandler(&UIStack::CloseGroupOf);
   // The black layer picks real time itself when the game is paused, as the fade asks.
   UI::ScreenFade::Use([](float duration, bool /*realTime*/) { UI::Black::FadeIn(duration); });

@@ -22,6 +22,11 @@ TEST(ShippedTemplates, EveryTemplatePreparesAndInstantiates) {
   QPlugin::Localization::Localization::Init(QPlugin::Localization::LanguageEnum::en);
   LString::LoadAll();
   engine::ui::UISystem::Ensure(world);
+  // The texts loaded as start-up loads them, so every text key of a page must resolve.
+  QPlugin::Localization::Localization::Init(QPlugin::Localization::LanguageEnum::en);
+  LString::Load_ZelvoText();
+  LString::Load_ScriptText();
+  LString::Load_UIPrefabText();
   auto problems = engine::LintTemplates(world, TRISTACK_RESOURCES_DIR);
   for (const auto& p : problems) ADD_FAILURE() << p.path << ": " << p.message;
 }

@@ -17,6 +17,8 @@
 #include "game/DataController.h"
 #include "game/Services.h"
 #include "game/SquareCell.h"
+#include "screens/GuideBoard.h"
+#include "foundation/common/TimeUtil.h"
 #include "game/StoreCellController.h"
 #include "screens/GameBoard.h"
 #include "screens/MainBoard.h"
@@ -75,6 +77,10 @@ Game::Game(Options o) {
   device_ = std::make_unique<GameClient::DesktopDevice>(*world_);
   UI::Services::Reset();
   if (!o.lang.empty()) QPlugin::Security::PlayerPrefsAES::SetString("lang", o.lang);
+  if (o.signedToday && QPlugin::Security::PlayerPrefsAES::GetLong("LastSignTime", 0) == 0) {
+    QPlugin::Security::PlayerPrefsAES::SetLong("LastSignTime", UI::TimeUtil::Timestamp());
+    QPlugin::Security::PlayerPrefsAES::SetInt("SignedCount", 1);
+  }
   world_->LoadScene("Scenes/Menu");
 }
 
@@ -156,6 +162,12 @@ std::vector<int> Game::BarKinds() {
   return out;
 }
 
+SquareCell* Game::Guided() {
+  UI::GuideBoard* guide = UI::GuideBoard::Ins();
+  engine::ui::RectTransform* target = guide ? guide->Target() : nullptr;
+  return target ? target->object().GetComponent<SquareCell>() : nullptr;
+}
+
 SquareCell* Game::Greedy() {
   auto free = FreeTiles();
   std::map<int, int> inBar, onBoard;
@@ -187,7 +199,15 @@ bool Game::Play(SquareCell* (Game::*choose)(), int maxTaps) {
     world_->RunUntil([this] { return Data().isGameStart && Data().eliminateAreaOccupation < 7; }, 5);
     world_->Steps(3);
     if (!Data().isGameStart) return true;
-    SquareCell* c = (this->*choose)();
+    // A lesson pointing at a prop button wants it pressed.
+    UI::GuideBoard* guide = UI::GuideBoard::Ins();
+    if (engine::ui::RectTransform* target = guide ? guide->Target() : nullptr;
+        target && !target->object().GetComponent<SquareCell>()) {
+      if (!TapObject(&target->object())) return false;
+      continue;
+    }
+    SquareCell* c = Guided();
+    if (!c) c = (this->*choose)();
     if (!c) return true;
     engine::Object* hit = c->raycast ? &c->raycast->object() : &c->object();
     if (!TapObject(hit)) return false;

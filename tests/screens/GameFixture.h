@@ -26,10 +26,13 @@ class Game {
     std::string lang;     // saved as the player's language before start-up (empty: none)
     // Draws through the SDL software renderer (headless) so that Shot can write pictures.
     bool draw = false;
+    // Saved as signed in today before start-up, so that the main board opens without the
+    // daily sign-in dialog over it.
+    bool signedToday = true;
   };
   explicit Game(Options options);
   explicit Game(std::string dataDir = {}, uint64_t seed = 7)
-      : Game(Options{.dataDir = std::move(dataDir), .seed = seed, .lang = {}, .draw = false}) {}
+      : Game(Options{.dataDir = std::move(dataDir), .seed = seed, .lang = {}, .draw = false, .signedToday = true}) {}
   ~Game();
 
   engine::testing::World& world() { return *world_; }
@@ -51,11 +54,13 @@ class Game {
   std::vector<SquareCell*> FreeTiles();
   int Kind(const SquareCell* cell);
   std::vector<int> BarKinds();
+  // The tile an open lesson points at (none without one).
+  SquareCell* Guided();
   // Finish a kind already in the bar, else the kind with most free tiles.
   SquareCell* Greedy();
   // Prefer kinds absent from the bar (so the bar fills up).
   SquareCell* Avoiding();
-  // Taps tiles chosen by `choose` while the level is live, until a dialog opens or the level
+  // Taps tiles chosen by `choose` (a lesson's tile first) while the level is live, until a dialog opens or the level
   // stops for good; false when a tap missed.
   bool Play(SquareCell* (Game::*choose)(), int maxTaps = 400);
 

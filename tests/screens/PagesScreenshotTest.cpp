@@ -37,7 +37,7 @@ TEST_P(Pages, EveryPageDraws) {
   const std::string lang = GetParam();
   const auto dir = std::filesystem::temp_directory_path() / "tristack-pages";
   std::filesystem::create_directories(dir);
-  Game g(Game::Options{.dataDir = {}, .seed = 7, .lang = lang, .draw = true});
+  Game g(Game::Options{.dataDir = {}, .seed = 7, .lang = lang, .draw = true, .signedToday = true});
   auto shot = [&](const std::string& page) {
     g.world().Steps(10);  // slide-ins and fades settle
     EXPECT_TRUE(g.Shot((dir / (lang + "-" + page + ".png")).string())) << page;

@@ -1,0 +1,41 @@
+#include "game/PropPages.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace {
+PropPages::Openers& Current() {
+  static PropPages::Openers openers;
+  return openers;
+}
+}  // namespace
+
+void PropPages::Use(Openers openers) {
+  Current() = std::move(openers);
+}
+
+void PropPages::OpenShop(ItemType type) {
+  if (Current().shop) return Current().shop(type);
+  engine::LogInfo("[ShopDialog] Show type=" + std::to_string(static_cast<int>(type)));
+}
+
+void PropPages::OpenAddSlot() {
+  if (Current().addSlot) return Current().addSlot();
+  engine::LogInfo("[AddSquareBarDialog] Show");
+}
+
+void PropPages::Back() {
+  if (Current().back) return Current().back();
+  engine::LogInfo("[PropPages] Back");
+}
+
+void PropPages::CloseGuide() {
+  if (Current().closeGuide) return Current().closeGuide();
+}
+
+void PropPages::ShowVideo(std::function<void()> watched) {
+  if (Current().video) return Current().video(std::move(watched));
+  engine::LogInfo("[PropPages] no video service: nothing watched");
+}
