@@ -12,6 +12,10 @@ ENGINE_COMPONENT(UI::MainBGManager, "MainBGManager")
 
 namespace UI {
 
+void MainBGManager::Awake() {
+  Singleton<MainBGManager>::Awake();
+}
+
 void MainBGManager::onMainBoardCover() { Apply(kCoveredAlpha, false); }
 void MainBGManager::onMainBoardResume() { Apply(1.0f, true); }
 

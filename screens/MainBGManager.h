@@ -17,6 +17,8 @@ class MainBGManager : public Singleton<MainBGManager> {
   engine::Ref<engine::ui::Graphic> word;
   std::vector<engine::Ref<engine::Object>> hide;
 
+  // Out of line, so that registering the type links the file with its description.
+  void Awake() override;
   void onMainBoardCover();
   void onMainBoardResume();
 
