@@ -22,6 +22,10 @@
 #include "screens/GetThemeDialog.h"
 #include "screens/HelpDialog.h"
 #include "screens/ItemAmount.h"
+#include "screens/ItemIcon.h"
+#include "screens/GetItemDialog.h"
+#include "screens/BuyItemDialog.h"
+#include "screens/FreePropsDialog.h"
 #include "screens/LevelBoard.h"
 #include "screens/LevelItem.h"
 #include "screens/LoseDialog.h"
@@ -74,6 +78,10 @@ void RegisterScreens() {
   engine::RegisterComponent<EvaluateDialog>();
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
+  engine::RegisterComponent<UI::ItemIcon>();
+  engine::RegisterComponent<UI::GetItemDialog>();
+  engine::RegisterComponent<UI::BuyItemDialog>();
+  engine::RegisterComponent<UI::FreePropsDialog>();
   engine::RegisterComponent<UI::AdButton>();
   // The meta-game: level select, sign-in, spin, skins and themes, settings and help.
   engine::RegisterComponent<UI::LevelBoard>();
