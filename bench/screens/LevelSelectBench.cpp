@@ -1,7 +1,8 @@
 // Scrolling the level select of 120 levels over its full length, one frame per step of 40 px
 // (the list's cells recycled and refilled as rows scroll in), with the allocations counted
-// once the list has been scrolled through once; beside the floor, copying one 1080 × 1920
-// screen buffer.
+// once the list has been scrolled through once, and the same page standing still (the frame's
+// own allocations, drawing list and layout); beside the floor, copying one 1080 × 1920 screen
+// buffer.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -28,12 +29,17 @@
 #include "game/RegisterGame.h"
 #include "game/Services.h"
 #include "screens/LevelBoard.h"
+#include "screens/LevelItem.h"
 #include "screens/ModMenu.h"
 #include "screens/RegisterScreens.h"
 #include "screens/ScreenServices.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiEffects.h"
 #include "ui/list/SimpleScroller.h"
+
+// Every allocation of the program is counted; the replaced operators pair malloc with free,
+// which the compiler cannot see through the inlined library calls.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -128,6 +134,49 @@ void BM_LevelSelectScroll(benchmark::State& state) {
   state.counters["list_px"] = b->Length();
 }
 BENCHMARK(BM_LevelSelectScroll)->Unit(benchmark::kMillisecond);
+
+// The same page standing still: what a frame costs and allocates with no row coming in, so
+// that the scroll's own share (rows re-bound and refilled) reads as the difference.
+void BM_LevelSelectStill(benchmark::State& state) {
+  static Board* b = new Board();
+  if (!b->list) {
+    state.SkipWithError("no level list");
+    return;
+  }
+  for (int i = 0; i < 10; ++i) b->Frame(1000);
+  long frames = 0;
+  const long before = g_allocs.load();
+  for (auto _ : state) {
+    b->Frame(1000);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_LevelSelectStill)->Unit(benchmark::kMillisecond);
+
+// One row filled again with another level, alternating, outside the frame.
+void BM_LevelRowFill(benchmark::State& state) {
+  static Board* b = new Board();
+  auto* holder = b->list ? b->list->GetCellAt(b->list->list().VisibleRange().first) : nullptr;
+  auto* row = holder && holder->root ? holder->root->GetComponent<UI::LevelItem>() : nullptr;
+  if (!row) {
+    state.SkipWithError("no row");
+    return;
+  }
+  const auto& infos = UI::Services::Common().LeveInfos();
+  size_t i = 0;
+  long fills = 0;
+  const long before = g_allocs.load();
+  for (auto _ : state) {
+    row->SetInfo(infos[i]);
+    i = (i + 37) % infos.size();
+    ++fills;
+  }
+  state.counters["allocs_per_fill"] =
+      static_cast<double>(g_allocs.load() - before) / static_cast<double>(fills);
+}
+BENCHMARK(BM_LevelRowFill);
 
 void BM_ScreenCopyFloor(benchmark::State& state) {
   std::vector<unsigned char> a(1080 * 1920 * 4, 1), c(a.size());
