@@ -9,7 +9,7 @@ namespace UI {
 class FreePropsDialog : public LevelDialog {
  public:
   static void Show();
-  FreePropsDialog() { dialogSound = true; }
+  FreePropsDialog();
   void OnCloseClick() { Close(); }
 };
 
