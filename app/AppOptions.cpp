@@ -34,6 +34,7 @@ std::string Usage() {
          "                          TestPage (the engine test page) or a game test scene\n"
          "                          (Scenes/GameTest)\n"
          "  --level N               the level the scene starts (default 1; needs --scene)\n"
+         "  --hot-update ORIGIN     switch the hot update on against this game-centre origin\n"
          "  --help                  this text\n";
 }
 
@@ -55,7 +56,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" || a == "--data-dir" ||
                a == "--streaming-assets" || a == "--seed" || a == "--script" || a == "--size" ||
-               a == "--scene" || a == "--level") {
+               a == "--scene" || a == "--level" || a == "--hot-update") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--frames") {
@@ -97,6 +98,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         o.streamingAssets = *v;
       } else if (a == "--scene") {
         o.scene = *v;
+      } else if (a == "--hot-update") {
+        if (v->rfind("https://", 0) != 0 && v->rfind("http://127.0.0.1", 0) != 0 &&
+            v->rfind("http://localhost", 0) != 0)
+          return fail("--hot-update needs an https origin (or http on this machine), not '" + *v + "'");
+        o.hotUpdate = *v;
       } else {
         o.script = *v;
       }

@@ -23,6 +23,9 @@ struct AppOptions {
   int height = 960;
   std::string scene;  // game scene to play instead of the test page ("Scenes/GameTest")
   int level = 1;      // the scene's level, from 1
+  // The hot update switched on against this game-centre origin (its update check and patch
+  // downloads); off in the shipped game.
+  std::string hotUpdate;
   bool help = false;
   // Set by the executable, not the command line: once the game is torn down and saved, the
   // process ends at once, leaving the window, renderer and sound device to the system

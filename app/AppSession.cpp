@@ -11,7 +11,9 @@
 #include "app/MenuPlay.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
+#include "backend/gamecenter/QGameCenter.h"
 #include "client/Client.h"
+#include "screens/ModMenu.h"
 #include "client/desktop/DesktopDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -134,6 +136,10 @@ int AppSession::Open(const AppOptions& o) {
     if (!broken.empty()) return 2;
   }
   if (scene == kMenuScene) {
+    if (!o.hotUpdate.empty()) {
+      QPlugin::QGameCenter::QGameCenter::SetBaseURL(o.hotUpdate);
+      UI::ModMenu::updateEnabled = true;
+    }
     menu_ = std::make_unique<MenuPlay>(world, sound_.get());
     if (!world.LoadScene(scene)) {
       std::cerr << "tristack: cannot load the scene \"" << scene << "\" (see the log above)\n";

@@ -13,10 +13,15 @@
 #include "engine/io/SettingsStore.h"
 #include "foundation/security/PlayerPrefsAES.h"
 #include "game/SavedPrefs.h"
+#include "game/Services.h"
 
 namespace UI {
 
 namespace J = QPlugin::Data::Json;
+
+bool LeveInfo::IsUnlock() const { return Services::Common().Level() >= Level; }
+
+bool LeveInfo::IsCurrent() const { return Services::Common().Level() == Level; }
 
 int LeveInfo::SetStar(int star) {
   if (StarCount >= star) return 0;

@@ -23,6 +23,9 @@ class LeveInfo {
   int StarCount;
   // The increase of the level's stars (0 when it already had `star` or more).
   int SetStar(int star);
+  // Against the registry's wallet: reached (Level ≤ the player's level) / the one to play.
+  bool IsUnlock() const;
+  bool IsCurrent() const;
 };
 
 class CommonService {

@@ -10,6 +10,7 @@
 #include "game/Services.h"
 #include "screens/AdService.h"
 #include "screens/AudioManager.h"
+#include "screens/GetItemDialog.h"
 #include "screens/MainBoard.h"
 #include "screens/ModMenu.h"
 #include "screens/SpriteLoad.h"
@@ -71,16 +72,16 @@ void GiftDialog::OnAdClick() {
 }
 
 void GiftDialog::Receive() {
-  const std::vector<GiftItem> gifts = _gifts;
+  std::vector<Item> gifts;
+  for (const GiftItem& g : _gifts)
+    if (g.ItemId != ItemType::None && g.Amount > 0) gifts.emplace_back(g.ItemId, g.Amount);
   CommonService& common = Services::Common();
-  // The reward page of the item dialogs is not in this layer yet: the gifts are paid here.
-  for (const GiftItem& g : gifts)
-    if (g.ItemId != ItemType::None && g.Amount > 0) common.ChangeItemAmount(g.ItemId, g.Amount);
   common.GiftBox = true;
   common.SaveNow();
   OnCloseClick();
   if (MainBoard* board = MainBoard::Ins()) board->CheckGiftBox();
-  AudioManager::PlaySfx("Audio/getmoney");
+  // The reward dialog grants what it lists.
+  GetItemDialog::Show(gifts);
 }
 
 }  // namespace UI

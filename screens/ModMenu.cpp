@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "backend/update/UpdateManager.h"
 #include "client/AdsModule.h"
+#include "client/NativeModule.h"
 #include "client/Client.h"
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
@@ -51,7 +53,8 @@ void ModMenu::Start() {
   ScreenServices::Install();
   GameClient::Client* host = GameClient::Client::Ins();
   if (!host) host = GameClient::Client::Create();
-  engine::LogInfo("[ModMenu] update manager off");  // no check or download in this build
+  if (auto* update = QPlugin::Update::UpdateManager::Ins())
+    update->Init(host->Config ? host->Config->VersionCode : 0, updateEnabled);
   engine::Ref<ModMenu> self(this);
   auto ready = [self] {
     ModMenu* menu = self.Get();
@@ -76,11 +79,63 @@ void ModMenu::Show() {
   EventManager::MainBoardShow.Trigger();
 }
 
+namespace {
+// What the update manager calls: forwarded to the menu while it exists (the manager outlives
+// the menu across a restart).
+class MenuUpdateListener : public QPlugin::Update::IUpdateListener {
+ public:
+  explicit MenuUpdateListener(ModMenu* menu) : menu_(menu) {}
+  void OnPassUpdate() override {
+    if (ModMenu* m = menu_.Get()) m->OnPassUpdate();
+  }
+  void OnFindMainUpdate(const std::string& info) override {
+    if (ModMenu* m = menu_.Get()) m->OnFindMainUpdate(info);
+  }
+  void OnFindPatchUpdate(const std::string& info, float size) override {
+    if (ModMenu* m = menu_.Get()) m->OnFindPatchUpdate(info, size);
+  }
+  void OnError(const std::string& error) override {
+    if (ModMenu* m = menu_.Get()) m->OnError(error);
+  }
+  void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
+  void OnPatchDownloadFail(const std::string&) override {}
+  void OnPatchDownloadFinish() override {}
+  void OnVerifyStart() override {}
+  void OnVerifyFail() override {}
+  void OnVerifySuccess() override {}
+
+ private:
+  engine::Ref<ModMenu> menu_;
+};
+}  // namespace
+
 void ModMenu::CheckUpdateIfNeed() {
   if (TimeUtil::Timestamp() - passUpdateTime <= kUpdateRecheckSeconds) return;
-  // The update manager is initialised switched off: its check answers "no update needed".
-  OnPassUpdate();
+  GameClient::Client* host = GameClient::Client::Ins();
+  auto* update = QPlugin::Update::UpdateManager::Ins();
+  if (!host || !update) return;
+  auto data = QPlugin::Data::Json::MakeToken<QPlugin::Data::Json::JObject>();
+  data->Set("appId", host->Config ? host->Config->QGameAppID : std::string());
+  data->Set("pkgType", host->Native ? host->Native->GetPkgType() : std::string());
+  data->Set("udid", host->Native ? host->Native->GetDeviceID() : std::string());
+  if (!listener_) listener_ = std::make_shared<MenuUpdateListener>(this);
+  // Switched off (the shipped game), the manager does nothing and nothing answers.
+  update->CheckUpdate(host->Config && host->Config->CheckUpdateURL ? *host->Config->CheckUpdateURL
+                                                                   : std::string(),
+                      data, listener_);
 }
+
+void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
+  engine::LogInfo("Find patch: " + info + ", " + std::to_string(size));
+  hasPatch = 1;
+  if (auto* update = QPlugin::Update::UpdateManager::Ins()) update->GotoPatchUpdate();
+}
+
+void ModMenu::OnFindMainUpdate(const std::string&) {
+  if (auto* update = QPlugin::Update::UpdateManager::Ins()) update->GoToMainUpdate();
+}
+
+void ModMenu::OnError(const std::string& error) { engine::LogError("热更新出错: " + error); }
 
 void ModMenu::OnPassUpdate() {
   passUpdateTime = TimeUtil::Timestamp();
@@ -91,6 +146,7 @@ void ModMenu::OnPassUpdate() {
 void ModMenu::RestartIfUpdate() {
   if (hasPatch != 2) return;
   hasPatch = 0;
+  engine::LogInfo("[ModMenu] the patch is in place: restarting the game");
   if (GameClient::Client* host = GameClient::Client::Ins()) host->RestartGame();
 }
 

@@ -22,6 +22,10 @@
 #include "screens/GetThemeDialog.h"
 #include "screens/HelpDialog.h"
 #include "screens/ItemAmount.h"
+#include "screens/ItemIcon.h"
+#include "screens/GetItemDialog.h"
+#include "screens/BuyItemDialog.h"
+#include "screens/FreePropsDialog.h"
 #include "screens/LevelBoard.h"
 #include "screens/LevelItem.h"
 #include "screens/LoseDialog.h"
@@ -87,6 +91,10 @@ void RegisterScreens() {
   engine::RegisterComponent<EvaluateDialog>();
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
+  engine::RegisterComponent<UI::ItemIcon>();
+  engine::RegisterComponent<UI::GetItemDialog>();
+  engine::RegisterComponent<UI::BuyItemDialog>();
+  engine::RegisterComponent<UI::FreePropsDialog>();
   engine::RegisterComponent<UI::AdButton>();
   engine::RegisterComponent<UI::NoAdBtn>();
   engine::RegisterComponent<UI::NoAdDialog>();

@@ -10,6 +10,7 @@
 #include "game/Services.h"
 #include "game/StatEvent.h"
 #include "screens/AudioManager.h"
+#include "screens/BuyItemDialog.h"
 #include "screens/ModMenu.h"
 #include "ui/CommonTip.h"
 
@@ -95,9 +96,8 @@ void ShopDialog::OnUIClose() {
   const ItemType pending = itemType;
   itemType = ItemType::None;
   LevelDialog::OnUIClose();
-  // The prop purchase dialog belongs to the item dialogs, not built in this layer yet.
-  if (pending != ItemType::None)
-    engine::LogInfo("[BuyItemDialog] Show type=" + std::to_string(static_cast<int>(pending)));
+  // The prop still wanted is offered once more, for coins or a video.
+  if (pending != ItemType::None) BuyItemDialog::Show(pending);
 }
 
 }  // namespace UI

@@ -14,6 +14,7 @@
 #include "game/StatEvent.h"
 #include "screens/AdService.h"
 #include "screens/AudioManager.h"
+#include "screens/GetItemDialog.h"
 #include "screens/MiscConfig.h"
 #include "screens/ModMenu.h"
 #include "screens/SpinService.h"
@@ -55,9 +56,8 @@ float SpinDialog::TurnEase(float t) {
 
 void SpinDialog::PayPrize(const LuckyItem& prize) {
   if (prize.ItemId == ItemType::None || prize.Amount <= 0) return;
-  Services::Common().ChangeItemAmount(prize.ItemId, prize.Amount);
-  AudioManager::PlaySfx("Audio/getmoney");
-  CommonTip::Show(LocalizedUtil::T("UI_ADBUTTON_ONPOINTERCLICK", {prize.Amount}));
+  // The reward dialog grants what it lists.
+  GetItemDialog::Show({Item(prize.ItemId, prize.Amount)});
 }
 
 void SpinDialog::OnUIShow(const QUI::UIArgs& args) {

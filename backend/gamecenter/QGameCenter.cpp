@@ -3,6 +3,7 @@
 // QGameCenterLog.cpp.
 #include "backend/gamecenter/QGameCenter.h"
 
+#include <cstdlib>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -29,8 +30,13 @@ ENGINE_COMPONENT(QGameCenter, "QGameCenter");
 
 namespace {
 
+// The build's origin, unless the environment names another (a private deployment; the test
+// runs point it at a closed port on this machine, so no test reaches out).
 std::string& BaseUrl() {
-  static std::string url = TRISTACK_QGAME_BASE_URL;
+  static std::string url = [] {
+    const char* env = std::getenv("TRISTACK_QGAME_BASE_URL");
+    return std::string(env && *env ? env : TRISTACK_QGAME_BASE_URL);
+  }();
   return url;
 }
 

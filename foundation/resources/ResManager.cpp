@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/io/AssetBundles.h"
 #include "engine/io/Resources.h"
+#include "engine/template/TemplateLibrary.h"
 #include "foundation/resources/UrlHash.h"
 
 namespace fs = std::filesystem;
@@ -176,6 +177,9 @@ void ResManager::ReadDownloadDir() {
   asyncLoadingQueue_.clear();
   asyncLoadingSceneQueue_.clear();
   ++scanGeneration_;
+  // Pages prepared from the files of the last scan would hide a patched one.
+  if (auto* templates = world().FindExtension<engine::TemplateLibrary>())
+    templates->ClearCache();
 
   const fs::path dir = fs::path(FullDownloadDirOf());
   std::error_code ec;

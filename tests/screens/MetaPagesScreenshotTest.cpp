@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "game/Services.h"
 #include "screens/GameHelpDialog.h"
+#include "screens/GetItemDialog.h"
 #include "screens/GetThemeDialog.h"
 #include "screens/HelpDialog.h"
 #include "screens/LevelBoard.h"
@@ -81,7 +82,10 @@ TEST_P(MetaPages, EveryMetaPageOpensFromTheMainBoardAndDraws) {
   EXPECT_TRUE(g.Shot((dir / (lang + "-meta-spin-turning.png")).string()));
   ASSERT_TRUE(g.world().RunUntil([&] { return !spin->IsStarted(); }));
   EXPECT_FALSE(SpinService::Ins()->CanSpin());
-  shot("spin-resting");
+  shot("spin-prize");
+  // The prize comes in the reward dialog over the wheel.
+  ASSERT_TRUE(g.TapIn<UI::GetItemDialog>("Panel/Ok"));
+  g.world().Steps(10);
   ASSERT_TRUE(g.TapIn<UI::SpinDialog>("Panel/Close"));
   ASSERT_TRUE(g.world().RunUntil([&] { return !menu->IsDialogShow(); }));
 

@@ -13,6 +13,7 @@
 #include "game/SquareCell.h"
 #include "game/TakeOutBtn.h"
 #include "screens/AddSquareBarDialog.h"
+#include "screens/BuyItemDialog.h"
 #include "screens/GameBoard.h"
 #include "screens/GiftDialog.h"
 #include "screens/GuideBoard.h"
@@ -65,7 +66,11 @@ TEST_F(PropPages, TheShopKeepsThePendingPropUntilItIsBought) {
   EXPECT_EQ(Common().GetItemAmount(ItemType::Coin), price - 1);
   ASSERT_TRUE(g.TapIn<UI::ShopDialog>("Panel/Close"));
   g.world().Steps(10);
-  EXPECT_EQ(Logged("[BuyItemDialog] Show type=104"), 1);
+  UI::BuyItemDialog* buy = Open<UI::BuyItemDialog>();
+  ASSERT_NE(buy, nullptr) << "the prop still wanted is offered once more";
+  EXPECT_EQ(buy->Type(), ItemType::Revoke);
+  ASSERT_TRUE(g.TapIn<UI::BuyItemDialog>("Panel/Close"));
+  g.world().Steps(10);
   EXPECT_TRUE(g.Data().isGameStart);
 
   UI::ShopDialog::Show(ItemType::Tips);
@@ -83,7 +88,7 @@ TEST_F(PropPages, TheShopKeepsThePendingPropUntilItIsBought) {
   EXPECT_EQ(shop->itemType, ItemType::None);
   ASSERT_TRUE(g.TapIn<UI::ShopDialog>("Panel/Close"));
   g.world().Steps(10);
-  EXPECT_EQ(Logged("[BuyItemDialog] Show"), 1);
+  EXPECT_EQ(Open<UI::BuyItemDialog>(), nullptr) << "nothing left to offer";
 }
 
 TEST_F(PropPages, EachOfferAddsItsOwnQuantity) {
