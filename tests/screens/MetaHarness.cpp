@@ -76,6 +76,8 @@ MetaHarness::MetaHarness() {
   auto* menu = o->AddComponent<UI::ModMenu>();
   menu->SetEnabled(false);
   root = menu;
+  // Services made while an earlier test's World was torn down belong to that World.
+  UI::Services::Reset();
   UI::ScreenServices::Install();
 }
 
