@@ -14,27 +14,18 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/line/RegisterLine.h"
+#include "app/RegisterModules.h"
 #include "engine/render/NullTextureRegistry.h"
-#include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/testing/World.h"
 #include "engine/tween/WorldTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
-#include "foundation/atlas/RegisterAtlas.h"
-#include "foundation/localization/RegisterLocalization.h"
 #include "foundation/localization/ResourceSources.h"
-#include "foundation/pool/RegisterPool.h"
-#include "foundation/scene/RegisterScene.h"
-#include "game/RegisterGame.h"
 #include "game/Services.h"
 #include "screens/LevelBoard.h"
 #include "screens/LevelItem.h"
 #include "screens/ModMenu.h"
-#include "screens/RegisterScreens.h"
 #include "screens/ScreenServices.h"
-#include "ui/RegisterUi.h"
-#include "ui/RegisterUiEffects.h"
 #include "ui/list/SimpleScroller.h"
 
 // Every allocation of the program is counted; the replaced operators pair malloc with free,
@@ -70,17 +61,7 @@ struct Board {
   SimpleScroller* list = nullptr;
 
   Board() {
-    engine::ui::RegisterComponents();
-    engine::RegisterLine();
-    engine::RegisterScrollList();
-    RegisterAtlas();
-    RegisterLocalization();
-    RegisterPool();
-    RegisterScene();
-    QUI::RegisterUi();
-    QUI::RegisterUiEffects();
-    RegisterGame();
-    RegisterScreens();
+    RegisterModules();
     engine::ui::UISystemOptions ui;
     ui.textures = &textures;
     const std::string dir = world.resourcesDir();

@@ -20,27 +20,17 @@
 #include <vector>
 
 #include "client/Client.h"
-#include "client/RegisterClient.h"
 #include "client/desktop/DesktopDevice.h"
-#include "engine/line/RegisterLine.h"
+#include "app/RegisterModules.h"
 #include "engine/render/NullTextureRegistry.h"
-#include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/testing/World.h"
 #include "engine/tween/WorldTweens.h"
 #include "engine/ui/UISystem.h"
-#include "foundation/atlas/RegisterAtlas.h"
-#include "foundation/localization/RegisterLocalization.h"
 #include "foundation/localization/ResourceSources.h"
-#include "foundation/pool/RegisterPool.h"
-#include "foundation/scene/RegisterScene.h"
-#include "game/RegisterGame.h"
 #include "game/Services.h"
 #include "screens/GetCoinDialog.h"
 #include "screens/MainBoard.h"
 #include "screens/ModMenu.h"
-#include "screens/RegisterScreens.h"
-#include "ui/RegisterUi.h"
-#include "ui/RegisterUiEffects.h"
 
 extern char** environ;
 
@@ -124,18 +114,7 @@ struct Menu {
   GameClient::DesktopDevice device{world};
 
   Menu() {
-    engine::ui::RegisterComponents();
-    engine::RegisterLine();
-    engine::RegisterScrollList();
-    RegisterAtlas();
-    RegisterLocalization();
-    RegisterPool();
-    RegisterScene();
-    QUI::RegisterUi();
-    QUI::RegisterUiEffects();
-    RegisterGame();
-    RegisterClient();
-    RegisterScreens();
+    RegisterModules();
     engine::ui::UISystemOptions ui;
     ui.textures = &textures;
     const std::string dir = world.resourcesDir();
