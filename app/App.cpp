@@ -15,11 +15,11 @@
 #include "app/FramePacer.h"
 #include "app/MenuPlay.h"
 #include "app/ScenePlay.h"
-#include "screens/MainBoard.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "foundation/resources/ResManager.h"
+#include "screens/MainBoard.h"
 
 namespace app {
 namespace {
@@ -43,7 +43,6 @@ std::string ResourcesDir() {
   auto dir = std::filesystem::weakly_canonical(TRISTACK_RESOURCES_DIR, ec);
   return ec ? std::string(TRISTACK_RESOURCES_DIR) : dir.string();
 }
-
 
 std::optional<std::string> FindResource(std::string_view logicalPath,
                                         std::initializer_list<std::string_view> extensions,
@@ -111,16 +110,18 @@ int RunApp(const AppOptions& o) {
     if (session->frame() == 0) engine::LogInfo("[App] first frame drawn");
 
     const bool mainBoardDrawn = o.untilMainBoard && UI::MainBoard::Ins();
-    if (mainBoardDrawn) std::cout << "tristack: main board drawn" << std::endl;  // benchmarks wait for it
-    const bool lastFrame = session->QuitRequested() ||
-                           (frames && session->frame() + 1 >= *frames) || mainBoardDrawn;
+    if (mainBoardDrawn)
+      std::cout << "tristack: main board drawn" << std::endl;  // benchmarks wait for it
+    const bool lastFrame =
+        session->QuitRequested() || (frames && session->frame() + 1 >= *frames) || mainBoardDrawn;
     if (lastFrame && !screenshot.empty()) {
       screenshotOk = session->backend().Screenshot(screenshot);
       if (screenshotOk) engine::LogInfo("[App] screenshot written to " + screenshot);
     }
     session->EndFrame();
     if (lastFrame) break;
-    if (auto awake = pacer.KeepAwakeChange(world.application())) session->backend().KeepScreenAwake(*awake);
+    if (auto awake = pacer.KeepAwakeChange(world.application()))
+      session->backend().KeepScreenAwake(*awake);
     if (!headless) {
       // Presenting need not wait for the display: keep to the application's frame rate (60
       // unless game code asks for another; fewer frames save a phone's battery).

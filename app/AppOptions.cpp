@@ -101,7 +101,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       } else if (a == "--hot-update") {
         if (v->rfind("https://", 0) != 0 && v->rfind("http://127.0.0.1", 0) != 0 &&
             v->rfind("http://localhost", 0) != 0)
-          return fail("--hot-update needs an https origin (or http on this machine), not '" + *v + "'");
+          return fail("--hot-update needs an https origin (or http on this machine), not '" + *v +
+                      "'");
         o.hotUpdate = *v;
       } else {
         o.script = *v;

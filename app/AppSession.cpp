@@ -6,22 +6,22 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/MenuPlay.h"
 #include "app/RegisterModules.h"
 #include "app/ScenePlay.h"
-#include "app/MenuPlay.h"
 #include "app/TestPage.h"
 #include "app/TestPageController.h"
 #include "backend/gamecenter/QGameCenter.h"
 #include "client/Client.h"
-#include "screens/ModMenu.h"
 #include "client/desktop/DesktopDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
-#include "game/BuiltinDataCheck.h"
 #include "foundation/localization/ResourceSources.h"
+#include "game/BuiltinDataCheck.h"
+#include "screens/ModMenu.h"
 
 namespace app {
 namespace {
@@ -66,11 +66,11 @@ int AppSession::Open(const AppOptions& o) {
     return 1;
   }
 
-  sound_ = std::make_unique<engine::audio::SoundService>(
-      backend_->audio(), [resources, streaming](std::string_view p) {
-        return FindGameFile(p, engine::ResourceKind::Sound, {".ogg", ".wav"},
-                            {streaming, resources});
-      });
+  sound_ = std::make_unique<engine::audio::SoundService>(backend_->audio(), [resources, streaming](
+                                                                                std::string_view
+                                                                                    p) {
+    return FindGameFile(p, engine::ResourceKind::Sound, {".ogg", ".wav"}, {streaming, resources});
+  });
   inputScope_ = std::make_unique<engine::input::Input::Scope>(input_);
 
   const engine::render::Size startSize = backend_->OutputSize();
@@ -110,8 +110,8 @@ int AppSession::Open(const AppOptions& o) {
        .measurer = &backend_->text(),
        .input = &input_,
        .readAtlas = [resources, streaming](std::string_view p) -> std::optional<std::string> {
-         auto file = FindGameFile(p, engine::ResourceKind::Atlas, {".atlas.json"},
-                                  {streaming, resources});
+         auto file =
+             FindGameFile(p, engine::ResourceKind::Atlas, {".atlas.json"}, {streaming, resources});
          if (!file) return std::nullopt;
          std::ifstream in(*file, std::ios::binary);
          return std::string(std::istreambuf_iterator<char>(in), {});

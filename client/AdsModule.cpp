@@ -30,7 +30,8 @@ void AdsModule::Init(std::function<void()> cb) {
 }
 
 void AdsModule::ShowVideo(const std::string& placement, Callback start, Callback finish) {
-  if (NativeModule* native = Native()) native->ShowVideoAds(placement, std::move(start), std::move(finish));
+  if (NativeModule* native = Native())
+    native->ShowVideoAds(placement, std::move(start), std::move(finish));
 }
 
 bool AdsModule::IsVideoReady(const std::string& placement) {
@@ -39,11 +40,13 @@ bool AdsModule::IsVideoReady(const std::string& placement) {
 }
 
 void AdsModule::ShowInter(const std::string& placement, Callback start, Callback finish) {
-  if (NativeModule* native = Native()) native->ShowInterAds(placement, std::move(start), std::move(finish));
+  if (NativeModule* native = Native())
+    native->ShowInterAds(placement, std::move(start), std::move(finish));
 }
 
 void AdsModule::ShowBanner(const std::string& placement, Callback start, Callback finish) {
-  if (NativeModule* native = Native()) native->ShowBannerAds(placement, std::move(start), std::move(finish));
+  if (NativeModule* native = Native())
+    native->ShowBannerAds(placement, std::move(start), std::move(finish));
 }
 
 void AdsModule::HideBanner() {

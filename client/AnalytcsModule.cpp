@@ -58,13 +58,17 @@ void AnalytcsModule::Init(std::function<void()> cb) {
   if (cb) cb();
 }
 
-void AnalytcsModule::Destroy() { StatEvent::SetSink({}); }
+void AnalytcsModule::Destroy() {
+  StatEvent::SetSink({});
+}
 
 void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) {
   QGameCenter::SetAccount(id, name);
 }
 
-void AnalytcsModule::SetValid() { QGameCenter::SetValid(); }
+void AnalytcsModule::SetValid() {
+  QGameCenter::SetValid();
+}
 
 void AnalytcsModule::Event(const std::string& id, const std::string&, const JObjectPtr& param) {
   NativeModule* native = Native();

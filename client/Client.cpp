@@ -63,8 +63,7 @@ void Client::StartModule(BaseModule* module, std::function<void()> next) {
   const uint64_t watch = world().ScheduleCall(
       [name] {
         engine::LogWarning("[Client] " + name + " has not called back after " +
-                           std::to_string(int(kModuleWaitSeconds)) +
-                           " s: start-up waits for it");
+                           std::to_string(int(kModuleWaitSeconds)) + " s: start-up waits for it");
       },
       kModuleWaitSeconds, this, /*realTime=*/true, "ModuleWatch");
   auto answered = std::make_shared<bool>(false);

@@ -72,7 +72,8 @@ void NativeModule::Init(std::function<void()> cb) {
   });
   GetJavaIns();
   const std::string interfaceName = Bridge::TextOf(nativeClass->CallStatic("getV", {int32_t(3)}));
-  Call("setCallback", {Bridge::JavaObjectPtr(std::make_shared<AndroidDelegate>(interfaceName, *this))});
+  Call("setCallback",
+       {Bridge::JavaObjectPtr(std::make_shared<AndroidDelegate>(interfaceName, *this))});
   Call("init", {int32_t(Wrap([this, cb](const JObjectPtr& answer) { OnInitAnswer(answer, cb); }))});
 }
 

@@ -29,7 +29,7 @@ CodePoints Decode(std::string_view text) {
 // Simple case folding to lower case for the scripts whose letters have a plain offset.
 char32_t Fold(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;    // Latin-1 letters
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;     // Latin-1 letters
   if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;  // Greek
   if (c >= 0x410 && c <= 0x42F) return c + 32;                // Cyrillic
   if (c >= 0x400 && c <= 0x40F) return c + 80;                // Cyrillic Ѐ-Џ
@@ -107,9 +107,8 @@ void WordFilterModule::SetWords(std::string_view text) {
   filterWords = std::move(words);
 }
 
-bool WordFilterModule::Filter(const std::string& content, std::string& result_str,
-                              int filter_deep, bool check_only, bool bTrim,
-                              const std::string& replace_str) const {
+bool WordFilterModule::Filter(const std::string& content, std::string& result_str, int filter_deep,
+                              bool check_only, bool bTrim, const std::string& replace_str) const {
   std::string text = bTrim ? Trim(content) : content;
   result_str = text;
   if (!filterWords || replace_str.empty()) return false;

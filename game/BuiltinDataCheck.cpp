@@ -3,8 +3,8 @@
 #include <exception>
 #include <map>
 
-#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UISystem.h"
@@ -77,8 +77,10 @@ std::vector<std::string> BuiltinDataCheck::Run(engine::World& world) {
   // The pictures this start shows (the saved skin and background, the game's own set), not
   // every skin: each sheet loaded stays in memory, and the others load when chosen. A saved
   // index without a picture set is saved data, not a broken build (the level start says so).
-  const std::string skin = "Atlas/SquareSprite_" + std::to_string(DataController::SavedSquareIndex());
-  const std::string background = "Theme/i_skin_" + std::to_string(DataController::SavedSceneIndex());
+  const std::string skin =
+      "Atlas/SquareSprite_" + std::to_string(DataController::SavedSquareIndex());
+  const std::string background =
+      "Theme/i_skin_" + std::to_string(DataController::SavedSceneIndex());
   // Asked for together first, big pictures are read side by side; each check below waits
   // for its own.
   if (resources.Exists(skin, engine::ResourceKind::Atlas)) ui->sprites().LoadAtlas(skin);
@@ -96,6 +98,7 @@ std::vector<std::string> BuiltinDataCheck::Run(engine::World& world) {
   if (resources.Exists(background, engine::ResourceKind::Picture) &&
       !readable(ui->sprites().Load(background)))
     problems.push_back("built-in background picture " +
-                       FileOf(world, background, engine::ResourceKind::Picture) + " cannot be read");
+                       FileOf(world, background, engine::ResourceKind::Picture) +
+                       " cannot be read");
   return problems;
 }

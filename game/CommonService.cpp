@@ -1,17 +1,16 @@
 #include "game/CommonService.h"
 
-#include <stdexcept>
-
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
-#include "foundation/common/Utils.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/json/Json.h"
+#include "foundation/common/Utils.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "game/DataController.h"
 #include "game/GameEvents.h"
-#include "engine/io/SettingsStore.h"
-#include "foundation/security/PlayerPrefsAES.h"
 #include "game/SavedPrefs.h"
 #include "game/Services.h"
 
@@ -19,9 +18,13 @@ namespace UI {
 
 namespace J = QPlugin::Data::Json;
 
-bool LeveInfo::IsUnlock() const { return Services::Common().Level() >= Level; }
+bool LeveInfo::IsUnlock() const {
+  return Services::Common().Level() >= Level;
+}
 
-bool LeveInfo::IsCurrent() const { return Services::Common().Level() == Level; }
+bool LeveInfo::IsCurrent() const {
+  return Services::Common().Level() == Level;
+}
 
 int LeveInfo::SetStar(int star) {
   if (StarCount >= star) return 0;

@@ -85,9 +85,9 @@ void DataController::ParsePigConfig(const QPlugin::Data::Json::JTokenPtr& root, 
     if (!row->At(i)->IsNumber())
       throw std::runtime_error("\"PigConfig\": value " + std::to_string(i) +
                                " of its row is not a number");
-  pig = PigCongig{row->At(0)->AsInt(), row->At(1)->AsInt(), row->At(2)->AsInt(),
-                  row->At(3)->AsInt(), row->At(4)->AsInt(), row->At(5)->AsInt(),
-                  row->At(6)->AsInt()};
+  pig =
+      PigCongig{row->At(0)->AsInt(), row->At(1)->AsInt(), row->At(2)->AsInt(), row->At(3)->AsInt(),
+                row->At(4)->AsInt(), row->At(5)->AsInt(), row->At(6)->AsInt()};
   costs.clear();
   auto rows = root->Get("ItemCost.Values");
   if (!rows || !rows->IsArray()) return;

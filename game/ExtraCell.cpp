@@ -13,10 +13,11 @@ void ExtraCell::OnEnable() {
   if (engine::Object* plus = Add.Get())
     plus->SetActive(DataController::Instance()->eliminateAreaLength < 8);
   engine::Ref<ExtraCell> self(this);
-  listener_ = UI::EventManager::AddCell.Register([self](const UI::GameEvent&, const UI::GameEventArgs&) {
-    if (ExtraCell* cell = self.Get())
-      if (engine::Object* plus = cell->Add.Get()) plus->SetActive(false);
-  });
+  listener_ =
+      UI::EventManager::AddCell.Register([self](const UI::GameEvent&, const UI::GameEventArgs&) {
+        if (ExtraCell* cell = self.Get())
+          if (engine::Object* plus = cell->Add.Get()) plus->SetActive(false);
+      });
 }
 
 void ExtraCell::OnDisable() {

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/UISystem.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/UISystem.h"
 #include "foundation/common/Tools.h"
 #include "game/DataController.h"
 #include "game/FloorController.h"

@@ -19,11 +19,11 @@ class GuideLesson {
 
   // What the overlay shows now.
   struct View {
-    bool close = false;         // the lesson is over (or skipped): the overlay closes
-    bool fullHole = false;      // no target: the hole covers the screen and all input passes
-    std::optional<CellKey> tile;              // point at this tile of the board
-    std::optional<GuideStepType> button;      // point at this prop button
-    std::string text;           // localization key of the lesson text ("" hides it)
+    bool close = false;           // the lesson is over (or skipped): the overlay closes
+    bool fullHole = false;        // no target: the hole covers the screen and all input passes
+    std::optional<CellKey> tile;  // point at this tile of the board
+    std::optional<GuideStepType> button;  // point at this prop button
+    std::string text;                     // localization key of the lesson text ("" hides it)
   };
 
   // Sets the lesson up for `level`.

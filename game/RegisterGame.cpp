@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "engine/template/ComponentRegistry.h"
 #include "game/DataController.h"
 #include "game/ExtraCell.h"
 #include "game/FingerOperation.h"
@@ -9,6 +10,8 @@
 #include "game/GameProps.h"
 #include "game/GameTestBoard.h"
 #include "game/ProgressBar.h"
+#include "game/PropButtonAnim.h"
+#include "game/Props.h"
 #include "game/Services.h"
 #include "game/SquareCell.h"
 #include "game/SquareConfig.h"
@@ -16,14 +19,11 @@
 #include "game/StarGroup.h"
 #include "game/StarMove.h"
 #include "game/StoreCellController.h"
-#include "game/PropButtonAnim.h"
-#include "game/Props.h"
 #include "game/TakeOutBtn.h"
 #include "game/guide/CircleGuide.h"
 #include "game/guide/Finger.h"
 #include "game/guide/GuideController.h"
 #include "game/guide/RectGuide.h"
-#include "engine/template/ComponentRegistry.h"
 
 void RegisterGame() {
   engine::RegisterComponent<DataController>();

@@ -11,13 +11,17 @@ StatEvent::Sink& TheSink() {
 }
 }  // namespace
 
-void StatEvent::SetSink(Sink sink) { TheSink() = std::move(sink); }
+void StatEvent::SetSink(Sink sink) {
+  TheSink() = std::move(sink);
+}
 
 void StatEvent::Trigger(const Params& param) const {
   if (TheSink()) TheSink()(_id, param);
 }
 
-StatEvent::Params StatEvent::Level(int level) { return One("LV" + std::to_string(level), 1); }
+StatEvent::Params StatEvent::Level(int level) {
+  return One("LV" + std::to_string(level), 1);
+}
 
 StatEvent::Params StatEvent::One(std::string_view key, int value) {
   auto p = MakeToken<JObject>();

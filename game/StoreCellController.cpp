@@ -1,7 +1,6 @@
 #include "game/StoreCellController.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "engine/base/Log.h"
@@ -40,7 +39,6 @@ void StoreCellController::Update() {
   const bool locked = Length() < kSlots;
   if (lock->activeSelf() != locked) lock->SetActive(locked);
 }
-
 
 DataController& StoreCellController::Data() const {
   return *DataController::Instance();

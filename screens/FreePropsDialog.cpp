@@ -9,8 +9,12 @@ ENGINE_COMPONENT(UI::FreePropsDialog, "FreePropsDialog")
 namespace UI {
 
 // Out of line, so the registration list links this file and its description.
-FreePropsDialog::FreePropsDialog() { dialogSound = true; }
+FreePropsDialog::FreePropsDialog() {
+  dialogSound = true;
+}
 
-void FreePropsDialog::Show() { ModMenu::OverlayDialog("UI/FreePropsDialog"); }
+void FreePropsDialog::Show() {
+  ModMenu::OverlayDialog("UI/FreePropsDialog");
+}
 
 }  // namespace UI

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "client/AdsModule.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "client/AdsModule.h"
 #include "foundation/common/Timer.h"
 #include "foundation/common/Tools.h"
 #include "foundation/localization/LocalizedUtil.h"
@@ -17,10 +17,10 @@
 #include "game/ProgressBar.h"
 #include "game/SoundEffects.h"
 #include "game/StoreCellController.h"
-#include "screens/ModMenu.h"
-#include "screens/PauseDialog.h"
 #include "screens/GameHelpDialog.h"
 #include "screens/GuideBoard.h"
+#include "screens/ModMenu.h"
+#include "screens/PauseDialog.h"
 #include "screens/PiggyBankDialog.h"
 #include "screens/TableData.h"
 
@@ -129,9 +129,10 @@ void GameBoard::OnUIResume(bool fromCover) {
 
 void GameBoard::OnEnable() {
   engine::Ref<GameBoard> self(this);
-  sceneListener_ = EventManager::SceneChange.Register([self](const GameEvent&, const GameEventArgs&) {
-    if (GameBoard* b = self.Get()) b->OnSceneChange();
-  });
+  sceneListener_ =
+      EventManager::SceneChange.Register([self](const GameEvent&, const GameEventArgs&) {
+        if (GameBoard* b = self.Get()) b->OnSceneChange();
+      });
   reviveListener_ = EventManager::Revive.Register([self](const GameEvent&, const GameEventArgs&) {
     if (GameBoard* b = self.Get()) b->OnRevive();
   });

@@ -25,6 +25,7 @@ bool GameController::Init(int level, bool isnewgame) {
   const std::string lv = "LV" + std::to_string(level);
   UI::Analytics::Event("Level_Start", {{lv, "1"}});
   for (int milestone : {1, 5, 10, 20, 50})
-    if (level == milestone) UI::Analytics::Event("Level_Start_" + std::to_string(level), {{lv, "1"}});
+    if (level == milestone)
+      UI::Analytics::Event("Level_Start_" + std::to_string(level), {{lv, "1"}});
   return true;
 }

@@ -5,7 +5,8 @@
 #include "screens/ModMenu.h"
 #include "ui/UIStack.h"
 
-ENGINE_COMPONENT(GameHelpDialog, "GameHelpDialog").method("OnCloseClick", &GameHelpDialog::OnCloseClick);
+ENGINE_COMPONENT(GameHelpDialog, "GameHelpDialog")
+    .method("OnCloseClick", &GameHelpDialog::OnCloseClick);
 
 void GameHelpDialog::Show() {
   UI::ModMenu::OverlayDialog("UI/GameHelpDialog");

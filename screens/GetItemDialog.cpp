@@ -25,7 +25,9 @@ void GetItemDialog::OnUIShowArgs(const std::vector<Item>& items) {
     if (ItemIcon* icon = old.Get()) object().world().Destroy(&icon->object());
   icons_.clear();
   ItemIcon* proto = template_.Get();
-  engine::Object* parent = gridParent ? gridParent.Get() : proto ? proto->object().parent() : nullptr;
+  engine::Object* parent = gridParent ? gridParent.Get()
+                           : proto    ? proto->object().parent()
+                                      : nullptr;
   const float first = -cellWidth * static_cast<float>(items.size() - 1) / 2;
   for (size_t i = 0; i < items.size(); ++i) {
     items[i].GetThis();

@@ -35,9 +35,11 @@ void GetThemeDialog::OnUIShowArgs(bool skin, ThemeInfo themeInfo, UI::SkinInfo s
   _themeInfo = std::move(themeInfo);
   _skinInfo = std::move(skinInfo);
   const int id = isSkin ? _skinInfo.SkinId : _themeInfo.TemeId;
-  if (itemNameText) itemNameText->SetText(LocalizedUtil::T(isSkin ? _skinInfo.SkinName : _themeInfo.TemeName));
+  if (itemNameText)
+    itemNameText->SetText(LocalizedUtil::T(isSkin ? _skinInfo.SkinName : _themeInfo.TemeName));
   if (itemDesText)
-    itemDesText->SetText(LocalizedUtil::T(isSkin ? "GETTHEMEDIALOG_ONUISHOW" : "GETTHEMEDIALOG_ONUISHOW_1"));
+    itemDesText->SetText(
+        LocalizedUtil::T(isSkin ? "GETTHEMEDIALOG_ONUISHOW" : "GETTHEMEDIALOG_ONUISHOW_1"));
   if (engine::ui::Image* icon = itemIconImg.Get()) {
     icon->SetSprite(UI::LoadSprite(isSkin ? "Atlas/SkinIcon#i_skin_" + std::to_string(id)
                                           : "Atlas/TemeIcon#i_teme_" + std::to_string(id)));
@@ -45,7 +47,8 @@ void GetThemeDialog::OnUIShowArgs(bool skin, ThemeInfo themeInfo, UI::SkinInfo s
   }
   if (titleSkin) titleSkin->SetActive(isSkin);
   if (titleTheme) titleTheme->SetActive(!isSkin);
-  (isSkin ? StatEvent::Ad_Wallpaper : StatEvent::Ad_SquareTheme).Trigger(StatEvent::One("Open", id));
+  (isSkin ? StatEvent::Ad_Wallpaper : StatEvent::Ad_SquareTheme)
+      .Trigger(StatEvent::One("Open", id));
 }
 
 void GetThemeDialog::OnUIClose() {

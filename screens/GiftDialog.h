@@ -17,7 +17,7 @@ class GiftDialog : public QUI::UIBehaviour {
  public:
   static void Show();
 
-  std::vector<engine::Ref<engine::ui::Image>> items;      // the icons
+  std::vector<engine::Ref<engine::ui::Image>> items;       // the icons
   std::vector<engine::Ref<engine::ui::Text>> itemAmounts;  // their amounts
   std::vector<GiftItem> _gifts;
 

@@ -39,9 +39,10 @@ void GuideBoard::OnUIShowArgs(int level) {
   const GuideLesson::View view = lesson_.Start(level);
   if (lesson_.ListensToTaps() && !view.close) {
     engine::Ref<GuideBoard> self(this);
-    tapListener_ = EventManager::SquareClick.Register([self](const GameEvent&, const GameEventArgs&) {
-      if (GuideBoard* g = self.Get()) g->OnTap();
-    });
+    tapListener_ =
+        EventManager::SquareClick.Register([self](const GameEvent&, const GameEventArgs&) {
+          if (GuideBoard* g = self.Get()) g->OnTap();
+        });
   }
   Apply(view);
 }

@@ -20,7 +20,9 @@ engine::ui::SpritePtr Item::GetIcon(ItemType type) {
   return LoadSprite("Atlas/Item#i_item_" + std::to_string(static_cast<int>(type)));
 }
 
-int Item::NowAmount() const { return Services::Common().GetItemAmount(Type); }
+int Item::NowAmount() const {
+  return Services::Common().GetItemAmount(Type);
+}
 
 void Item::ConsumeThis(const std::function<void(bool)>& onDone) const {
   Services::Common().ConsumeItem(Type, Amount, onDone);

@@ -17,10 +17,14 @@ namespace UI {
 
 int ItemAmount::UnlockLevel(ItemType type) {
   switch (type) {
-    case ItemType::Revoke: return 2;
-    case ItemType::Tips: return 3;
-    case ItemType::Refresh: return 4;
-    default: return 0;
+    case ItemType::Revoke:
+      return 2;
+    case ItemType::Tips:
+      return 3;
+    case ItemType::Refresh:
+      return 4;
+    default:
+      return 0;
   }
 }
 

@@ -16,8 +16,12 @@ void MainBGManager::Awake() {
   Singleton<MainBGManager>::Awake();
 }
 
-void MainBGManager::onMainBoardCover() { Apply(kCoveredAlpha, false); }
-void MainBGManager::onMainBoardResume() { Apply(1.0f, true); }
+void MainBGManager::onMainBoardCover() {
+  Apply(kCoveredAlpha, false);
+}
+void MainBGManager::onMainBoardResume() {
+  Apply(1.0f, true);
+}
 
 void MainBGManager::Apply(float alpha, bool showHidden) {
   const engine::Color c(1, 1, 1, alpha);

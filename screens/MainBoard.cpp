@@ -13,16 +13,16 @@
 #include "screens/GiftDialog.h"
 #include "screens/GuideBoard.h"
 #include "screens/LevelBoard.h"
+#include "screens/MiscConfig.h"
 #include "screens/ModMenu.h"
 #include "screens/SettingDialog.h"
 #include "screens/ShopDialog.h"
 #include "screens/SignDialog.h"
 #include "screens/SkinControl.h"
-#include "screens/SpinService.h"
-#include "screens/TodayService.h"
-#include "screens/MiscConfig.h"
 #include "screens/SpinDialog.h"
+#include "screens/SpinService.h"
 #include "screens/ThemeDialog.h"
+#include "screens/TodayService.h"
 
 ENGINE_COMPONENT(UI::MainBoard, "MainBoard")
     .field("spinAnim", &UI::MainBoard::spinAnim)

@@ -5,7 +5,8 @@
 #include "engine/template/ComponentRegistry.h"
 #include "screens/ModMenu.h"
 
-ENGINE_COMPONENT(UI::MenuBackBtn, "MenuBackBtn").field("respondToEscapeKey", &UI::MenuBackBtn::respondToEscapeKey);
+ENGINE_COMPONENT(UI::MenuBackBtn, "MenuBackBtn")
+    .field("respondToEscapeKey", &UI::MenuBackBtn::respondToEscapeKey);
 
 namespace UI {
 

@@ -5,8 +5,8 @@
 
 #include "backend/update/UpdateManager.h"
 #include "client/AdsModule.h"
-#include "client/NativeModule.h"
 #include "client/Client.h"
+#include "client/NativeModule.h"
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
 #include "foundation/common/TimeUtil.h"
@@ -21,9 +21,7 @@
 #include "screens/MainBoard.h"
 #include "screens/ScreenServices.h"
 
-ENGINE_COMPONENT(UI::ModMenu, "ModMenu")
-    .base<QUI::UIMod<>>()
-    .method("Show", &UI::ModMenu::Show);
+ENGINE_COMPONENT(UI::ModMenu, "ModMenu").base<QUI::UIMod<>>().method("Show", &UI::ModMenu::Show);
 
 namespace UI {
 
@@ -36,7 +34,8 @@ void ModMenu::InitLanguage() {
     saved = QPlugin::Security::PlayerPrefsAES::GetString("lang", "");
   } catch (const std::logic_error&) {
   }
-  LanguageEnum lang = QPlugin::Localization::ParseLanguageIgnoreCase(saved).value_or(LanguageEnum::unkonwn);
+  LanguageEnum lang =
+      QPlugin::Localization::ParseLanguageIgnoreCase(saved).value_or(LanguageEnum::unkonwn);
   if (lang == LanguageEnum::unkonwn) {
     lang = Localization::SystemLang();
     if (lang != LanguageEnum::zh && lang != LanguageEnum::zht && lang != LanguageEnum::en)
@@ -120,9 +119,9 @@ void ModMenu::CheckUpdateIfNeed() {
   data->Set("udid", host->Native ? host->Native->GetDeviceID() : std::string());
   if (!listener_) listener_ = std::make_shared<MenuUpdateListener>(this);
   // Switched off (the shipped game), the manager does nothing and nothing answers.
-  update->CheckUpdate(host->Config && host->Config->CheckUpdateURL ? *host->Config->CheckUpdateURL
-                                                                   : std::string(),
-                      data, listener_);
+  update->CheckUpdate(
+      host->Config && host->Config->CheckUpdateURL ? *host->Config->CheckUpdateURL : std::string(),
+      data, listener_);
 }
 
 void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
@@ -135,7 +134,9 @@ void ModMenu::OnFindMainUpdate(const std::string&) {
   if (auto* update = QPlugin::Update::UpdateManager::Ins()) update->GoToMainUpdate();
 }
 
-void ModMenu::OnError(const std::string& error) { engine::LogError("热更新出错: " + error); }
+void ModMenu::OnError(const std::string& error) {
+  engine::LogError("热更新出错: " + error);
+}
 
 void ModMenu::OnPassUpdate() {
   passUpdateTime = TimeUtil::Timestamp();

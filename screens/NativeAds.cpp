@@ -9,10 +9,18 @@ ENGINE_COMPONENT(UI::NativeAds, "NativeAds")
 
 namespace UI {
 
-void NativeAds::OnUIShow(const QUI::UIArgs&) { ShowAd(); }
-void NativeAds::OnUIResume(bool) { ShowAd(); }
-void NativeAds::OnUIPause(bool) { HideAd(); }
-void NativeAds::OnUIClose() { HideAd(); }
+void NativeAds::OnUIShow(const QUI::UIArgs&) {
+  ShowAd();
+}
+void NativeAds::OnUIResume(bool) {
+  ShowAd();
+}
+void NativeAds::OnUIPause(bool) {
+  HideAd();
+}
+void NativeAds::OnUIClose() {
+  HideAd();
+}
 
 void NativeAds::ShowAd() {
   GameClient::AdsModule* ads = GameClient::AdsModule::Current();

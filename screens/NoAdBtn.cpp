@@ -14,11 +14,13 @@ void NoAdBtn::OnEnable() {
   if (timeText) timeText->object().SetActive(false);
   subscribed_ = AdService::Ins();
   if (subscribed_)
-    listener_ = subscribed_->RemoveAdsChange().AddListener([this](std::int64_t left) { OnRemoveAdsChange(left); });
+    listener_ = subscribed_->RemoveAdsChange().AddListener(
+        [this](std::int64_t left) { OnRemoveAdsChange(left); });
 }
 
 void NoAdBtn::OnDisable() {
-  if (subscribed_ && subscribed_ == AdService::Ins()) subscribed_->RemoveAdsChange().RemoveListener(listener_);
+  if (subscribed_ && subscribed_ == AdService::Ins())
+    subscribed_->RemoveAdsChange().RemoveListener(listener_);
   subscribed_ = nullptr;
 }
 

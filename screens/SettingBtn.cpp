@@ -23,12 +23,12 @@ void SettingBtn::OnClick() {
   if (engine::ui::RectTransform* panel = expandObj.Get()) {
     engine::Ref<engine::ui::RectTransform> ref(panel);
     const float to = _isExpand ? _originSize.y : 0.0f;
-    engine::tweens::To<float>(
-        [ref] { return ref ? ref->sizeDelta().y : 0.0f; },
-        [ref](const float& h) {
-          if (engine::ui::RectTransform* r = ref.Get()) r->SetSizeDelta({r->sizeDelta().x, h});
-        },
-        to, kDuration)
+    engine::tweens::To<float>([ref] { return ref ? ref->sizeDelta().y : 0.0f; },
+                              [ref](const float& h) {
+                                if (engine::ui::RectTransform* r = ref.Get())
+                                  r->SetSizeDelta({r->sizeDelta().x, h});
+                              },
+                              to, kDuration)
         .SetTarget(engine::tweens::TargetId(panel));
   }
   if (engine::Object* arrow = icon.Get())

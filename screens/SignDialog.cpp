@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/template/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/template/ComponentRegistry.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/StatEvent.h"

@@ -24,7 +24,7 @@ class SignDialog : public QUI::UIBehaviour {
   engine::Ref<engine::Object> itemParent;
   std::vector<engine::Ref<engine::Object>> btns;
   engine::Ref<engine::Object> alreadyGetObj;
-  int columns = 3;                // copies per grid row
+  int columns = 3;                     // copies per grid row
   engine::Vector2 cellStep{280, 300};  // between grid cells
 
   void OnUIShow(const QUI::UIArgs& args) override;

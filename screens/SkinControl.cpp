@@ -12,11 +12,12 @@ namespace UI {
 
 void SkinControl::OnEnable() {
   engine::Ref<SkinControl> self(this);
-  listener_ = EventManager::SkinChange.Register([self](const GameEvent&, const GameEventArgs& args) {
-    SkinControl* c = self.Get();
-    if (!c || args.empty()) return;
-    if (const auto* skin = std::any_cast<SkinInfo>(&args[0])) c->ShowSkin(skin->SkinId);
-  });
+  listener_ =
+      EventManager::SkinChange.Register([self](const GameEvent&, const GameEventArgs& args) {
+        SkinControl* c = self.Get();
+        if (!c || args.empty()) return;
+        if (const auto* skin = std::any_cast<SkinInfo>(&args[0])) c->ShowSkin(skin->SkinId);
+      });
 }
 
 void SkinControl::OnDisable() {

@@ -5,11 +5,14 @@
 #include "screens/SkinCell.h"
 #include "screens/SkinGridData.h"
 
-ENGINE_COMPONENT(SkinGrid, "SkinGrid").base<SimpleCellView>().field("skinCellArr", &SkinGrid::skinCellArr);
+ENGINE_COMPONENT(SkinGrid, "SkinGrid")
+    .base<SimpleCellView>()
+    .field("skinCellArr", &SkinGrid::skinCellArr);
 
 void SkinGrid::Awake() {
   if (!skinCellArr.empty()) return;
-  for (SkinCell* cell : object().GetComponentsInChildren<SkinCell>(true)) skinCellArr.emplace_back(cell);
+  for (SkinCell* cell : object().GetComponentsInChildren<SkinCell>(true))
+    skinCellArr.emplace_back(cell);
 }
 
 void SkinGrid::UpdateCell(engine::RecyclingScrollView::CellHolder&, const std::any& data) {

@@ -75,8 +75,8 @@ void SpinDialog::OnUIShow(const QUI::UIArgs& args) {
     _totalWeight += std::max(prize.Weight(), 0);
     if (i < prizeIcons.size())
       if (engine::ui::Image* icon = prizeIcons[i].Get())
-        icon->SetSprite(LoadSprite("Atlas/Item#i_item_" +
-                                   std::to_string(static_cast<int>(prize.ItemId))));
+        icon->SetSprite(
+            LoadSprite("Atlas/Item#i_item_" + std::to_string(static_cast<int>(prize.ItemId))));
     if (i < prizeTexts.size())
       if (engine::ui::Text* text = prizeTexts[i].Get())
         text->SetText("x" + std::to_string(prize.Amount));
@@ -103,7 +103,8 @@ void SpinDialog::OnDisable() {
 void SpinDialog::SetSpinText() {
   if (!spinCountText) return;
   const int total = MiscConfig::SpinCount();
-  spinCountText->SetText(LocalizedUtil::T("UI_SPINDIALOG_SETSPINTEXT", {total - _spinCount, total}));
+  spinCountText->SetText(
+      LocalizedUtil::T("UI_SPINDIALOG_SETSPINTEXT", {total - _spinCount, total}));
 }
 
 void SpinDialog::OnAdClick() {

@@ -49,8 +49,8 @@ void TableData::InitFromTable(const QPlugin::Data::Json::JTokenPtr& root) {
     throw std::runtime_error("[TableData] \"" + skin_unlock + "\" has no SkinUnlock.Values");
   for (int i = 0; i < values->Count(); ++i) {
     auto row = values->At(i);
-    skin_And_theme_data.Add(row->At(0)->AsInt(), {row->At(1)->AsInt(), row->At(2)->AsString(),
-                                                  row->At(3)->AsString()});
+    skin_And_theme_data.Add(row->At(0)->AsInt(),
+                            {row->At(1)->AsInt(), row->At(2)->AsString(), row->At(3)->AsString()});
   }
   _skin_state = ReadState(_skin_key);
   _theme_state = ReadState(_theme_key);

@@ -131,7 +131,8 @@ void ThemeDialog::Update() {
 }
 
 void ThemeDialog::StopListening() {
-  if (skinToggle && skinToggleListener_) skinToggle->onValueChanged.RemoveListener(skinToggleListener_);
+  if (skinToggle && skinToggleListener_)
+    skinToggle->onValueChanged.RemoveListener(skinToggleListener_);
   if (themeToggle && themeToggleListener_)
     themeToggle->onValueChanged.RemoveListener(themeToggleListener_);
   if (refreshListener_) UI::EventManager::RefreshSkinOrTheme.Remove(refreshListener_);

@@ -5,11 +5,14 @@
 #include "screens/ThemeCell.h"
 #include "screens/ThemeGridData.h"
 
-ENGINE_COMPONENT(ThemeGrid, "ThemeGrid").base<SimpleCellView>().field("themeCellArr", &ThemeGrid::themeCellArr);
+ENGINE_COMPONENT(ThemeGrid, "ThemeGrid")
+    .base<SimpleCellView>()
+    .field("themeCellArr", &ThemeGrid::themeCellArr);
 
 void ThemeGrid::Awake() {
   if (!themeCellArr.empty()) return;
-  for (ThemeCell* cell : object().GetComponentsInChildren<ThemeCell>(true)) themeCellArr.emplace_back(cell);
+  for (ThemeCell* cell : object().GetComponentsInChildren<ThemeCell>(true))
+    themeCellArr.emplace_back(cell);
 }
 
 void ThemeGrid::UpdateCell(engine::RecyclingScrollView::CellHolder&, const std::any& data) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "screens/LevelDialog.h"
 
 namespace UI {

@@ -3,18 +3,18 @@
 // QGameCenterLog.cpp.
 #include "backend/gamecenter/QGameCenter.h"
 
-#include <cstdlib>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "backend/gamecenter/ApiReply.h"
 #include "backend/gamecenter/GameCenterFiles.h"
 #include "backend/gamecenter/RawDeflate.h"
 #include "backend/http/HttpManager.h"
-#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 #include "engine/io/UrlEncoding.h"
 #include "engine/template/ComponentRegistry.h"
 

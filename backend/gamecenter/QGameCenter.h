@@ -31,9 +31,9 @@ class World;
 namespace QPlugin::QGameCenter {
 
 // netErr: transport error; err: service error; ret: the payload. Exactly one is set.
-using ApiCallback = std::function<void(const std::optional<std::string>& netErr,
-                                       const std::optional<std::string>& err,
-                                       const Data::Json::JTokenPtr& ret)>;
+using ApiCallback =
+    std::function<void(const std::optional<std::string>& netErr,
+                       const std::optional<std::string>& err, const Data::Json::JTokenPtr& ret)>;
 
 class QGameCenter : public engine::Component {
  public:

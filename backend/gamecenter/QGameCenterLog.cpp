@@ -5,8 +5,8 @@
 
 #include "backend/gamecenter/GameCenterFiles.h"
 #include "backend/gamecenter/QGameCenter.h"
-#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 
 namespace QPlugin::QGameCenter {
 

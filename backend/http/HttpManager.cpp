@@ -1,8 +1,8 @@
 // The request queue and its frame walk.
 #include "backend/http/HttpManager.h"
 
-#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 #include "engine/template/ComponentRegistry.h"
 
 namespace QPlugin::Http {
@@ -35,9 +35,8 @@ double HttpManager::Now() const {
   return world().time().realtimeSinceStartup;
 }
 
-engine::WebRequestPtr HttpManager::Queue(engine::WebRequestOptions options,
-                                         OnHttpResponse onDone, OnProgress onProgress,
-                                         float timeOut) {
+engine::WebRequestPtr HttpManager::Queue(engine::WebRequestOptions options, OnHttpResponse onDone,
+                                         OnProgress onProgress, float timeOut) {
   auto www = engine::EngineIo::Of(world()).web().Send(std::move(options));
   _reqests.push_back({www, std::move(onDone), std::move(onProgress), Now(), timeOut});
   return www;

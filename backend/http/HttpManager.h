@@ -22,9 +22,8 @@ class HttpManager : public engine::Component {
   static constexpr std::string_view TIMEOUT_ERROR = "TimeOut";
   static constexpr float DEFAUT_TIMEOUT = 20.0f;
 
-  static engine::WebRequestPtr Post(std::string url, const WWWForm& form,
-                                    OnHttpResponse onResponse, OnProgress onProgress,
-                                    float timeOut);
+  static engine::WebRequestPtr Post(std::string url, const WWWForm& form, OnHttpResponse onResponse,
+                                    OnProgress onProgress, float timeOut);
   static engine::WebRequestPtr SimplePost(std::string url, const WWWForm& form,
                                           OnHttpResponse onResponse, OnProgress onProgress = {});
   static engine::WebRequestPtr Get(std::string url, OnHttpResponse onResponse,

@@ -20,8 +20,8 @@ struct HttpRequest {
   engine::WebRequestPtr www;
   OnHttpResponse onDone;
   OnProgress onProgress;
-  double AddTime = 0;   // real seconds since application start
-  float TimeOut = 0;    // seconds; 0 or less: none
+  double AddTime = 0;  // real seconds since application start
+  float TimeOut = 0;   // seconds; 0 or less: none
 
   void CallOnDone(const std::optional<std::string>& error) const;
   void CallOnProgress() const;

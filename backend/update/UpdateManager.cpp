@@ -7,10 +7,10 @@
 #include "backend/http/HttpManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/template/ComponentRegistry.h"
 #include "foundation/resources/ResManager.h"
 #include "foundation/security/MD5Util.h"
 #include "foundation/security/WWWForm.h"
-#include "engine/template/ComponentRegistry.h"
 
 namespace QPlugin::Update {
 
@@ -45,16 +45,22 @@ UpdateManager* UpdateManager::Ins() {
   return ins_;
 }
 
-void UpdateManager::Awake() { ins_ = this; }
+void UpdateManager::Awake() {
+  ins_ = this;
+}
 
 void UpdateManager::OnDestroy() {
   alive_ = std::make_shared<int>(0);  // replies still on their way are dropped
   if (ins_ == this) ins_ = nullptr;
 }
 
-void UpdateManager::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+void UpdateManager::SetUrlOpener(UrlOpener opener) {
+  Opener() = std::move(opener);
+}
 
-std::string UpdateManager::DownloadDir() const { return ResManager::FullDownloadDir(); }
+std::string UpdateManager::DownloadDir() const {
+  return ResManager::FullDownloadDir();
+}
 
 void UpdateManager::Init(int versionCode, bool enable) {
   isEnable = enable;
@@ -134,7 +140,8 @@ void UpdateManager::OnCheckReply(const std::optional<std::string>& error, const 
   switch (type) {
     case static_cast<int>(UpdateType::Patch):
       _patchIndexNew = PatchIndex(p, VersionCode);
-      if (Listener) Listener->OnFindPatchUpdate(_patchIndexNew->PatchInfo, _patchIndexNew->TotalPatchSize());
+      if (Listener)
+        Listener->OnFindPatchUpdate(_patchIndexNew->PatchInfo, _patchIndexNew->TotalPatchSize());
       break;
     case static_cast<int>(UpdateType::MainPak):
       _mainPakIndexFromServer = MainPakIndex(p, VersionCode);
@@ -160,7 +167,8 @@ bool UpdateManager::Verify() {
   PatchList needs = _patchIndexLocal->VerifyPatches(DownloadDir());
   if (needs.empty()) return true;
   _patchIndexNew->SetNewPatches(std::move(needs));
-  if (Listener) Listener->OnFindPatchUpdate(_patchIndexNew->PatchInfo, _patchIndexNew->TotalPatchSize());
+  if (Listener)
+    Listener->OnFindPatchUpdate(_patchIndexNew->PatchInfo, _patchIndexNew->TotalPatchSize());
   return false;
 }
 
@@ -170,9 +178,10 @@ bool UpdateManager::Verify() {
 
 void UpdateManager::GotoPatchUpdate() {
   if (!isEnable || !_patchIndexNew || !_patchIndexLocal || downloading_) return;
-  auto set = std::make_shared<PatchList>(_updateType != UpdateType::NoUpdate
-                                             ? PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew)
-                                             : _patchIndexNew->Patches());
+  auto set = std::make_shared<PatchList>(
+      _updateType != UpdateType::NoUpdate
+          ? PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew)
+          : _patchIndexNew->Patches());
   downloading_ = true;
   DownloadNext(std::move(set), 0);
 }
@@ -189,16 +198,18 @@ void UpdateManager::DownloadNext(std::shared_ptr<PatchList> set, size_t i) {
     const int current = static_cast<int>(i) + 1;
     if (!IsSafePatchName(name)) return fail("refused patch name \"" + name + "\"");
     if (!patch.NeedDelete()) {
-      std::optional<std::string> url = FormatPatchURL(_patchIndexNew->PatchBaseURL, name, patch.Version);
-      if (!url) return fail("refused patch address format \"" + _patchIndexNew->PatchBaseURL + "\"");
+      std::optional<std::string> url =
+          FormatPatchURL(_patchIndexNew->PatchBaseURL, name, patch.Version);
+      if (!url)
+        return fail("refused patch address format \"" + _patchIndexNew->PatchBaseURL + "\"");
       std::weak_ptr<int> alive = alive_;
       // The request reports progress once more after it ended; by then the walk has moved on,
       // so that late report is dropped and the patch's 1 is reported here.
       auto ended = std::make_shared<bool>(false);
       Http::HttpManager::Get(
           *url,
-          [this, alive, set, i, current, total, ended, fail](const std::optional<std::string>& error,
-                                                             const engine::WebRequestPtr& www) {
+          [this, alive, set, i, current, total, ended, fail](
+              const std::optional<std::string>& error, const engine::WebRequestPtr& www) {
             if (alive.expired()) return;
             *ended = true;
             const auto& [n, p] = (*set)[i];
@@ -280,7 +291,8 @@ void UpdateManager::GoToMainUpdate() {
   if (!isEnable || !_mainPakIndexFromServer) return;
   const std::string& url = _mainPakIndexFromServer->URL;
   if (url.rfind("https://", 0) != 0) {
-    engine::LogError(std::string(kTag) + "refused to open a full-package address that is not https");
+    engine::LogError(std::string(kTag) +
+                     "refused to open a full-package address that is not https");
     return;
   }
   if (Opener())

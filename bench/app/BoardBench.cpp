@@ -26,8 +26,8 @@ struct Board {
 
   Board(int w, int h) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    auto dir = std::filesystem::temp_directory_path() / ("tristack-board-bench-" +
-                                                         std::to_string(getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tristack-board-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     app::AppOptions o;
     o.headless = true;

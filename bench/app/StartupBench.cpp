@@ -74,8 +74,8 @@ Run Spawn(const std::vector<std::string>& args) {
 }
 
 std::vector<std::string> GameArgs(const std::string& dir, bool scene) {
-  std::vector<std::string> a{TRISTACK_EXECUTABLE, "--headless", "--frames", "1", "--data-dir",
-                             dir, "--screenshot", dir + "/first.png"};
+  std::vector<std::string> a{TRISTACK_EXECUTABLE, "--headless", "--frames",     "1",
+                             "--data-dir",        dir,          "--screenshot", dir + "/first.png"};
   if (scene) a.insert(a.end(), {"--scene", "Scenes/GameTest", "--level", "120"});
   return a;
 }
@@ -125,10 +125,7 @@ void BM_DefaultPageFirstFrame(benchmark::State& state) {
   Measure(state, GameArgs(dir, false), true);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_DefaultPageFirstFrame)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+BENCHMARK(BM_DefaultPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_Level120FirstFrame(benchmark::State& state) {
   const std::string dir = DataDir();

@@ -17,9 +17,9 @@
 #include "game/FloorMaker.h"
 #include "game/GameTestBoard.h"
 #include "game/RegisterGame.h"
-#include "ui/RegisterUiEffects.h"
 #include "game/SquareCell.h"
 #include "game/SquareConfig.h"
+#include "ui/RegisterUiEffects.h"
 
 namespace {
 

@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("\n%-6s %-16s %9s %11s %10s %10s %11s %11s %11s\n", "op", "text", "ours",
-              "rapidjson", "nlohmann", "simdjson", "ours/rapid", "ours/nlohm", "ours/simd");
+  std::printf("\n%-6s %-16s %9s %11s %10s %10s %11s %11s %11s\n", "op", "text", "ours", "rapidjson",
+              "nlohmann", "simdjson", "ours/rapid", "ours/nlohm", "ours/simd");
   for (const char* op : {"parse", "write"}) {
     for (const auto& text : Texts()) {
       std::string base = std::string(op) + "/" + text.name + "/";

@@ -19,9 +19,9 @@
 #include <sstream>
 #include <vector>
 
+#include "app/RegisterModules.h"
 #include "client/Client.h"
 #include "client/desktop/DesktopDevice.h"
-#include "app/RegisterModules.h"
 #include "engine/render/NullTextureRegistry.h"
 #include "engine/testing/World.h"
 #include "engine/tween/WorldTweens.h"
@@ -70,18 +70,21 @@ double RunProcess(const std::vector<std::string>& args, const std::string& marke
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  if (marker.empty()) at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (marker.empty())
+    at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return at;
 }
 
 void BM_ProcessStartToMainBoard(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const auto dir = std::filesystem::temp_directory_path() / ("tristack-bench-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tristack-bench-" + std::to_string(getpid()));
   for (auto _ : state) {
     std::filesystem::remove_all(dir);
-    const double s = RunProcess({TRISTACK_APP, "--headless", "--size", "1080x1920", "--until-main-board",
-                                 "--data-dir", dir.string(), "--screenshot", (dir / "shot.png").string()},
-                                "tristack: main board drawn");
+    const double s =
+        RunProcess({TRISTACK_APP, "--headless", "--size", "1080x1920", "--until-main-board",
+                    "--data-dir", dir.string(), "--screenshot", (dir / "shot.png").string()},
+                   "tristack: main board drawn");
     if (s < 0) {
       state.SkipWithError("the game did not reach its main board");
       break;
@@ -90,7 +93,10 @@ void BM_ProcessStartToMainBoard(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ProcessStartToMainBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProcessStartToMainBoard)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_ProcessStartFloor(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(RunProcess({"/bin/true"}));

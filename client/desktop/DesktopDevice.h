@@ -74,7 +74,8 @@ class DesktopDevice : public Bridge::JavaRuntime {
 
   // ---- JavaRuntime
   Bridge::JavaClassPtr FindClass(std::string_view name) override;
-  Bridge::JavaObjectPtr NewObject(std::string_view className, const Bridge::JavaArgs& args) override;
+  Bridge::JavaObjectPtr NewObject(std::string_view className,
+                                  const Bridge::JavaArgs& args) override;
 
  private:
   class Activity;

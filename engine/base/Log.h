@@ -17,10 +17,18 @@ struct LogEntry {
 };
 
 void Log(LogLevel level, std::string_view text);
-inline void LogDebug(std::string_view text) { Log(LogLevel::Debug, text); }
-inline void LogInfo(std::string_view text) { Log(LogLevel::Info, text); }
-inline void LogWarning(std::string_view text) { Log(LogLevel::Warning, text); }
-inline void LogError(std::string_view text) { Log(LogLevel::Error, text); }
+inline void LogDebug(std::string_view text) {
+  Log(LogLevel::Debug, text);
+}
+inline void LogInfo(std::string_view text) {
+  Log(LogLevel::Info, text);
+}
+inline void LogWarning(std::string_view text) {
+  Log(LogLevel::Warning, text);
+}
+inline void LogError(std::string_view text) {
+  Log(LogLevel::Error, text);
+}
 
 // Lines below this level are dropped (default: Info; TRISTACK_LOG=debug lowers it).
 void SetLogThreshold(LogLevel level);

@@ -411,7 +411,8 @@ void World::RegisterComponent(Component* c) {
 void World::WakeAndEnable(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
-    if (!Guarded(c, "Awake", [c] { c->Awake(); }, "; the component is removed")) {
+    if (!Guarded(
+            c, "Awake", [c] { c->Awake(); }, "; the component is removed")) {
       if (!c->destroyed_) DestroyComponentNow(c);
       return;
     }

@@ -4,9 +4,10 @@
 // the new contents. A damaged file is moved aside (renamed with a ".damaged" suffix), logged,
 // and the store starts empty. A file that can't be read (permissions, an I/O error) or is not
 // a regular file (a directory, a device, a FIFO) is not damage: it is logged and left where it
-// is, the store starts empty and never writes over it in this run. Writes happen on Save(), at the end of a frame in which something
-// changed (throttled), and on pause, focus loss and quit; setters only touch memory.
-// Not enciphered (the foundation's enciphered settings sit on top) and main thread only.
+// is, the store starts empty and never writes over it in this run. Writes happen on Save(), at the
+// end of a frame in which something changed (throttled), and on pause, focus loss and quit; setters
+// only touch memory. Not enciphered (the foundation's enciphered settings sit on top) and main
+// thread only.
 #pragma once
 
 #include <cstdint>

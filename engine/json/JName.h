@@ -102,30 +102,46 @@ class JName {
     if (IsHeap()) return std::string_view(HeapPtr(), HeapLen());
     return std::string_view(buf_, static_cast<size_t>(buf_[kTag]));
   }
-  operator std::string_view() const noexcept { return view(); }
-  std::string str() const { return std::string(view()); }
-  size_t size() const noexcept { return view().size(); }
-  bool empty() const noexcept { return size() == 0; }
+  operator std::string_view() const noexcept {
+    return view();
+  }
+  std::string str() const {
+    return std::string(view());
+  }
+  size_t size() const noexcept {
+    return view().size();
+  }
+  bool empty() const noexcept {
+    return size() == 0;
+  }
 
   friend bool operator==(const JName& a, const JName& b) noexcept {
     if (!a.IsHeap() && !b.IsHeap()) return std::memcmp(a.buf_, b.buf_, sizeof a.buf_) == 0;
     return a.view() == b.view();
   }
-  friend bool operator==(const JName& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const JName& a, std::string_view b) noexcept {
+    return a.view() == b;
+  }
   friend bool operator==(const JName& a, const std::string& b) noexcept {
     return a.view() == std::string_view(b);
   }
   friend bool operator==(const JName& a, const char* b) noexcept {
     return a.view() == std::string_view(b);
   }
-  friend std::ostream& operator<<(std::ostream& os, const JName& n) { return os << n.view(); }
+  friend std::ostream& operator<<(std::ostream& os, const JName& n) {
+    return os << n.view();
+  }
 
  private:
   static constexpr size_t kTag = 15;
   static constexpr char kHeapTag = static_cast<char>(0x7F);
 
-  bool IsHeap() const noexcept { return buf_[kTag] == kHeapTag; }
-  void SetInline(size_t n) noexcept { buf_[kTag] = static_cast<char>(n); }
+  bool IsHeap() const noexcept {
+    return buf_[kTag] == kHeapTag;
+  }
+  void SetInline(size_t n) noexcept {
+    buf_[kTag] = static_cast<char>(n);
+  }
   char* HeapPtr() const noexcept {
     char* p;
     std::memcpy(&p, buf_, sizeof p);

@@ -31,7 +31,15 @@ namespace QPlugin::Data::Json {
 class JSlot {
  public:
   enum class Kind : uint8_t {
-    Token = 0, Null, Bool, Int, Long, Float, Double, ShortText, LongText
+    Token = 0,
+    Null,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    ShortText,
+    LongText
   };
   static constexpr size_t kShortTextMax = 14;
 
@@ -112,15 +120,31 @@ class JSlot {
     if (IsInline()) Materialize();
     return *reinterpret_cast<const JTokenPtr*>(bytes_);
   }
-  operator const JTokenPtr&() const { return Ref(); }  // NOLINT: reads as a JTokenPtr
-  JToken* get() const { return Ref().get(); }
-  JToken* operator->() const { return get(); }
-  JToken& operator*() const { return *get(); }
+  operator const JTokenPtr&() const {
+    return Ref();
+  }  // NOLINT: reads as a JTokenPtr
+  JToken* get() const {
+    return Ref().get();
+  }
+  JToken* operator->() const {
+    return get();
+  }
+  JToken& operator*() const {
+    return *get();
+  }
   // Member and element reads, as on a JTokenPtr.
-  JTokenPtr operator[](std::string_view key) const { return Ref()[key]; }
-  JTokenPtr operator[](const char* key) const { return Ref()[std::string_view(key)]; }
-  JTokenPtr operator[](int index) const { return Ref()[index]; }
-  explicit operator bool() const noexcept { return IsInline() || Word0() != 0; }
+  JTokenPtr operator[](std::string_view key) const {
+    return Ref()[key];
+  }
+  JTokenPtr operator[](const char* key) const {
+    return Ref()[std::string_view(key)];
+  }
+  JTokenPtr operator[](int index) const {
+    return Ref()[index];
+  }
+  explicit operator bool() const noexcept {
+    return IsInline() || Word0() != 0;
+  }
   // The token when the slot holds one (no token is made for an inline value), else nullptr.
   JToken* TokenIfAny() const noexcept {
     return IsInline() ? nullptr : reinterpret_cast<const JTokenPtr*>(bytes_)->get();
@@ -138,13 +162,23 @@ class JSlot {
   }
 
   // ---- reading without making a token ----
-  bool IsInline() const noexcept { return (bytes_[0] & 1) != 0; }
-  Kind InlineKind() const noexcept { return static_cast<Kind>((bytes_[0] >> 1) & 15); }
+  bool IsInline() const noexcept {
+    return (bytes_[0] & 1) != 0;
+  }
+  Kind InlineKind() const noexcept {
+    return static_cast<Kind>((bytes_[0] >> 1) & 15);
+  }
   // The form of what the slot holds (Null for no token).
   JForm Form() const noexcept;
-  bool BoolValue() const noexcept { return Word1() != 0; }
-  int32_t IntValue() const noexcept { return static_cast<int32_t>(Word1()); }
-  int64_t LongValue() const noexcept { return static_cast<int64_t>(Word1()); }
+  bool BoolValue() const noexcept {
+    return Word1() != 0;
+  }
+  int32_t IntValue() const noexcept {
+    return static_cast<int32_t>(Word1());
+  }
+  int64_t LongValue() const noexcept {
+    return static_cast<int64_t>(Word1());
+  }
   float FloatValue() const noexcept {
     uint32_t b = static_cast<uint32_t>(Word1());
     float v;
@@ -179,8 +213,12 @@ class JSlot {
 
  private:
   static constexpr uint8_t kMemberBit = 0x20;
-  static uint64_t Tag(Kind k) noexcept { return 1u | (static_cast<unsigned>(k) << 1); }
-  JSlot(uint64_t w0, uint64_t w1) noexcept { SetWords(w0, w1); }
+  static uint64_t Tag(Kind k) noexcept {
+    return 1u | (static_cast<unsigned>(k) << 1);
+  }
+  JSlot(uint64_t w0, uint64_t w1) noexcept {
+    SetWords(w0, w1);
+  }
 
   uint64_t Word0() const noexcept {
     uint64_t w;
@@ -203,7 +241,9 @@ class JSlot {
     std::memcpy(bytes_ + 8, &w1, 8);
 #endif
   }
-  void Zero() noexcept { std::memset(bytes_, 0, sizeof bytes_); }
+  void Zero() noexcept {
+    std::memset(bytes_, 0, sizeof bytes_);
+  }
   void Release() noexcept {
     if (!IsInline()) {
       reinterpret_cast<JTokenPtr*>(bytes_)->~JTokenPtr();

@@ -199,7 +199,7 @@ class Parser {
 
   // Most texts put no white space between tokens: one look decides that case.
   void SkipWhite() {
-    if (p_ < end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return;
+    if (p_<end_&& static_cast<unsigned char>(*p_)> ' ' && *p_ != '/') return;
     SkipWhiteSlow();
   }
 
@@ -229,9 +229,7 @@ class Parser {
 
   // True when 16 bytes may be read from the text's start: it lies in the input, far enough
   // from its end.
-  bool Padded(std::string_view s) const {
-    return s.data() >= begin_ && end_ - s.data() >= 16;
-  }
+  bool Padded(std::string_view s) const { return s.data() >= begin_ && end_ - s.data() >= 16; }
 
   JSlot ParseValue() {
     JSlot slot;
@@ -416,9 +414,8 @@ class Parser {
     // A short key without escapes, seen in one 16-byte look.
     if (end_ - p_ >= 17) {
       __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
-      unsigned m = static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(quote)),
-                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')))));
+      unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+          _mm_cmpeq_epi8(v, _mm_set1_epi8(quote)), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')))));
       if (m) {
         unsigned n = static_cast<unsigned>(__builtin_ctz(m));
         if (p_[1 + n] == quote && n < 15) {
@@ -703,8 +700,7 @@ class Parser {
         return JSlot::Long(static_cast<int64_t>(acc));
       }
     } else {
-      if (acc <= 0x80000000ull)
-        return JSlot::Int(static_cast<int32_t>(-static_cast<int64_t>(acc)));
+      if (acc <= 0x80000000ull) return JSlot::Int(static_cast<int32_t>(-static_cast<int64_t>(acc)));
       if (acc <= 0x8000000000000000ull) {
         return JSlot::Long(static_cast<int64_t>(0 - acc));
       }
@@ -745,8 +741,8 @@ class Parser {
   static constexpr int kShapeDepths = 16;
   uint32_t lastArraySize_[kShapeDepths] = {};
   size_t lastObjectSize_ = 1;
-  std::string key_;   // scratch for the key being read
-  std::string text_;  // scratch for a string value with escapes
+  std::string key_;                  // scratch for the key being read
+  std::string text_;                 // scratch for a string value with escapes
   std::unique_ptr<char[]> decoded_;  // made on the first string with an escape
 };
 

@@ -114,8 +114,8 @@ unsigned DecodeUtf8(std::string_view s, size_t& i) {
 // DecodeUtf8).
 bool ThreeByteAt(std::string_view s, size_t i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
-  return c >= 0xE1 && c <= 0xEF && i + 2 < s.size() &&
-         Cont(static_cast<unsigned char>(s[i + 1])) && Cont(static_cast<unsigned char>(s[i + 2]));
+  return c >= 0xE1 && c <= 0xEF && i + 2 < s.size() && Cont(static_cast<unsigned char>(s[i + 1])) &&
+         Cont(static_cast<unsigned char>(s[i + 2]));
 }
 
 }  // namespace
@@ -331,8 +331,7 @@ void JsonWriter::WriteInline(const JSlot& s) {
       len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.FloatValue()) - out_.data();
       return;
     case JSlot::Kind::Double:
-      len_ =
-          NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.DoubleValue()) - out_.data();
+      len_ = NumberText::WriteJson(Room(NumberText::kMaxJsonNumber), s.DoubleValue()) - out_.data();
       return;
     case JSlot::Kind::ShortText:
     case JSlot::Kind::LongText:

@@ -45,7 +45,7 @@ extern constinit thread_local PoolCursor tPoolCursor __attribute__((tls_model("i
 class TokenPool {
  public:
   static constexpr size_t kGranule = 16;
-  static constexpr size_t kMaxPooled = 512;  // larger requests go to the heap
+  static constexpr size_t kMaxPooled = 512;         // larger requests go to the heap
   static constexpr size_t kBlockBytes = 64 * 1024;  // blocks are aligned to their size
 
   // bytes must be in 1..kMaxPooled; the result is aligned to kGranule. Inline: tokens are made

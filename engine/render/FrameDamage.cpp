@@ -46,8 +46,8 @@ PixelRect FrameDamage::Bounds(const DrawCommand& command) const {
                           : Outward(c.box.x, c.box.y, c.box.Right(), c.box.Bottom());
           r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
         }
-        if (c.clip) r = r.Intersect(Outward(c.clip->x, c.clip->y, c.clip->Right(),
-                                            c.clip->Bottom()));
+        if (c.clip)
+          r = r.Intersect(Outward(c.clip->x, c.clip->y, c.clip->Right(), c.clip->Bottom()));
         return r;
       },
       command);

@@ -54,16 +54,15 @@ void SdlBackend::Render(const render::DrawList& list, const render::Color& backg
   const std::optional<render::ArgbTarget> pixels = window_->SoftwarePixels();
   SdlRenderer::Target target{pixels.value_or(render::ArgbTarget{}), {0, 0, w, h}};
   const bool keepsPicture = pixels.has_value();
-  if (keepsPicture && havePrevious_ && previousSize_ == out &&
-      previousBackground_ == background && previousGeneration_ == textures_->generation()) {
+  if (keepsPicture && havePrevious_ && previousSize_ == out && previousBackground_ == background &&
+      previousGeneration_ == textures_->generation()) {
     // What changed, what was drawn with a stand-in look last time, and every scaled picture
     // reaching into that, whole.
     render::PixelRect changed = damage_->Changed(previous_, list, w, h);
     for (const render::PixelRect& r : renderer_->Approximated()) changed = changed.Union(r);
-    target.region = damage_->Grow(list, changed, w, h,
-                                  [&](const render::DrawCommand& c) {
-                                    return renderer_->CutsExactly(c);
-                                  });
+    target.region = damage_->Grow(list, changed, w, h, [&](const render::DrawCommand& c) {
+      return renderer_->CutsExactly(c);
+    });
   }
   // A first command that covers the whole target with opaque pixels makes the clear
   // redundant (a millisecond at 1080 × 1920 in the software renderer).

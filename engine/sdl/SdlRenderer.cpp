@@ -132,8 +132,7 @@ bool SdlRenderer::CutsExactly(const render::DrawCommand& command) {
   SDL_Rect dst = PixelRect(*rect);
   if (dst.w <= 0 || dst.h <= 0) return true;
   const uint32_t tint = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-  return textures_.Exact(q.texture, q.uv, dst.w, dst.h, q.mode == DrawMode::Grey, tint)
-      .has_value();
+  return textures_.Exact(q.texture, q.uv, dst.w, dst.h, q.mode == DrawMode::Grey, tint).has_value();
 }
 
 bool SdlRenderer::ApplyClip(const std::optional<render::Rect>& clip) {
@@ -159,8 +158,7 @@ void SdlRenderer::SyncSdlClip() {
 }
 
 void SdlRenderer::Approximated(const SDL_Rect& r) {
-  approximated_.push_back(
-      render::PixelRect{r.x - 1, r.y - 1, r.w + 2, r.h + 2}.Intersect(clipPx_));
+  approximated_.push_back(render::PixelRect{r.x - 1, r.y - 1, r.w + 2, r.h + 2}.Intersect(clipPx_));
 }
 
 void SdlRenderer::BeforeDirect() {
@@ -199,8 +197,9 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
     if (rect && direct_) {
       SDL_Rect r = PixelRect(*rect);
       BeforeDirect();
-      render::FillArgb(target_.direct, clipPx_.Intersect({r.x, r.y, r.w, r.h}),
-                       (uint32_t{alpha} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+      render::FillArgb(
+          target_.direct, clipPx_.Intersect({r.x, r.y, r.w, r.h}),
+          (uint32_t{alpha} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
       ++stats_.fills;
       return;
     }
@@ -256,8 +255,7 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
         BeforeDirect();
         const bool asIs = q.mode == DrawMode::SpriteOpaque;
         render::CopyArgb(target_.direct, to, src->picture->Pixels(), src->x + (to.x - dst.x),
-                         src->y + (to.y - dst.y), asIs || src->opaque,
-                         asIs ? Uint8{255} : c.a);
+                         src->y + (to.y - dst.y), asIs || src->opaque, asIs ? Uint8{255} : c.a);
         ++stats_.copies;
         return;
       }
@@ -272,8 +270,7 @@ void SdlRenderer::DrawQuad(const render::QuadCommand& q) {
           2 * k < src->h) {
         // Opaque inside copied unblended, the soft border blended: the same pixels as one
         // blended copy, at a fraction of the cost.
-        CopyWithOpaqueInside(texture, {src->x, src->y, src->w, src->h}, dst, k, white,
-                             q.mode);
+        CopyWithOpaqueInside(texture, {src->x, src->y, src->w, src->h}, dst, k, white, q.mode);
       } else {
         PrepareTexture(texture, white, q.mode, src->opaque);
         SDL_Rect s{src->x, src->y, src->w, src->h};

@@ -26,7 +26,7 @@ class SdlRenderer {
     int fills = 0;   // plain colour shapes
     int texts = 0;
     int meshes = 0;
-    int skipped = 0;  // clipped away, invisible or unknown textures
+    int skipped = 0;              // clipped away, invisible or unknown textures
     long long redrawnPixels = 0;  // target pixels inside the redrawn region
   };
 

@@ -101,8 +101,8 @@ SdlTextures::~SdlTextures() {
 SDL_Texture* SdlTextures::TextureOf(Picture& p) {
   if (p.texture || p.w <= 0 || p.h <= 0) return p.texture;
   // The targets are ARGB8888; textures in the same format blit on the fast path.
-  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                p.w, p.h);
+  p.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
   if (!p.texture) {
     LogError(std::string("[Sdl] cannot create a texture: ") + SDL_GetError());
     return nullptr;
@@ -256,8 +256,7 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
   CopyKey key{id, sx, sy, sw, sh, dw, dh, grey, tint};
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return Source{it->second.picture.get(), 0, 0, dw, dh, it->second.inset == 0,
-                  it->second.inset};
+    return Source{it->second.picture.get(), 0, 0, dw, dh, it->second.inset == 0, it->second.inset};
   }
   // Each part of a picture (an atlas holds many) has its own budget of copies, so that a part
   // whose size or tint animates stops making them without holding the others back.
@@ -288,8 +287,7 @@ std::optional<SdlTextures::Source> SdlTextures::Exact(render::TextureId id, cons
     if (sw != dw || sh != dh) part = render::Resample(part, dw, dh);
   }
   if (grey) render::MakeGrey(part.rgba);
-  if (tint != kNoTint)
-    render::Tint(part, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF);
+  if (tint != kNoTint) render::Tint(part, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF);
   auto picture = std::make_unique<Picture>(MakePicture(part));
   Picture* t = picture.get();
   const int inset = OpaqueInset(part);
@@ -310,8 +308,7 @@ bool SdlTextures::IsOpaque(render::TextureId id) const {
 
 void SdlTextures::EndFrame() {
   ++frame_;
-  if (frame_ % kCopyWindowFrames == 0)
-    recentCopies_.clear();
+  if (frame_ % kCopyWindowFrames == 0) recentCopies_.clear();
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       FreeTexture(*it->second.picture);

@@ -104,7 +104,9 @@ std::vector<std::string>& Missing() {
 }
 }  // namespace
 
-const std::vector<std::string>& MissingComponentRecipes() { return Missing(); }
+const std::vector<std::string>& MissingComponentRecipes() {
+  return Missing();
+}
 
 void LogMissingComponentRecipe(const char* typeName) {
   Missing().push_back(typeName);

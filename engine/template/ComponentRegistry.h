@@ -216,14 +216,14 @@ class ComponentRecipe {
 
   template <typename C, typename F>
   ComponentRecipe&& field(std::string name, F C::*member) && {
-    steps_.push_back([name = std::move(name), member](ComponentRegistration<T>& r) {
-      r.field(name, member);
-    });
+    steps_.push_back(
+        [name = std::move(name), member](ComponentRegistration<T>& r) { r.field(name, member); });
     return std::move(*this);
   }
   template <typename Fn>
   ComponentRecipe&& method(std::string name, Fn fn) && {
-    steps_.push_back([name = std::move(name), fn](ComponentRegistration<T>& r) { r.method(name, fn); });
+    steps_.push_back(
+        [name = std::move(name), fn](ComponentRegistration<T>& r) { r.method(name, fn); });
     return std::move(*this);
   }
   template <typename B>
@@ -258,8 +258,9 @@ void RegisterComponent() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   if (registry.Find(std::type_index(typeid(T)))) return;
   // Naming T's code makes the linker take T's object file, and with it the description.
-  [[maybe_unused]] static Component* (*const keep)(Object&) =
-      [](Object& o) -> Component* { return o.AddComponent<T>(); };
+  [[maybe_unused]] static Component* (*const keep)(Object&) = [](Object& o) -> Component* {
+    return o.AddComponent<T>();
+  };
   if (const ComponentRecipe<T>* recipe = ComponentRecipe<T>::Slot())
     recipe->Apply(registry);
   else

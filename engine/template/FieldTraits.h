@@ -32,10 +32,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/json/JToken.h"
 #include "engine/template/ComponentType.h"
 #include "engine/template/TemplateContext.h"
 #include "engine/template/TemplateRef.h"
-#include "engine/json/JToken.h"
 
 namespace engine {
 

@@ -39,8 +39,8 @@ struct RecordFieldTraits {
     std::string out = "{";
     std::apply(
         [&](const auto&... m) {
-          ((out += (out.size() > 1 ? ", \"" : "\"") + std::string(m.name) + "\": " +
-                   FieldTraits<typename MemberType<decltype(m)>::type>::Name()),
+          ((out += (out.size() > 1 ? ", \"" : "\"") + std::string(m.name) +
+                   "\": " + FieldTraits<typename MemberType<decltype(m)>::type>::Name()),
            ...);
         },
         FieldTraits<R>::Members());

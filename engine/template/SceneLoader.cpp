@@ -3,8 +3,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/EngineIo.h"
-#include "engine/template/TemplateLibrary.h"
 #include "engine/json/JToken.h"
+#include "engine/template/TemplateLibrary.h"
 
 namespace engine {
 

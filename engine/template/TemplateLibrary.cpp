@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 #include "engine/io/Resources.h"
+#include "engine/json/JObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/FieldTraits.h"
 #include "engine/template/TemplateContext.h"
-#include "engine/json/JObject.h"
 
 namespace engine {
 

@@ -28,8 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/template/Prototype.h"
 #include "engine/json/JToken.h"
+#include "engine/template/Prototype.h"
 
 namespace engine {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/AnimationCurve.h"
 #include "engine/json/JToken.h"
+#include "engine/ui/AnimationCurve.h"
 
 namespace engine::ui {
 

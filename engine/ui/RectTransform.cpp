@@ -193,7 +193,7 @@ void RectTransform::CheckSize(const Rect& mine, Notices& notices) {
   if (s != lastSize_) {
     lastSize_ = s;
     ++version_;
-  NoteChange();
+    NoteChange();
     notices.push_back(this);
   }
 }
@@ -206,7 +206,7 @@ void RectTransform::Reanchor(const Rect& parent, bool keepAnchored) {
     Vector3 lp = object().localPosition();
     object().SetLocalPosition({lp.x + ref.x - lastRef_.x, lp.y + ref.y - lastRef_.y, lp.z});
     ++version_;
-  NoteChange();
+    NoteChange();
   }
   lastRef_ = ref;
   lastParent_ = p;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/World.h"
+#include "engine/json/Json.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Prototype.h"
 #include "engine/ui/Animator.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFieldTraits.h"
 #include "engine/ui/UISystem.h"
-#include "engine/json/Json.h"
 
 namespace engine {
 

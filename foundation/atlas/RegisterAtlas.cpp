@@ -1,11 +1,11 @@
 #include "foundation/atlas/RegisterAtlas.h"
 
+#include "engine/template/ComponentRegistry.h"
 #include "foundation/atlas/ImageSpriteReassign.h"
 #include "foundation/atlas/RawImagePot.h"
 #include "foundation/atlas/TextFontFix.h"
 #include "foundation/atlas/TextFontReassign.h"
 #include "foundation/atlas/UIFontDirty.h"
-#include "engine/template/ComponentRegistry.h"
 
 void RegisterAtlas() {
   engine::RegisterComponent<QPlugin::UI::ImageSpriteReassign>();

@@ -6,13 +6,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/io/EngineIo.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 #include "engine/io/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/Graphic.h"
-#include "engine/json/Json.h"
 
 namespace {
 

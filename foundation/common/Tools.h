@@ -21,8 +21,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector3.h"
-#include "foundation/common/Pair.h"
 #include "engine/json/JToken.h"
+#include "foundation/common/Pair.h"
 
 namespace engine {
 class Random;

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/json/Json.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenManager.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
 #include "foundation/resources/UResources.h"
-#include "engine/json/Json.h"
 #include "foundation/security/PlayerPrefsAES.h"
 
 namespace UI {
@@ -65,7 +65,6 @@ std::string Fixed(double v, int decimals) {
   }
   return s;
 }
-
 
 // A custom pattern: '0' (a digit always shown), '#' (a digit when significant), one '.',
 // ',' between digits (thousands grouping), '%' (multiplies by 100 and shows "%"), quoted
@@ -132,8 +131,7 @@ std::string Custom(double v, std::string_view pattern) {
 
 JTokenPtr Utils::GetLocalJson(std::string_view key) {
   // Through the resource layer, so a downloaded replacement (a hot update) comes first.
-  const engine::AssetPtr asset =
-      QPlugin::Update::UResources::Load(key, engine::ResourceKind::Text);
+  const engine::AssetPtr asset = QPlugin::Update::UResources::Load(key, engine::ResourceKind::Text);
   if (!asset) return nullptr;
   try {
     return JToken::Parse(asset->Text());

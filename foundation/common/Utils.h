@@ -16,8 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector3.h"
-#include "engine/tween/TweenHandle.h"
 #include "engine/json/JToken.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class Camera;

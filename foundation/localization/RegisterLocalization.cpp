@@ -1,8 +1,8 @@
 #include "foundation/localization/RegisterLocalization.h"
 
+#include "engine/template/ComponentRegistry.h"
 #include "foundation/localization/ShowByLang.h"
 #include "foundation/localization/TextHelper.h"
-#include "engine/template/ComponentRegistry.h"
 
 void RegisterLocalization() {
   engine::RegisterComponent<QPlugin::Localization::ShowByLang>();

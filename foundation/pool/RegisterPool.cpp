@@ -1,7 +1,7 @@
 #include "foundation/pool/RegisterPool.h"
 
-#include "foundation/pool/Pool.h"
 #include "engine/template/ComponentRegistry.h"
+#include "foundation/pool/Pool.h"
 
 void RegisterPool() {
   engine::RegisterComponent<TeskUtility::Pool>();

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "engine/io/EngineIo.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/io/AssetBundles.h"
+#include "engine/io/EngineIo.h"
 #include "engine/io/Resources.h"
 #include "engine/template/TemplateLibrary.h"
 #include "foundation/resources/UrlHash.h"
@@ -178,8 +178,7 @@ void ResManager::ReadDownloadDir() {
   asyncLoadingSceneQueue_.clear();
   ++scanGeneration_;
   // Pages prepared from the files of the last scan would hide a patched one.
-  if (auto* templates = world().FindExtension<engine::TemplateLibrary>())
-    templates->ClearCache();
+  if (auto* templates = world().FindExtension<engine::TemplateLibrary>()) templates->ClearCache();
 
   const fs::path dir = fs::path(FullDownloadDirOf());
   std::error_code ec;

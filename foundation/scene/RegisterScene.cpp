@@ -1,5 +1,6 @@
 #include "foundation/scene/RegisterScene.h"
 
+#include "engine/template/ComponentRegistry.h"
 #include "foundation/scene/AutoDestroy.h"
 #include "foundation/scene/CameraLayerCull.h"
 #include "foundation/scene/CommonPlayerSetting.h"
@@ -8,7 +9,6 @@
 #include "foundation/scene/EditorMarks.h"
 #include "foundation/scene/LoadPrefabOnAwake.h"
 #include "foundation/scene/StaticBatchThis.h"
-#include "engine/template/ComponentRegistry.h"
 
 void RegisterScene() {
   engine::RegisterComponent<TeskUtility::AutoDestroy>();

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
-#include "engine/io/EngineIo.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 #include "engine/io/SettingsStore.h"
 #include "foundation/security/AESUtil.h"
 #include "foundation/security/MD5Util.h"
@@ -57,8 +57,8 @@ std::string GeneralText(double value, int precision) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   char buffer[64];
-  auto res = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                           precision);
+  auto res =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
   std::string text(buffer, res.ptr);
   for (char& c : text)
     if (c == 'e') c = 'E';

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(reply.err.has_value() != (reply.ret != nullptr));
   if (mode == 2 && rest.size() < 1000) {
     // The same text sent plain reads the same.
-    ApiReply plain = ReadApiReply("", std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), "");
+    ApiReply plain =
+        ReadApiReply("", std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), "");
     Check(plain.err == reply.err);
     Check((plain.ret == nullptr) == (reply.ret == nullptr));
   }

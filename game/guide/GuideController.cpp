@@ -4,8 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
-#include "engine/ui/UIFieldTraits.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIFieldTraits.h"
 #include "game/guide/CircleGuide.h"
 #include "game/guide/RectGuide.h"
 
@@ -43,8 +43,8 @@ bool GuideController::UseMaterial(GuideType type) {
   return false;
 }
 
-void GuideController::Guide(engine::Object* canvas, engine::ui::RectTransform* tgt,
-                            GuideType type, TranslateType translateType, float time) {
+void GuideController::Guide(engine::Object* canvas, engine::ui::RectTransform* tgt, GuideType type,
+                            TranslateType translateType, float time) {
   if (!UseMaterial(type)) return;
   target = engine::Ref<engine::ui::RectTransform>(tgt);
   if (type == GuideType::Circle)
@@ -53,9 +53,8 @@ void GuideController::Guide(engine::Object* canvas, engine::ui::RectTransform* t
     rectGuide->Guide(canvas, tgt, translateType, time);
 }
 
-void GuideController::Guide(engine::Object* canvas, engine::ui::RectTransform* tgt,
-                            GuideType type, float scale, float time, TranslateType translateType,
-                            float moveTime) {
+void GuideController::Guide(engine::Object* canvas, engine::ui::RectTransform* tgt, GuideType type,
+                            float scale, float time, TranslateType translateType, float moveTime) {
   if (!UseMaterial(type)) return;
   target = engine::Ref<engine::ui::RectTransform>(tgt);
   if (type == GuideType::Circle)

@@ -11,8 +11,8 @@ class RectGuide : public GuideBase {
   float scaleHeight = 0;
 
   using GuideBase::Guide;
-  void Guide(engine::Object* canvas, engine::ui::RectTransform* target,
-             TranslateType translateType, float time) override;
+  void Guide(engine::Object* canvas, engine::ui::RectTransform* target, TranslateType translateType,
+             float time) override;
   void Guide(engine::Object* canvas, engine::ui::RectTransform* target, float scale, float time,
              TranslateType translateType, float moveTime) override;
 

@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BoardRedraw, ChangedRegionsAddUpToTheWholeFrame) {
-  const fs::path dir = fs::temp_directory_path() / ("tristack-redraw-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("tristack-redraw-" + std::to_string(::getpid()));
   engine::LogCapture log;
   AppOptions o;
   o.headless = true;

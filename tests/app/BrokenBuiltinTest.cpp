@@ -29,10 +29,14 @@ TEST(BrokenBuiltin, EachBrokenTableOrPictureStopsTheStartNamingTheFile) {
     const char* file;  // the file the error line names
   } cases[] = {
       {"Data unparsable", Files{{"Data.json", "{\"Floor\": ["}}, "Data.json"},
-      {"Data with a bad cell", Files{{"Data.json", R"({"Floor":{"Values":[[1,1,1,"0,1"]]},"Level":{"Values":[[1,1,3,"1",1]]}})"}}, "Data.json"},
+      {"Data with a bad cell",
+       Files{{"Data.json",
+              R"({"Floor":{"Values":[[1,1,1,"0,1"]]},"Level":{"Values":[[1,1,3,"1",1]]}})"}},
+       "Data.json"},
       {"Levels unparsable", Files{{"Levels.json", "[[[["}}, "Levels.json"},
       {"PigConfig unparsable", Files{{"PigConfig.json", "{"}}, "PigConfig.json"},
-      {"tile picture broken", Files{{"Atlas/SquareSprite_0.png", "not a picture"}}, "SquareSprite_0.png"},
+      {"tile picture broken", Files{{"Atlas/SquareSprite_0.png", "not a picture"}},
+       "SquareSprite_0.png"},
       {"game pictures broken", Files{{"Atlas/GameUI.png", ""}}, "GameUI.png"},
       {"background broken", Files{{"Theme/i_skin_0.png", "\x89PNG"}}, "i_skin_0.png"},
   };

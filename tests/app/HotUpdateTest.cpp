@@ -2,10 +2,9 @@
 // a loopback update service is found, downloaded and verified by the game switched on with
 // --hot-update; from then on the game shows the patched page (the title turns red), while a
 // game that never took the patch shows the built-in one.
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <SDL2/SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,7 +54,8 @@ AppOptions Headless(const fs::path& data, const fs::path& shot, int frames) {
 }
 
 TEST(HotUpdate, APatchFromTheServiceChangesWhatTheGameShows) {
-  const fs::path root = fs::temp_directory_path() / ("tristack-hotupdate-" + std::to_string(::getpid()));
+  const fs::path root =
+      fs::temp_directory_path() / ("tristack-hotupdate-" + std::to_string(::getpid()));
   fs::remove_all(root);
   // The patch: the built-in main board with a red title.
   std::string page = ReadAll(fs::path(TRISTACK_RESOURCES_DIR) / "UI/MainBoard.tmpl.json");
@@ -73,7 +73,8 @@ TEST(HotUpdate, APatchFromTheServiceChangesWhatTheGameShows) {
   ASSERT_EQ(std::system(pack.c_str()), 0);
   server.Serve("UI_!_MainBoard", 3, ReadAll(root / "out/UI_!_MainBoard"));
   server.QueueCheck(ReadAll(root / "out/check.json"));
-  server.QueueCheck(R"({"P":{"Type":0,"PatchVersion":3,"URL":")" + server.PatchURLFormat() + "\"}}");
+  server.QueueCheck(R"({"P":{"Type":0,"PatchVersion":3,"URL":")" + server.PatchURLFormat() +
+                    "\"}}");
 
   // Before: the built-in page, and the shipped game (switched off) asks nothing.
   ASSERT_EQ(RunApp(Headless(root / "before", root / "before.png", 70)), 0);

@@ -13,9 +13,12 @@ using namespace QPlugin::Data::Json;
 
 class LogTest : public GameCenterTest {
  protected:
-  void Offline() { world->application().internetReachability = engine::NetworkReachability::NotReachable; }
+  void Offline() {
+    world->application().internetReachability = engine::NetworkReachability::NotReachable;
+  }
   void Online() {
-    world->application().internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    world->application().internetReachability =
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   }
   std::vector<std::string> LoggedTypes() const {
     std::vector<std::string> out;
@@ -32,9 +35,11 @@ TEST_F(LogTest, AnUploadCarriesTheSessionStartWithTheApplicationValues) {
   auto call = server.CallsTo("/api/report/upload")[0];
   EXPECT_TRUE(call.problems.empty());
   JObjectPtr p = call.P()->AsObject();
-  EXPECT_EQ(p->Keys(), (std::vector<std::string>{"logs", "time", "appId", "pkgType", "pkgVersion", "udid", "info"}));
+  EXPECT_EQ(p->Keys(), (std::vector<std::string>{"logs", "time", "appId", "pkgType", "pkgVersion",
+                                                 "udid", "info"}));
   EXPECT_EQ(Types(p->At("logs")), (std::vector<std::string>{"open", "login"}));
-  EXPECT_EQ(p->At("logs")->At(0)->AsObject()->Keys(), (std::vector<std::string>{"type", "sid", "time"}));
+  EXPECT_EQ(p->At("logs")->At(0)->AsObject()->Keys(),
+            (std::vector<std::string>{"type", "sid", "time"}));
   EXPECT_EQ(p->At("logs")->At(0)->At("sid")->AsString(), QGameCenter::sessionID());
   EXPECT_EQ(QGameCenter::sessionID().size(), 32u);
   EXPECT_EQ(QGameCenter::sessionID().find_first_not_of("0123456789abcdef"), std::string::npos);
@@ -56,7 +61,8 @@ TEST_F(LogTest, AnUploadCarriesTheSessionStartWithTheApplicationValues) {
 TEST_F(LogTest, AnUnreadableLogFileGoesOutAsAnEmptyBatchAndIsDeleted) {
   std::string broken = "qgame/event/" + std::to_string(kStartMillis / 1000 - 100);
   WriteFile(broken, "[{\"type\":");
-  WriteFile("qgame/event/" + std::to_string(kStartMillis / 1000 - 50), R"([{"type":"x"}])");  // current
+  WriteFile("qgame/event/" + std::to_string(kStartMillis / 1000 - 50),
+            R"([{"type":"x"}])");  // current
   Init();
   ASSERT_TRUE(StepUntil([&] { return Uploads() == 1 && !QGameCenter::isSendingLog(); }));
   EXPECT_EQ(Upload(0)->At("logs")->ToString(), "[]");
@@ -89,7 +95,8 @@ TEST_F(LogTest, AccountsSwitchSessionsOnlyWhenTheyChange) {
 
 TEST_F(LogTest, SixtyEntriesUploadAsFiftyThenTen) {
   auto old = MakeToken<JArray>();
-  for (int i = 1; i <= 60; ++i) old->Add(JObject::Parse(R"({"type":"x","n":)" + std::to_string(i) + "}"));
+  for (int i = 1; i <= 60; ++i)
+    old->Add(JObject::Parse(R"({"type":"x","n":)" + std::to_string(i) + "}"));
   std::string oldFile = "qgame/event/" + std::to_string(kStartMillis / 1000 - 100);
   WriteFile(oldFile, old->ToString());
   Init();
@@ -148,7 +155,8 @@ TEST_F(LogTest, ServiceErrorsDropTheBatchAndAMissingAppIdStopsSessionUploads) {
   Init();
   world->Steps(3, 1.0);
   EXPECT_EQ(Uploads(), 0u);
-  EXPECT_TRUE(world->log().Contains(engine::LogLevel::Error, "[QGameCenter] Report failed: AppID is null"));
+  EXPECT_TRUE(
+      world->log().Contains(engine::LogLevel::Error, "[QGameCenter] Report failed: AppID is null"));
   config->appId = "app-1";
   server.Script("/api/report/upload", Answer::ServiceError("quota"));
   ASSERT_TRUE(StepUntil([&] { return Uploads() == 1 && !QGameCenter::isSendingLog(); }));
@@ -221,7 +229,8 @@ TEST_F(LogTest, TheHeartbeatAndConfigurationFollowTheUploadReply) {
 TEST_F(LogTest, PauseAndResumeMarkTheTimeAndPublishTheConfigurationAgain) {
   Offline();
   int published = 0;
-  auto subscription = QGameCenter::OnConfigInited.Subscribe([&](const JObjectPtr&) { ++published; });
+  auto subscription =
+      QGameCenter::OnConfigInited.Subscribe([&](const JObjectPtr&) { ++published; });
   Init();
   world->SetPaused(true);
   EXPECT_EQ(engine::EngineIo::Of(*world).settings().GetString("Q_ALIVE"), std::to_string(Now()));

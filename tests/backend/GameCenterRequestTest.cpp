@@ -68,8 +68,10 @@ TEST_F(RequestTest, EveryReplyEndsInExactlyOneOutcome) {
       {"not JSON", Answer::Raw("<html>busy</html>"), ReplyCase::Err, "Response format error!"},
       {"array root", Answer::Raw("[1,2]"), ReplyCase::Err, "Response format error!"},
       {"empty body", Answer::Raw(""), ReplyCase::Err, "Response format error!"},
-      {"deep nesting", Answer::Raw(std::string(100000, '[')), ReplyCase::Err, "Response format error!"},
-      {"oversized", Answer::Raw("{\"P\":\"" + std::string(QPlugin::QGameCenter::MAX_REPLY_TEXT, 'x') + "\"}"),
+      {"deep nesting", Answer::Raw(std::string(100000, '[')), ReplyCase::Err,
+       "Response format error!"},
+      {"oversized",
+       Answer::Raw("{\"P\":\"" + std::string(QPlugin::QGameCenter::MAX_REPLY_TEXT, 'x') + "\"}"),
        ReplyCase::Err, "Response format error!"},
       {"deflate bomb", bomb, ReplyCase::Err, "Response format error!"},
       {"deflated reply", compressed, ReplyCase::Ret, "7"},
@@ -123,12 +125,14 @@ TEST_F(RequestTest, ACallThatGetsNoAnswerEndsAsATransportTimeOut) {
 
 TEST_F(RequestTest, AThrowingCallbackIsLoggedAndGoesNoFurther) {
   Result r;
-  QGameCenter::RequestAPI("Test.Call", MakeToken<JObject>(), [&](const auto&, const auto&, const auto&) {
-    ++r.calls;
-    throw JInvalidTypeException("broken reply element");
-  });
+  QGameCenter::RequestAPI("Test.Call", MakeToken<JObject>(),
+                          [&](const auto&, const auto&, const auto&) {
+                            ++r.calls;
+                            throw JInvalidTypeException("broken reply element");
+                          });
   ASSERT_TRUE(StepUntil([&] { return r.calls > 0; }));
-  EXPECT_TRUE(world->log().Contains(engine::LogLevel::Error, "[QGameCenter] Test.Call: broken reply element"));
+  EXPECT_TRUE(world->log().Contains(engine::LogLevel::Error,
+                                    "[QGameCenter] Test.Call: broken reply element"));
 }
 
 TEST(GameCenterTls, HttpsIsVerifiedAgainstTheTrustedCertificateOnly) {
@@ -184,7 +188,8 @@ TEST(RawDeflate, RoundTripsAndRefusesWhatDoesNotInflate) {
   EXPECT_LT(packed.size(), 1000u);
   EXPECT_EQ(QPlugin::QGameCenter::RawInflate(packed, text.size()), text);
   EXPECT_EQ(QPlugin::QGameCenter::RawInflate(packed, text.size() - 1), std::nullopt);  // too large
-  EXPECT_EQ(QPlugin::QGameCenter::RawInflate(packed.substr(0, packed.size() - 2), 1 << 20), std::nullopt);
+  EXPECT_EQ(QPlugin::QGameCenter::RawInflate(packed.substr(0, packed.size() - 2), 1 << 20),
+            std::nullopt);
   EXPECT_EQ(QPlugin::QGameCenter::RawInflate(packed + "x", 1 << 20), std::nullopt);
   EXPECT_EQ(QPlugin::QGameCenter::RawInflate("not deflate", 1 << 20), std::nullopt);
   EXPECT_EQ(QPlugin::QGameCenter::RawInflate(QPlugin::QGameCenter::RawDeflate(""), 0), "");

@@ -130,7 +130,8 @@ TEST_F(HttpManagerTest, ARequestQueuedByACallbackIsVisitedInTheSameFrame) {
                          [&](const std::optional<std::string>&, const engine::WebRequestPtr&) {
                            doneFrame = world.time().frameCount;
                            HttpManager::SimpleGet(server.Origin() + "/hang", {}, [&](float) {
-                             if (firstProgressFrame < 0) firstProgressFrame = world.time().frameCount;
+                             if (firstProgressFrame < 0)
+                               firstProgressFrame = world.time().frameCount;
                            });
                          });
   ASSERT_TRUE(StepUntil(world, [&] { return doneFrame >= 0; }));
@@ -142,11 +143,11 @@ TEST_F(HttpManagerTest, AThrowingCallbackEndsTheWalkAndTheRestComeNextFrame) {
   manager.SetEnabled(false);  // let both finish before the manager looks
   Outcome second;
   int thrown = 0;
-  auto a = HttpManager::SimpleGet(server.Origin() + "/hello",
-                                  [&](const std::optional<std::string>&, const engine::WebRequestPtr&) {
-                                    ++thrown;
-                                    throw std::runtime_error("handler failed");
-                                  });
+  auto a = HttpManager::SimpleGet(server.Origin() + "/hello", [&](const std::optional<std::string>&,
+                                                                  const engine::WebRequestPtr&) {
+    ++thrown;
+    throw std::runtime_error("handler failed");
+  });
   auto b = HttpManager::SimpleGet(server.Origin() + "/hello", Record(second));
   ASSERT_TRUE(StepUntil(world, [&] { return a->IsDone() && b->IsDone(); }));
   manager.SetEnabled(true);

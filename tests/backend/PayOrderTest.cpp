@@ -47,8 +47,9 @@ TEST_F(PayOrderTest, TheOrderListComesFromTheServiceWithTheIdentity) {
   EXPECT_FALSE(o.isOffine);
   EXPECT_EQ(server.CallsTo("/api/order/getlist")[0].P()->ToString(),
             R"({"appId":"app-1","pkgType":"gp","udid":"device-1","uid":"device-1"})");
-  EXPECT_EQ(o.ToJson()->ToString(),
-            R"({"id":3,"name":"Coins","storeID":"coins_500","uid":"device-1","usPrice":0.99,"cnPrice":6.0})");
+  EXPECT_EQ(
+      o.ToJson()->ToString(),
+      R"({"id":3,"name":"Coins","storeID":"coins_500","uid":"device-1","usPrice":0.99,"cnPrice":6.0})");
 }
 
 TEST_F(PayOrderTest, FailuresAndOtherPayloadsGiveAnEmptyListAndBadElementsNoCall) {
@@ -62,13 +63,16 @@ TEST_F(PayOrderTest, FailuresAndOtherPayloadsGiveAnEmptyListAndBadElementsNoCall
   server.Script("/api/order/getlist", Answer::Payload(R"([{"id":1}])"));
   int calls = 0;
   QGamePayOrder::GetOrderList([&](std::vector<QGamePayOrder>) { ++calls; });
-  ASSERT_TRUE(StepUntil([&] { return world->log().Contains(engine::LogLevel::Error, "[QGameCenter] Order.GetList"); }));
+  ASSERT_TRUE(StepUntil([&] {
+    return world->log().Contains(engine::LogLevel::Error, "[QGameCenter] Order.GetList");
+  }));
   EXPECT_EQ(calls, 0);
 }
 
 TEST_F(PayOrderTest, AnOfflineListNeedsNoServiceAndPaysDirectly) {
   int calls = 0;
-  QGamePayOrder::GetOrderList([&](std::vector<QGamePayOrder> l) { calls += 1 + static_cast<int>(l.size()); }, "[]");
+  QGamePayOrder::GetOrderList(
+      [&](std::vector<QGamePayOrder> l) { calls += 1 + static_cast<int>(l.size()); }, "[]");
   EXPECT_EQ(calls, 1);  // at once, and empty
   std::vector<QGamePayOrder> list;
   QGamePayOrder::GetOrderList([&](std::vector<QGamePayOrder> l) { list = std::move(l); },
@@ -76,13 +80,14 @@ TEST_F(PayOrderTest, AnOfflineListNeedsNoServiceAndPaysDirectly) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_TRUE(list[0].isOffine);
   JObjectPtr answer;
-  list[0].StartPay(2, JObject::Parse(R"({"desc":"500 coins","productType":1,"payType":"card"})"), Pay(),
-                   [&](const JObjectPtr& a) { answer = a; });
+  list[0].StartPay(2, JObject::Parse(R"({"desc":"500 coins","productType":1,"payType":"card"})"),
+                   Pay(), [&](const JObjectPtr& a) { answer = a; });
   ASSERT_TRUE(answer);
   ASSERT_EQ(paid.size(), 1u);
-  EXPECT_EQ(paid[0],
-            R"({"id":3,"name":"Coins","storeID":"coins_500","uid":"device-1","usPrice":0.99,"cnPrice":6.0,)"
-            R"("count":2,"desc":"500 coins","type":1})");
+  EXPECT_EQ(
+      paid[0],
+      R"({"id":3,"name":"Coins","storeID":"coins_500","uid":"device-1","usPrice":0.99,"cnPrice":6.0,)"
+      R"("count":2,"desc":"500 coins","type":1})");
   world->Steps(5);
   EXPECT_TRUE(server.Calls().empty());
   EXPECT_THROW(QGamePayOrder::GetOrderList({}, R"([{"id":"x"}])"), JsonException);
@@ -90,16 +95,20 @@ TEST_F(PayOrderTest, AnOfflineListNeedsNoServiceAndPaysDirectly) {
 
 TEST_F(PayOrderTest, AnOnlinePaymentTakesItsPricesFromTheCreatedOrder) {
   QGamePayOrder order = QGamePayOrder::FromJson(JObject::Parse(kOrder));
-  server.Script("/api/order/createorder", Answer::Payload(R"({"usPrice":1.5,"cnPrice":10,"orderId":"o-9"})"));
+  server.Script("/api/order/createorder",
+                Answer::Payload(R"({"usPrice":1.5,"cnPrice":10,"orderId":"o-9"})"));
   JObjectPtr answer;
-  order.StartPay(1, JObject::Parse(R"({"payType":"card"})"), Pay(), [&](const JObjectPtr& a) { answer = a; });
+  order.StartPay(1, JObject::Parse(R"({"payType":"card"})"), Pay(),
+                 [&](const JObjectPtr& a) { answer = a; });
   ASSERT_TRUE(StepUntil([&] { return answer != nullptr; }));
-  EXPECT_EQ(server.CallsTo("/api/order/createorder")[0].P()->ToString(),
-            R"({"appId":"app-1","pkgType":"gp","udid":"device-1","uid":"device-1","id":3,"count":1,"payType":"card"})");
+  EXPECT_EQ(
+      server.CallsTo("/api/order/createorder")[0].P()->ToString(),
+      R"({"appId":"app-1","pkgType":"gp","udid":"device-1","uid":"device-1","id":3,"count":1,"payType":"card"})");
   ASSERT_EQ(paid.size(), 1u);
-  EXPECT_EQ(paid[0],
-            R"({"id":3,"name":"Coins","storeID":"coins_500","uid":"device-1","usPrice":1.5,"cnPrice":10.0,)"
-            R"("orderId":"o-9","count":1,"desc":"","type":0,"ext":{}})");
+  EXPECT_EQ(
+      paid[0],
+      R"({"id":3,"name":"Coins","storeID":"coins_500","uid":"device-1","usPrice":1.5,"cnPrice":10.0,)"
+      R"("orderId":"o-9","count":1,"desc":"","type":0,"ext":{}})");
 
   // No order created: no payment. An order without its id: a logged failure and no call.
   int calls = 0;
@@ -115,8 +124,9 @@ TEST_F(PayOrderTest, AnOnlinePaymentTakesItsPricesFromTheCreatedOrder) {
 }
 
 TEST_F(PayOrderTest, PayResultsRepeatEachPayloadByItsCount) {
-  server.Script("/api/order/getpayresult",
-                Answer::Payload(R"([{"payload":["A","B"],"count":2},{"payload":["C"],"count":0}])"));
+  server.Script(
+      "/api/order/getpayresult",
+      Answer::Payload(R"([{"payload":["A","B"],"count":2},{"payload":["C"],"count":0}])"));
   JArrayPtr goods;
   QGamePayOrder::GetPayResult([&](const JArrayPtr& g) { goods = g; });
   ASSERT_TRUE(StepUntil([&] { return goods != nullptr; }));

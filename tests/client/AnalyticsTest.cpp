@@ -53,7 +53,8 @@ TEST_F(AnalyticsTest, EventsReachTheDeviceUnderTheirOwnIdsWithConvertedValues) {
   ASSERT_EQ(reports.size(), 4u);
   EXPECT_EQ(reports[0], (std::vector<std::string>{"Level_Start", "{LV10=1}"}));
   EXPECT_EQ(reports[1], (std::vector<std::string>{"Level_Start_10", "{LV10=1}"}));
-  EXPECT_EQ(reports[2], (std::vector<std::string>{"Level_Success", "{count=3, flag=True, name=x}"}));
+  EXPECT_EQ(reports[2],
+            (std::vector<std::string>{"Level_Success", "{count=3, flag=True, name=x}"}));
   EXPECT_EQ(reports[3][0], "NewPlayerGuide");
 }
 
@@ -67,7 +68,8 @@ TEST_F(AnalyticsTest, StartUpStartsTheGameCentreWithTheDeviceAccount) {
   EXPECT_EQ(QGameCenter::AppConfig()->PkgVersion(),
             std::to_string(GameClient::Client::Ins()->Config->VersionCode) + ".-1");
   // The session's first upload reaches the service with the device's id.
-  ASSERT_TRUE(backend::testing::StepUntil(world, [&] { return !server.CallsTo("/api/report/upload").empty(); }));
+  ASSERT_TRUE(backend::testing::StepUntil(
+      world, [&] { return !server.CallsTo("/api/report/upload").empty(); }));
   auto upload = server.CallsTo("/api/report/upload").front();
   EXPECT_TRUE(upload.problems.empty());
   EXPECT_NE(upload.text.find(udid), std::string::npos) << upload.text;

@@ -205,8 +205,8 @@ TEST_F(ClientFixture, DestroyedHostIsGoneAndEventsAreDroppedAgain) {
   EXPECT_EQ(Client::Ins(), nullptr);
   EXPECT_FALSE(Client::IsInited());
   EXPECT_EQ(UI::GameEvent::Bus(), nullptr);
-  EXPECT_EQ(UI::EventManager::Revive.Register([](const UI::GameEvent&, const UI::GameEventArgs&) {}),
-            0);
+  EXPECT_EQ(
+      UI::EventManager::Revive.Register([](const UI::GameEvent&, const UI::GameEventArgs&) {}), 0);
 }
 
 TEST_F(ClientFixture, RestartGameClearsEveryRootAndTheHostThenLoadsMenu) {

@@ -57,12 +57,10 @@ TEST(EventModule, ListenersRemovedOrAddedInsideATrigger) {
     bus.Remove(e, later);  // removes the third before its turn
     bus.Register(e, [&](const ClientEvent&, const ClientEventArgs&) { calls.push_back("new"); });
   });
-  const int self = bus.Register(evt, [&](const ClientEvent&, const ClientEventArgs&) {
-    calls.push_back("second");
-  });
-  later = bus.Register(evt, [&](const ClientEvent&, const ClientEventArgs&) {
-    calls.push_back("third");
-  });
+  const int self = bus.Register(
+      evt, [&](const ClientEvent&, const ClientEventArgs&) { calls.push_back("second"); });
+  later = bus.Register(
+      evt, [&](const ClientEvent&, const ClientEventArgs&) { calls.push_back("third"); });
   bus.Trigger(evt, {});
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
   bus.Remove(evt, self);
@@ -76,9 +74,8 @@ TEST(EventModule, AFailingListenerIsLoggedAndStopsThatTrigger) {
   GameClient::EventModule bus;
   ClientEvent evt("Broken");
   int after = 0;
-  bus.Register(evt, [](const ClientEvent&, const ClientEventArgs&) {
-    throw std::runtime_error("no skin");
-  });
+  bus.Register(
+      evt, [](const ClientEvent&, const ClientEventArgs&) { throw std::runtime_error("no skin"); });
   bus.Register(evt, [&](const ClientEvent&, const ClientEventArgs&) { ++after; });
   bus.Trigger(evt, {});  // returns normally
   EXPECT_EQ(after, 0);

@@ -65,7 +65,8 @@ TEST_F(NativeFixture, ANullCallbackSendsMinusOneAndItsAnswerIsDropped) {
 TEST_F(NativeFixture, UnparsableContentReachesTheListenerAsNull) {
   NativeModule& native = Started();
   std::vector<bool> gotObject;
-  const int handle = native.RegisterEvent("Custom", [&](const JObjectPtr& c) { gotObject.push_back(c != nullptr); });
+  const int handle = native.RegisterEvent(
+      "Custom", [&](const JObjectPtr& c) { gotObject.push_back(c != nullptr); });
   device.SendEvent("Custom", "[1]");
   device.SendEvent("Custom", R"({"a": 1})");
   device.SendEvent("Nobody", "{}");
@@ -82,8 +83,9 @@ TEST_F(NativeFixture, RewardedVideoStartsThenCompletesAboutASecondLater) {
   bool started = false;
   JObjectPtr finished;
   EXPECT_TRUE(native.IsVideoAdsReady("Revive"));
-  native.ShowVideoAds("Revive", [&](const JObjectPtr&) { started = true; },
-                      [&](const JObjectPtr& r) { finished = r; });
+  native.ShowVideoAds(
+      "Revive", [&](const JObjectPtr&) { started = true; },
+      [&](const JObjectPtr& r) { finished = r; });
   world.Steps(30);  // half a second
   EXPECT_TRUE(started);
   EXPECT_FALSE(finished);
@@ -107,7 +109,8 @@ TEST_F(NativeFixture, BannerInterstitialPurchasesAndTheRest) {
   EXPECT_FALSE(device.BannerShown());
   JObjectPtr inter, order, failed;
   native.ShowInterAds("Pause", nullptr, [&](const JObjectPtr& r) { inter = r; });
-  native.Order(JObject::Parse(R"({"ProductID": "coins"})"), [&](const JObjectPtr& r) { order = r; });
+  native.Order(JObject::Parse(R"({"ProductID": "coins"})"),
+               [&](const JObjectPtr& r) { order = r; });
   world.RunUntilIdle();
   ASSERT_TRUE(inter && order);
   EXPECT_TRUE(inter->At("Status")->OptBool(false));
@@ -137,10 +140,13 @@ TEST_F(NativeFixture, ReportEventSendsAHashMapOfBoxedValues) {
   native.ReportEvent("level_start", nullptr);
   EXPECT_EQ(LastCall("reportEvent")->args, (Names{"level_start", "{}"}));
   EXPECT_EQ(LastCall("<init>")->args, (Names{"0"}));  // capacity 0
-  native.ReportEvent("level_end", JObject::Parse(
-      R"({"level": 3, "win": true, "name": "x", "time": 1.5, "items": [1, 2], "big": 9000000000})"));
-  EXPECT_EQ(LastCall("reportEvent")->args,
-            (Names{"level_end", "{big=9000000000, items=[1,2], level=3, name=x, time=1.5, win=True}"}));
+  native.ReportEvent(
+      "level_end",
+      JObject::Parse(
+          R"({"level": 3, "win": true, "name": "x", "time": 1.5, "items": [1, 2], "big": 9000000000})"));
+  EXPECT_EQ(
+      LastCall("reportEvent")->args,
+      (Names{"level_end", "{big=9000000000, items=[1,2], level=3, name=x, time=1.5, win=True}"}));
   std::vector<std::string> boxes;
   for (const auto& c : device.Calls())
     if (c.method == "<init>" && c.target != "java.util.HashMap" && c.target != "java.lang.String")

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayHarness.h"
-#include "foundation/security/PlayerPrefsAES.h"
 #include "foundation/common/Utils.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "game/DataController.h"
 #include "game/GameTestBoard.h"
 #include "game/LevelsService.h"
@@ -24,8 +24,10 @@ TEST(BrokenBuiltinData, ABrokenPigConfigStillLeavesTheAutosaveRunning) {
     std::string text;
   } cases[] = {
       {"unparsable", kUnparsable},
-      {"a word for a number", R"({"PigConfig":{"Values":[["a",2,3,4,5,6,7]]},"ItemCost":{"Values":[]}})"},
-      {"a short price row", R"({"PigConfig":{"Values":[[1,2,3,4,5,6,7]]},"ItemCost":{"Values":[[101]]}})"},
+      {"a word for a number",
+       R"({"PigConfig":{"Values":[["a",2,3,4,5,6,7]]},"ItemCost":{"Values":[]}})"},
+      {"a short price row",
+       R"({"PigConfig":{"Values":[[1,2,3,4,5,6,7]]},"ItemCost":{"Values":[[101]]}})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

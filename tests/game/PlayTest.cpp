@@ -92,7 +92,8 @@ bool PlayToTheEnd(Harness& h, int level, SquareCell* (*choose)(Harness&)) {
   EXPECT_TRUE(h.Start(level)) << "level " << level;
   EXPECT_EQ(h.CheckInvariants(), "") << "level " << level << " at start";
   const int tiles = h.Data().squareLeft;
-  Play(h, choose, tiles + 5, [&] { h.Board().Revive(); }, 3);
+  Play(
+      h, choose, tiles + 5, [&] { h.Board().Revive(); }, 3);
   const int wins = h.LogCount("[WinDialog] Show"), losses = h.LogCount("[LoseDialog] Show");
   EXPECT_EQ(wins + losses, 1) << "level " << level;
   EXPECT_EQ(h.LogCount("[Template]"), 0);
@@ -116,7 +117,8 @@ TEST(Play, AnyBotWinsTheThreeKindLevelsWithoutARevive) {
 TEST(Play, AGreedyBotWinsMostOfTheNextLevels) {
   Harness h(7);
   int wins = 0;
-  for (int level = kFirstLosableLevel; level <= 20; ++level) wins += PlayToTheEnd(h, level, GreedyChoice);
+  for (int level = kFirstLosableLevel; level <= 20; ++level)
+    wins += PlayToTheEnd(h, level, GreedyChoice);
   EXPECT_GE(wins, 12) << "of 16";
 }
 

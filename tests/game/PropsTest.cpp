@@ -31,10 +31,11 @@ class PropsTest : public ::testing::Test {
                     .addSlot = [this] { ++addSlots; },
                     .back = [this] { ++backs; },
                     .closeGuide = [this] { ++guideCloses; },
-                    .video = [this](std::function<void()> watched) {
-                      ++videos;
-                      if (watchVideos) watched();
-                    }});
+                    .video =
+                        [this](std::function<void()> watched) {
+                          ++videos;
+                          if (watchVideos) watched();
+                        }});
   }
   void TearDown() override { PropPages::Use({}); }
 
@@ -153,11 +154,10 @@ TEST_P(HintBarTest, OneFreeSlot) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HintBarTest,
-    ::testing::Values(BarCase{"NoPair", {0, 1, 2, 3, 4, 5}, false, 6},
-                      BarCase{"RightmostPair", {0, 0, 1, 1, 2, 3}, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HintBarTest,
+                         ::testing::Values(BarCase{"NoPair", {0, 1, 2, 3, 4, 5}, false, 6},
+                                           BarCase{"RightmostPair", {0, 0, 1, 1, 2, 3}, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropsTest, HintDoesNothingWhileTheLevelIsNotLive) {
   Begin(1);

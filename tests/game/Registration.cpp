@@ -1,7 +1,7 @@
 // This test executable's component types, entered into the registry before the first test.
-#include "tests/support/RegisterBeforeTests.h"
-#include "game/RegisterGame.h"
 #include "foundation/scene/RegisterScene.h"
+#include "game/RegisterGame.h"
+#include "tests/support/RegisterBeforeTests.h"
 #include "ui/RegisterUiEffects.h"
 
 namespace {

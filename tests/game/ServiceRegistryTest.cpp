@@ -15,8 +15,8 @@
 namespace gametest {
 namespace {
 
-using UI::ServiceSlot;
 using UI::Services;
+using UI::ServiceSlot;
 
 std::vector<std::string>* gLog = nullptr;
 
@@ -56,7 +56,8 @@ class ServiceRegistry : public ::testing::Test {
   }
   ~ServiceRegistry() override {
     Services::Reset();
-    for (ServiceSlot s : {ServiceSlot::Ad, ServiceSlot::Today, ServiceSlot::Sign, ServiceSlot::Spin})
+    for (ServiceSlot s :
+         {ServiceSlot::Ad, ServiceSlot::Today, ServiceSlot::Sign, ServiceSlot::Spin})
       Services::UseFactory(s, {});
     gLog = nullptr;
   }

@@ -6,8 +6,8 @@
 
 #include "PlayHarness.h"
 #include "engine/core/Random.h"
-#include "foundation/common/Utils.h"
 #include "engine/json/JToken.h"
+#include "foundation/common/Utils.h"
 #include "game/CommonService.h"
 #include "game/DataController.h"
 #include "game/GameEvents.h"

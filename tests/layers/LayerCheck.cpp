@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The top folders that hold libraries; everything else (tests, bench, tools…) may use anything.
-const std::set<std::string> kLibraryRoots = {"engine",  "foundation", "ui",       "game",
-                                             "backend", "client",     "screens",  "minigame",
+const std::set<std::string> kLibraryRoots = {"engine",   "foundation", "ui",      "game",
+                                             "backend",  "client",     "screens", "minigame",
                                              "devtools", "app"};
 
 std::string ReadAll(const fs::path& p) {
@@ -24,7 +24,7 @@ std::string ReadAll(const fs::path& p) {
 }
 
 struct Table {
-  std::vector<std::string> rows;                       // in file order
+  std::vector<std::string> rows;                         // in file order
   std::map<std::string, std::vector<std::string>> uses;  // as written
 
   // The row a path belongs to: the longest row that is the path or a folder above it.
@@ -65,7 +65,8 @@ Table ReadTable(const fs::path& file, std::vector<std::string>& breaches) {
   }
   for (const auto& [row, list] : t.uses)
     for (const std::string& u : list)
-      if (!t.uses.count(u)) breaches.push_back(file.string() + ": row " + row + " uses " + u + ", which has no row");
+      if (!t.uses.count(u))
+        breaches.push_back(file.string() + ": row " + row + " uses " + u + ", which has no row");
   if (t.rows.empty()) breaches.push_back(file.string() + ": no layer table");
   return t;
 }
@@ -81,7 +82,8 @@ std::vector<std::string> FoldersOfTarget(const std::string& target, const Table&
   if (target == "engine") {  // the engine's interface target: every part but the backends
     std::vector<std::string> out;
     for (const std::string& r : t.rows)
-      if (r.rfind("engine/", 0) == 0 && r != "engine/sdl" && r != "engine/testing") out.push_back(r);
+      if (r.rfind("engine/", 0) == 0 && r != "engine/sdl" && r != "engine/testing")
+        out.push_back(r);
     return out;
   }
   if (target == "app_shell") return {"app"};
@@ -119,9 +121,11 @@ std::vector<std::string> FindBreaches(const fs::path& root) {
         continue;
       }
       const std::set<std::string> allowed = table.Allowed(row);
-      auto check = [&](const std::string& where, const std::string& what, const std::string& target) {
+      auto check = [&](const std::string& where, const std::string& what,
+                       const std::string& target) {
         if (!allowed.count(target))
-          breaches.push_back(where + " uses " + what + " (" + target + "); " + row + " may use " + Join(allowed));
+          breaches.push_back(where + " uses " + what + " (" + target + "); " + row + " may use " +
+                             Join(allowed));
       };
       const std::string text = ReadAll(p);
       if (source) {
@@ -138,7 +142,8 @@ std::vector<std::string> FindBreaches(const fs::path& root) {
                 target.empty() ? fs::path(inc).parent_path().generic_string() : target);
         }
       } else {
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
+             it != std::sregex_iterator(); ++it) {
           std::istringstream words((*it)[2].str());
           std::string word;
           words >> word;  // the target being defined or linked

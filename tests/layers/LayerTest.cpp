@@ -22,8 +22,10 @@ TEST(Layers, PlantedBreachesAreNamed) {
     std::ofstream(root / rel) << text;
   };
   write("game/Board.cpp", "#include \"game/Board.h\"\n#include \"engine/ui/Image.h\"\n");
-  write("game/Cheat.cpp", "#include \"engine/sdl/SdlBackend.h\"\n#include \"screens/MainBoard.h\"\n");
-  write("game/CMakeLists.txt", "tristack_library(game DEPS engine foundation ui\n  engine_testing)\n");
+  write("game/Cheat.cpp",
+        "#include \"engine/sdl/SdlBackend.h\"\n#include \"screens/MainBoard.h\"\n");
+  write("game/CMakeLists.txt",
+        "tristack_library(game DEPS engine foundation ui\n  engine_testing)\n");
   write("engine/core/Up.h", "#include \"engine/io/Resources.h\"\n");
   write("engine/newpart/X.cpp", "");
 

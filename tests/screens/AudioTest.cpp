@@ -34,7 +34,8 @@ class Audio {
   explicit Audio(std::string dataDir = {})
       : world_({.dataDir = std::move(dataDir)}),
         service_(backend_, [this](std::string_view p) -> std::optional<std::string> {
-          auto file = engine::EngineIo::Of(world_).resources().Resolve(p, engine::ResourceKind::Sound);
+          auto file =
+              engine::EngineIo::Of(world_).resources().Resolve(p, engine::ResourceKind::Sound);
           if (!file) return std::nullopt;
           return file->filename().string();
         }) {
@@ -237,11 +238,11 @@ TEST(SoundButtons, ClickAndShowPlayTheirSounds) {
 // Every sound path the game plays has a checked-in sound.
 TEST(AudioResources, EverySoundOfTheGameIsThere) {
   Audio a;
-  for (const char* path :
-       {"Audio/dialog", "Audio/getmoney", "Audio/win", "Audio/nomoney", "Audio/lose",
-        "Audio/click", "Audio/clear", "Audio/revive", "Audio/prop", "Audio/eliminate",
-        "Audio/GetPigMoney", "Audio/bgm"})
-    EXPECT_TRUE(engine::EngineIo::Of(a.world()).resources().Exists(path, engine::ResourceKind::Sound))
+  for (const char* path : {"Audio/dialog", "Audio/getmoney", "Audio/win", "Audio/nomoney",
+                           "Audio/lose", "Audio/click", "Audio/clear", "Audio/revive", "Audio/prop",
+                           "Audio/eliminate", "Audio/GetPigMoney", "Audio/bgm"})
+    EXPECT_TRUE(
+        engine::EngineIo::Of(a.world()).resources().Exists(path, engine::ResourceKind::Sound))
         << path;
 }
 

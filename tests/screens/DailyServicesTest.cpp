@@ -4,8 +4,8 @@
 
 #include "MetaHarness.h"
 #include "engine/io/SettingsStore.h"
-#include "foundation/security/PlayerPrefsAES.h"
 #include "foundation/common/Utils.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "game/Services.h"
 #include "screens/SignService.h"
 #include "screens/TodayService.h"
@@ -20,28 +20,59 @@ struct SignCase {
   const char* name;
   std::vector<std::int64_t> signs;  // sign-ins, each at its moment
   std::int64_t checkAt;
-  bool expectOpen;   // CheckSign's answer
-  int expectCount;   // SignedCount after the check: the day offered is count + 1
+  bool expectOpen;  // CheckSign's answer
+  int expectCount;  // SignedCount after the check: the day offered is count + 1
 };
 
 TEST(SignService, DayTable) {
   H h;  // sets the zone before the moments below are computed
   const std::vector<SignCase> cases = {
       {"first start ever", {}, H::Local(2026, 12, 1, 9), true, 0},
-      {"23:59 then 00:01 is the next day", {H::Local(2026, 12, 1, 23, 59)}, H::Local(2026, 12, 2, 0, 1), true, 1},
+      {"23:59 then 00:01 is the next day",
+       {H::Local(2026, 12, 1, 23, 59)},
+       H::Local(2026, 12, 2, 0, 1),
+       true,
+       1},
       {"the same day again", {H::Local(2026, 12, 1, 8)}, H::Local(2026, 12, 1, 23, 59), false, 1},
-      {"a missed day starts over", {H::Local(2026, 12, 1, 23, 59)}, H::Local(2026, 12, 3, 0, 1), true, 0},
+      {"a missed day starts over",
+       {H::Local(2026, 12, 1, 23, 59)},
+       H::Local(2026, 12, 3, 0, 1),
+       true,
+       0},
       {"day 8 starts over",
-       {H::Local(2026, 12, 1, 10), H::Local(2026, 12, 2, 10), H::Local(2026, 12, 3, 10), H::Local(2026, 12, 4, 10),
-        H::Local(2026, 12, 5, 10), H::Local(2026, 12, 6, 10), H::Local(2026, 12, 7, 10)},
-       H::Local(2026, 12, 8, 10), true, 0},
-      {"a clock set back a day pays nothing", {H::Local(2026, 12, 2, 10)}, H::Local(2026, 12, 1, 10), false, 1},
-      {"a clock set back within the day pays nothing", {H::Local(2026, 12, 2, 10)}, H::Local(2026, 12, 2, 7), false, 1},
-      {"signed at midnight sharp is today's", {H::Local(2026, 12, 2, 0, 0, 0)}, H::Local(2026, 12, 2, 20), false, 1},
+       {H::Local(2026, 12, 1, 10), H::Local(2026, 12, 2, 10), H::Local(2026, 12, 3, 10),
+        H::Local(2026, 12, 4, 10), H::Local(2026, 12, 5, 10), H::Local(2026, 12, 6, 10),
+        H::Local(2026, 12, 7, 10)},
+       H::Local(2026, 12, 8, 10),
+       true,
+       0},
+      {"a clock set back a day pays nothing",
+       {H::Local(2026, 12, 2, 10)},
+       H::Local(2026, 12, 1, 10),
+       false,
+       1},
+      {"a clock set back within the day pays nothing",
+       {H::Local(2026, 12, 2, 10)},
+       H::Local(2026, 12, 2, 7),
+       false,
+       1},
+      {"signed at midnight sharp is today's",
+       {H::Local(2026, 12, 2, 0, 0, 0)},
+       H::Local(2026, 12, 2, 20),
+       false,
+       1},
       // 25 October 2026 has 25 hours in this zone: 00:30 that day to the next midnight is
       // more than 86,400 s, yet only the calendar counts.
-      {"a 25-hour day is one day", {H::Local(2026, 10, 25, 0, 30)}, H::Local(2026, 10, 26, 23, 30), true, 1},
-      {"a 23-hour day is one day", {H::Local(2026, 3, 29, 0, 30)}, H::Local(2026, 3, 30, 0, 10), true, 1},
+      {"a 25-hour day is one day",
+       {H::Local(2026, 10, 25, 0, 30)},
+       H::Local(2026, 10, 26, 23, 30),
+       true,
+       1},
+      {"a 23-hour day is one day",
+       {H::Local(2026, 3, 29, 0, 30)},
+       H::Local(2026, 3, 30, 0, 10),
+       true,
+       1},
   };
   for (const SignCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,17 +10,17 @@
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlTextures.h"
 #include "engine/sdl/SdlWindow.h"
-#include "foundation/security/PlayerPrefsAES.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/common/TimeUtil.h"
 #include "foundation/common/Tools.h"
 #include "foundation/localization/ResourceSources.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "game/DataController.h"
 #include "game/Services.h"
 #include "game/SquareCell.h"
-#include "screens/GuideBoard.h"
-#include "foundation/common/TimeUtil.h"
 #include "game/StoreCellController.h"
 #include "screens/GameBoard.h"
+#include "screens/GuideBoard.h"
 #include "screens/MainBoard.h"
 #include "screens/ModMenu.h"
 
@@ -63,7 +63,8 @@ Game::Game(Options o) {
             return std::nullopt;
           });
       drawing_->text = std::make_unique<engine::sdl::SdlText>(r);
-      drawing_->renderer = std::make_unique<engine::sdl::SdlRenderer>(r, *drawing_->textures, *drawing_->text);
+      drawing_->renderer =
+          std::make_unique<engine::sdl::SdlRenderer>(r, *drawing_->textures, *drawing_->text);
       ui.textures = drawing_->textures.get();
       ui.measurer = drawing_->text.get();
     }
@@ -196,7 +197,8 @@ SquareCell* Game::Avoiding() {
 bool Game::Play(SquareCell* (Game::*choose)(), int maxTaps) {
   for (int tap = 0; tap < maxTaps; ++tap) {
     // Let moves land; a dialog that opened stops the level.
-    world_->RunUntil([this] { return Data().isGameStart && Data().eliminateAreaOccupation < 7; }, 5);
+    world_->RunUntil([this] { return Data().isGameStart && Data().eliminateAreaOccupation < 7; },
+                     5);
     world_->Steps(3);
     if (!Data().isGameStart) return true;
     // A lesson pointing at a prop button wants it pressed.

@@ -23,7 +23,7 @@ class Game {
   struct Options {
     std::string dataDir;  // empty: a fresh temporary folder
     uint64_t seed = 7;
-    std::string lang;     // saved as the player's language before start-up (empty: none)
+    std::string lang;  // saved as the player's language before start-up (empty: none)
     // Draws through the SDL software renderer (headless) so that Shot can write pictures.
     bool draw = false;
     // Saved as signed in today before start-up, so that the main board opens without the
@@ -32,7 +32,11 @@ class Game {
   };
   explicit Game(Options options);
   explicit Game(std::string dataDir = {}, uint64_t seed = 7)
-      : Game(Options{.dataDir = std::move(dataDir), .seed = seed, .lang = {}, .draw = false, .signedToday = true}) {}
+      : Game(Options{.dataDir = std::move(dataDir),
+                     .seed = seed,
+                     .lang = {},
+                     .draw = false,
+                     .signedToday = true}) {}
   ~Game();
 
   engine::testing::World& world() { return *world_; }
@@ -60,8 +64,8 @@ class Game {
   SquareCell* Greedy();
   // Prefer kinds absent from the bar (so the bar fills up).
   SquareCell* Avoiding();
-  // Taps tiles chosen by `choose` (a lesson's tile first) while the level is live, until a dialog opens or the level
-  // stops for good; false when a tap missed.
+  // Taps tiles chosen by `choose` (a lesson's tile first) while the level is live, until a dialog
+  // opens or the level stops for good; false when a tap missed.
   bool Play(SquareCell* (Game::*choose)(), int maxTaps = 400);
 
  private:

@@ -3,7 +3,6 @@
 // through the revive offer and the loss, then a restart on the same folder finds the
 // progress kept, and so does a process killed right after a win.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,8 +46,10 @@ void WinWithTheBot(Game& g, int level) {
   ASSERT_TRUE(g.UntilLive()) << "level " << level << " never went live";
   EXPECT_EQ(g.Data().levelData->TheLevel(), level);
   ASSERT_TRUE(g.Play(&Game::Greedy));
-  ASSERT_TRUE(g.world().RunUntil([&] { return g.world().FindObjectOfType<UI::WinDialog>() != nullptr; }))
-      << "no win dialog on level " << level;
+  ASSERT_TRUE(g.world().RunUntil([&] {
+    return g.world().FindObjectOfType<UI::WinDialog>() != nullptr;
+  })) << "no win dialog on level "
+      << level;
 }
 
 TEST(GameFlow, StartPlayWinLoseQuitAndRestartKeepsTheProgress) {
@@ -67,14 +68,16 @@ TEST(GameFlow, StartPlayWinLoseQuitAndRestartKeepsTheProgress) {
     // The first losable level: the first full bar offers the revive, taken by a video.
     ASSERT_TRUE(g.UntilLive());
     ASSERT_TRUE(g.Play(&Game::Avoiding));
-    ASSERT_TRUE(g.world().RunUntil([&] { return g.world().FindObjectOfType<ReviveDialog>() != nullptr; }));
+    ASSERT_TRUE(
+        g.world().RunUntil([&] { return g.world().FindObjectOfType<ReviveDialog>() != nullptr; }));
     EXPECT_FALSE(g.Data().isGameStart);
     ASSERT_TRUE(g.TapIn<ReviveDialog>("Panel/Video"));
     ASSERT_TRUE(g.UntilLive()) << "the watched video did not revive";
     EXPECT_EQ(g.Data().eliminateAreaOccupation, 4);
     // The second full bar loses.
     ASSERT_TRUE(g.Play(&Game::Avoiding));
-    ASSERT_TRUE(g.world().RunUntil([&] { return g.world().FindObjectOfType<UI::LoseDialog>() != nullptr; }));
+    ASSERT_TRUE(g.world().RunUntil(
+        [&] { return g.world().FindObjectOfType<UI::LoseDialog>() != nullptr; }));
     EXPECT_EQ(g.world().FindObjectOfType<ReviveDialog>(), nullptr);
     EXPECT_FALSE(g.Data().isGameStart);
     ASSERT_TRUE(g.TapIn<UI::LoseDialog>("Panel/Home"));

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "engine/json/JObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/DataController.h"
 #include "game/Services.h"
 #include "screens/BuyItemDialog.h"
 #include "screens/FreePropsDialog.h"
-#include "engine/json/JObject.h"
 #include "screens/GameBoard.h"
 #include "screens/GetItemDialog.h"
 #include "screens/Item.h"

@@ -37,8 +37,8 @@ TEST_P(ItemPagesShots, EveryPageDraws) {
   UI::FreePropsDialog::Show();
   shot("freeprops");
   for (const auto& e : g.world().log().Entries())
-    if (e.text.find("[Template]") != std::string::npos || e.text.find("no such") != std::string::npos ||
-        e.text.find("missing") != std::string::npos)
+    if (e.text.find("[Template]") != std::string::npos ||
+        e.text.find("no such") != std::string::npos || e.text.find("missing") != std::string::npos)
       ADD_FAILURE() << e.text;
 }
 

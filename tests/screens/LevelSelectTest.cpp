@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "MetaHarness.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/DataController.h"
 #include "game/Services.h"
 #include "game/SquareConfig.h"
 #include "screens/LevelBoard.h"
 #include "screens/LevelItem.h"
 #include "screens/SkinControl.h"
-#include "engine/ui/ScrollRect.h"
 #include "ui/list/SimpleScroller.h"
 
 namespace screenstest {
@@ -60,8 +60,8 @@ TEST(LevelBoard, StartRowFollowsTheCurrentLevelFromLevel21) {
 TEST_F(LevelSelect, RowsLabelsAndStartPositionWithOnlyVisibleRowsAlive) {
   Open(25);  // current level 26
   const int tableLevels = static_cast<int>(SquareConfig::Instance()->LevelData().size());
-  EXPECT_EQ(board->starText->text(),
-            std::to_string(UI::Services::Common().TotalStar()) + " / " + std::to_string(3 * tableLevels));
+  EXPECT_EQ(board->starText->text(), std::to_string(UI::Services::Common().TotalStar()) + " / " +
+                                         std::to_string(3 * tableLevels));
   EXPECT_EQ(list->itemCount(), kLevels);
   EXPECT_FLOAT_EQ(list->list().offset(), list->list().OffsetFor(26 - 9));
   const int alive = list->list().boundCellCount();
@@ -91,7 +91,6 @@ TEST_F(LevelSelect, RowsLabelsAndStartPositionWithOnlyVisibleRowsAlive) {
   EXPECT_EQ(Shown(last->greyStars), 3);
   EXPECT_LE(list->list().createdCellCount(), alive + 4);
   EXPECT_EQ(Row(17), nullptr);  // scrolled out: no object of its own
-
 }
 
 TEST_F(LevelSelect, APlayerAtLevel20SeesTheTop) {
@@ -99,7 +98,6 @@ TEST_F(LevelSelect, APlayerAtLevel20SeesTheTop) {
   EXPECT_FLOAT_EQ(list->list().offset(), 0.0f);
   ASSERT_NE(Row(0), nullptr);
   EXPECT_EQ(Row(0)->levelText->text(), "1");
-
 }
 
 TEST_F(LevelSelect, AnyRowStartsItsLevelAndEndsTheTrialSkin) {
@@ -114,7 +112,8 @@ TEST_F(LevelSelect, AnyRowStartsItsLevelAndEndsTheTrialSkin) {
   DataController* data = DataController::Ins();
   ASSERT_NE(data, nullptr);
   ASSERT_TRUE(data->levelData.has_value());
-  EXPECT_EQ(data->levelData->TheLevel(), std::min(6, static_cast<int>(SquareConfig::Instance()->LevelData().size())));
+  EXPECT_EQ(data->levelData->TheLevel(),
+            std::min(6, static_cast<int>(SquareConfig::Instance()->LevelData().size())));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_P(BackKey, ClosesTheTopDialogOnlyOnAndroidWhenAsked) {
   input.BeginFrame();
   g.world().Steps(20);
   EXPECT_EQ(g.world().FindObjectOfType<UI::NoAdDialog>() == nullptr, c.closes);
-  EXPECT_NE(g.world().FindObjectOfType<UI::MainBoard>(), nullptr) << "one page closes, not the board";
+  EXPECT_NE(g.world().FindObjectOfType<UI::MainBoard>(), nullptr)
+      << "one page closes, not the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackKey,

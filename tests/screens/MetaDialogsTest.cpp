@@ -103,7 +103,8 @@ TEST(SpinDialog, ClosingDuringTheTurnPaysTheDrawnPrizeOnce) {
   h.root->Back(true);  // closed another way
   h.world.Steps(300);
   for (ItemType t : UI::CommonService::kTypes)
-    EXPECT_EQ(UI::Services::Common().GetItemAmount(t), before[t] + (t == prize.ItemId ? prize.Amount : 0));
+    EXPECT_EQ(UI::Services::Common().GetItemAmount(t),
+              before[t] + (t == prize.ItemId ? prize.Amount : 0));
   EXPECT_FALSE(SpinService::Ins()->CanSpin());
 }
 

@@ -1,10 +1,10 @@
 #include "MetaHarness.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <ctime>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
@@ -66,9 +66,10 @@ MetaHarness::MetaHarness() {
   LString::Load_ScriptText();
   LString::Load_UIPrefabText();
   UI::GameEvent::UseBus(&bus);
-  GameClient::StatEvent::SetSink([this](const std::string& id, const GameClient::StatEvent::Params& p) {
-    stats.push_back(id + " " + (p ? p->ToString() : std::string("null")));
-  });
+  GameClient::StatEvent::SetSink(
+      [this](const std::string& id, const GameClient::StatEvent::Params& p) {
+        stats.push_back(id + " " + (p ? p->ToString() : std::string("null")));
+      });
   engine::Object* o = world.CreateObject("MainMenu");
   o->AddComponent<engine::ui::Canvas>()->sortingOrder = 100;
   // The game's menu root, switched off so that its start-up (the client host, the main

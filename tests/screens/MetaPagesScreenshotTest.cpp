@@ -31,9 +31,12 @@ namespace {
 int Problems(Game& g) {
   int n = 0;
   for (const auto& e : g.world().log().Entries())
-    if (e.text.find("[Template]") != std::string::npos || e.text.find("no such") != std::string::npos ||
-        e.text.find("missing") != std::string::npos || e.text.find("[SignDialog]") != std::string::npos ||
-        e.text.find("[SpinDialog]") != std::string::npos || e.text.find("[TableData]") != std::string::npos) {
+    if (e.text.find("[Template]") != std::string::npos ||
+        e.text.find("no such") != std::string::npos ||
+        e.text.find("missing") != std::string::npos ||
+        e.text.find("[SignDialog]") != std::string::npos ||
+        e.text.find("[SpinDialog]") != std::string::npos ||
+        e.text.find("[TableData]") != std::string::npos) {
       ADD_FAILURE() << e.text;
       ++n;
     }

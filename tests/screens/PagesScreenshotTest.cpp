@@ -23,7 +23,8 @@ namespace {
 int Problems(Game& g) {
   int n = 0;
   for (const auto& e : g.world().log().Entries())
-    if (e.text.find("[Template]") != std::string::npos || e.text.find("no such") != std::string::npos ||
+    if (e.text.find("[Template]") != std::string::npos ||
+        e.text.find("no such") != std::string::npos ||
         e.text.find("missing") != std::string::npos) {
       ADD_FAILURE() << e.text;
       ++n;

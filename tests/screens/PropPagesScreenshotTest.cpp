@@ -48,8 +48,8 @@ TEST_P(PropPagesShots, EveryPageDraws) {
   UI::AddSquareBarDialog::Show();
   shot("addslot");
   for (const auto& e : g.world().log().Entries())
-    if (e.text.find("[Template]") != std::string::npos || e.text.find("no such") != std::string::npos ||
-        e.text.find("missing") != std::string::npos)
+    if (e.text.find("[Template]") != std::string::npos ||
+        e.text.find("no such") != std::string::npos || e.text.find("missing") != std::string::npos)
       ADD_FAILURE() << e.text;
 }
 

@@ -113,7 +113,8 @@ TableData* MakeTable(MetaHarness& h, const char* table = kTable) {
 TEST(TableData, FirstRunOpensLevelZeroAndAWinOpensItsLevel) {
   MetaHarness h;
   TableData* t = MakeTable(h);
-  EXPECT_TRUE(t->IsSkinUnlock(1) && t->IsSkinUnlock(2) && t->IsThemeUnlock(1) && t->IsThemeUnlock(2));
+  EXPECT_TRUE(t->IsSkinUnlock(1) && t->IsSkinUnlock(2) && t->IsThemeUnlock(1) &&
+              t->IsThemeUnlock(2));
   EXPECT_FALSE(t->IsSkinUnlock(3) || t->IsThemeUnlock(3) || t->IsSkinUnlock(4));
   h.stats.clear();
   t->UnlockSkinByLevel(4);  // no entry of level 4
@@ -137,11 +138,11 @@ TEST(TableData, AnEntryAddedAfterTheMapsWereStoredGetsItsFirstRunState) {
       "skin_key", R"([{"dict_key":1,"dict_value":true},{"dict_key":3,"dict_value":true}])");
   engine::EngineIo::Of(h.world).settings().SetString("theme_key", "not json");
   TableData* t = MakeTable(h);
-  EXPECT_TRUE(t->IsSkinUnlock(3));   // stored
-  EXPECT_TRUE(t->IsSkinUnlock(2));   // new, level 0
-  EXPECT_FALSE(t->IsSkinUnlock(4));  // new, level 10
+  EXPECT_TRUE(t->IsSkinUnlock(3));                           // stored
+  EXPECT_TRUE(t->IsSkinUnlock(2));                           // new, level 0
+  EXPECT_FALSE(t->IsSkinUnlock(4));                          // new, level 10
   EXPECT_TRUE(t->IsThemeUnlock(1) && !t->IsThemeUnlock(3));  // damaged: first run
-  t->RefreshSkinData(1);  // builds without failing
+  t->RefreshSkinData(1);                                     // builds without failing
   EXPECT_EQ(t->_SkinInfos.size(), 4u);
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 TEST(RegisterUi, EveryComponentTypeOfTheModuleIsKnownByName) {
   QUI::RegisterUi();  // a second call changes nothing
-  for (const char* name :
-       {"UIPool", "UIStack", "UIMod", "MsgTest", "ModTip", "CommonTip", "WaitTip", "Black", "FullScreen"})
+  for (const char* name : {"UIPool", "UIStack", "UIMod", "MsgTest", "ModTip", "CommonTip",
+                           "WaitTip", "Black", "FullScreen"})
     EXPECT_TRUE(engine::ComponentRegistry::Instance().Find(name)) << name;
   const engine::ComponentType* mod = engine::ComponentRegistry::Instance().Find("ModTip");
   ASSERT_TRUE(mod);

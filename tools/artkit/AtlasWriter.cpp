@@ -18,9 +18,8 @@ bool WriteAtlas(const std::string& dir, const std::string& base, int width, int 
             std::to_string(s.y) + ", " + std::to_string(s.picture->Width()) + ", " +
             std::to_string(s.picture->Height()) + "]";
     if (s.border != std::array<int, 4>{})
-      json += ", \"border\": [" + std::to_string(s.border[0]) + ", " +
-              std::to_string(s.border[1]) + ", " + std::to_string(s.border[2]) + ", " +
-              std::to_string(s.border[3]) + "]";
+      json += ", \"border\": [" + std::to_string(s.border[0]) + ", " + std::to_string(s.border[1]) +
+              ", " + std::to_string(s.border[2]) + ", " + std::to_string(s.border[3]) + "]";
     json += "}";
   }
   json += "\n  ]\n}\n";

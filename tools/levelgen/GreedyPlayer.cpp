@@ -96,9 +96,9 @@ GameRecord GreedyPlayer::Play(int kinds, int levelNumber, Rng& rng) const {
     choice.clear();
     for (std::size_t f = 0; f < free.size(); ++f) {
       const int k = kind[static_cast<std::size_t>(free[f])];
-      const int rank = k < 0 ? 0
-                             : bar[static_cast<std::size_t>(k)] * 1000 +
-                                   freeOfKind[static_cast<std::size_t>(k)];
+      const int rank =
+          k < 0 ? 0
+                : bar[static_cast<std::size_t>(k)] * 1000 + freeOfKind[static_cast<std::size_t>(k)];
       if (rank > best) {
         best = rank;
         choice.clear();

@@ -27,7 +27,8 @@ constexpr double kStepLimit = 0.05;
 // Tiles a candidate may have beyond the plan's count (the clock leaves little room).
 constexpr int kTileSlack = 3;
 // Density offsets tried in turn, so the candidates span thinner and denser stacks.
-constexpr double kDensityOffsets[] = {0.0, -0.1, 0.1, -0.2, 0.2, -0.3, 0.3, -0.05, 0.05, -0.15, 0.15};
+constexpr double kDensityOffsets[] = {0.0, -0.1,  0.1,  -0.2,  0.2, -0.3,
+                                      0.3, -0.05, 0.05, -0.15, 0.15};
 
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
   Rng r(a * 0x9E3779B97F4A7C15ull + b);

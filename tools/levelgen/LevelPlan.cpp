@@ -34,15 +34,15 @@ double Along(const Point (&curve)[N], int level) {
 }
 
 // Tile count by level, linear between the points.
-constexpr Point kTileCurve[] = {{1, 9},   {3, 9},   {4, 12},  {5, 15},   {6, 18},
-                                {10, 27}, {20, 42}, {30, 51}, {45, 60},  {60, 69},
+constexpr Point kTileCurve[] = {{1, 9},   {3, 9},    {4, 12},   {5, 15},  {6, 18},
+                                {10, 27}, {20, 42},  {30, 51},  {45, 60}, {60, 69},
                                 {80, 78}, {100, 84}, {120, 90}, {200, 90}};
 // Kinds by level (rounded down).
-constexpr Point kKindCurve[] = {{4, 3},   {5, 4},    {15, 5},   {30, 6},  {50, 7},
-                                {75, 8},  {100, 9},  {120, 10}, {200, 14}};
+constexpr Point kKindCurve[] = {{4, 3},  {5, 4},   {15, 5},   {30, 6},  {50, 7},
+                                {75, 8}, {100, 9}, {120, 10}, {200, 14}};
 // Greedy win rate by level.
-constexpr Point kWinCurve[] = {{4, 1.0},   {5, 0.97},  {10, 0.88}, {20, 0.76},
-                               {40, 0.60}, {70, 0.44}, {100, 0.34}, {120, 0.28}, {200, 0.2}};
+constexpr Point kWinCurve[] = {{4, 1.0},   {5, 0.97},   {10, 0.88},  {20, 0.76}, {40, 0.60},
+                               {70, 0.44}, {100, 0.34}, {120, 0.28}, {200, 0.2}};
 
 }  // namespace
 

@@ -73,8 +73,9 @@ void DrawMasked(Image& out, const Image& src, int x, int y,
 
 Image SkinCard(const Image& bg) {
   Image out(200, 300);
-  metaart::Fill(out, [](double x, double y) { return metaart::InRoundedRect(x, y, 0, 0, 200, 300, 24); },
-                FromHex(0xFFFFFF));
+  metaart::Fill(
+      out, [](double x, double y) { return metaart::InRoundedRect(x, y, 0, 0, 200, 300, 24); },
+      FromHex(0xFFFFFF));
   const Image small = bg.Resized(188, 288, artkit::AreaResize::kSinglePass);
   DrawMasked(out, small, 6, 6,
              [](double x, double y) { return metaart::InRoundedRect(x, y, 6, 6, 188, 288, 19); });
@@ -83,16 +84,18 @@ Image SkinCard(const Image& bg) {
 
 Image ThemeCard(const Image& sheet) {
   Image out(200, 200);
-  metaart::Fill(out, [](double x, double y) { return metaart::InRoundedRect(x, y, 0, 0, 200, 200, 24); },
-                FromHex(0xFFFFFF));
+  metaart::Fill(
+      out, [](double x, double y) { return metaart::InRoundedRect(x, y, 0, 0, 200, 200, 24); },
+      FromHex(0xFFFFFF));
   for (int k = 0; k < 4; ++k) {
     const int cx = 12 + (k % 2) * 92, cy = 12 + (k / 2) * 92;
-    metaart::Fill(out, [&](double x, double y) {
-      return metaart::InRoundedRect(x, y, cx, cy + 6, 84, 80, 12);
-    }, FromHex(0xD9C7A3));
-    metaart::Fill(out, [&](double x, double y) {
-      return metaart::InRoundedRect(x, y, cx, cy, 84, 80, 12);
-    }, FromHex(0xFFF8E7));
+    metaart::Fill(
+        out,
+        [&](double x, double y) { return metaart::InRoundedRect(x, y, cx, cy + 6, 84, 80, 12); },
+        FromHex(0xD9C7A3));
+    metaart::Fill(
+        out, [&](double x, double y) { return metaart::InRoundedRect(x, y, cx, cy, 84, 80, 12); },
+        FromHex(0xFFF8E7));
     // Tile kind k of the set's first row: sheet rect [2 + 92 k, 2, 88, 88].
     Image tile(88, 88);
     for (int j = 0; j < 88; ++j)
@@ -104,8 +107,8 @@ Image ThemeCard(const Image& sheet) {
 
 Image TryBadge(const Image& bg) {
   Image out(160, 160);
-  metaart::Fill(out, [](double x, double y) { return metaart::InDisc(x, y, 80, 80, 80); },
-                FromHex(0xFFFFFF));
+  metaart::Fill(
+      out, [](double x, double y) { return metaart::InDisc(x, y, 80, 80, 80); }, FromHex(0xFFFFFF));
   // The middle of the background, a square of its width.
   Image square(bg.Width(), bg.Width());
   const int top = (bg.Height() - bg.Width()) / 2;
@@ -113,11 +116,13 @@ Image TryBadge(const Image& bg) {
     for (int i = 0; i < square.Width(); ++i) square.At(i, j) = bg.At(i, top + j);
   DrawMasked(out, square.Resized(148, 148, artkit::AreaResize::kSinglePass), 6, 6,
              [](double x, double y) { return metaart::InDisc(x, y, 80, 80, 74); });
-  metaart::Fill(out, [](double x, double y) { return metaart::InDisc(x, y, 122, 122, 34); },
-                FromHex(0xFF9F1C));
+  metaart::Fill(
+      out, [](double x, double y) { return metaart::InDisc(x, y, 122, 122, 34); },
+      FromHex(0xFF9F1C));
   const double play[] = {110, 104, 110, 140, 140, 122};
-  metaart::Fill(out, [&](double x, double y) { return metaart::InPolygon(x, y, play, 3); },
-                FromHex(0xFFFFFF));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InPolygon(x, y, play, 3); },
+      FromHex(0xFFFFFF));
   return out;
 }
 
@@ -125,57 +130,66 @@ Image Wheel(int size) {
   Image out(size, size);
   const double c = size / 2.0, r = size / 2.0;
   const std::uint32_t colours[6] = {0xFFC83D, 0x8ED1FC, 0xFF9F1C, 0xA8E6CF, 0xE4572E, 0xFFD3B6};
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, r); },
-                FromHex(0xFFFFFF));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, r); }, FromHex(0xFFFFFF));
   for (int s = 0; s < 6; ++s) {
-    metaart::Fill(out, [&](double x, double y) {
-      if (!metaart::InDisc(x, y, c, c, r - 14)) return false;
-      // Anticlockwise from the top, in degrees 0..360.
-      double a = std::atan2(-(x - c), -(y - c)) * 180 / kPi;
-      if (a < 0) a += 360;
-      return static_cast<int>(a / 60) == s;
-    }, FromHex(colours[s]));
+    metaart::Fill(
+        out,
+        [&](double x, double y) {
+          if (!metaart::InDisc(x, y, c, c, r - 14)) return false;
+          // Anticlockwise from the top, in degrees 0..360.
+          double a = std::atan2(-(x - c), -(y - c)) * 180 / kPi;
+          if (a < 0) a += 360;
+          return static_cast<int>(a / 60) == s;
+        },
+        FromHex(colours[s]));
   }
   // White spokes between the sectors and the hub.
   for (int s = 0; s < 6; ++s) {
     const double a = s * 60 * kPi / 180;
     const double dx = -std::sin(a), dy = -std::cos(a);
-    metaart::Fill(out, [&](double x, double y) {
-      const double px = x - c, py = y - c, along = px * dx + py * dy;
-      const double across = std::abs(px * dy - py * dx);
-      return along > 0 && along < r - 14 && across < 3;
-    }, FromHex(0xFFFFFF));
+    metaart::Fill(
+        out,
+        [&](double x, double y) {
+          const double px = x - c, py = y - c, along = px * dx + py * dy;
+          const double across = std::abs(px * dy - py * dx);
+          return along > 0 && along < r - 14 && across < 3;
+        },
+        FromHex(0xFFFFFF));
   }
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, 46); },
-                FromHex(0xFFFFFF));
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, 34); },
-                FromHex(0xE4572E));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, 46); }, FromHex(0xFFFFFF));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, 34); }, FromHex(0xE4572E));
   return out;
 }
 
 Image Pointer() {
   Image out(90, 120);
   const double tri[] = {6, 6, 84, 6, 45, 114};
-  metaart::Fill(out, [&](double x, double y) { return metaart::InPolygon(x, y, tri, 3); },
-                FromHex(0xC0392B));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InPolygon(x, y, tri, 3); }, FromHex(0xC0392B));
   const double inner[] = {16, 12, 74, 12, 45, 98};
-  metaart::Fill(out, [&](double x, double y) { return metaart::InPolygon(x, y, inner, 3); },
-                FromHex(0xE4572E));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InPolygon(x, y, inner, 3); },
+      FromHex(0xE4572E));
   return out;
 }
 
 Image Tick(int size) {
   Image out(size, size);
   const double c = size / 2.0;
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, c); },
-                FromHex(0x2E8B2A));
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, c, c - 6, c - 6); },
-                FromHex(0x4CB944));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, c); }, FromHex(0x2E8B2A));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InDisc(x, y, c, c - 6, c - 6); },
+      FromHex(0x4CB944));
   const double s = size / 96.0;
-  const double check[] = {24 * s, 50 * s, 34 * s, 40 * s, 44 * s, 52 * s, 68 * s, 26 * s,
-                          78 * s, 36 * s, 44 * s, 72 * s};
-  metaart::Fill(out, [&](double x, double y) { return metaart::InPolygon(x, y, check, 6); },
-                FromHex(0xFFFFFF));
+  const double check[] = {24 * s, 50 * s, 34 * s, 40 * s, 44 * s, 52 * s,
+                          68 * s, 26 * s, 78 * s, 36 * s, 44 * s, 72 * s};
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InPolygon(x, y, check, 6); },
+      FromHex(0xFFFFFF));
   return out;
 }
 
@@ -192,17 +206,21 @@ Image Star(int size, std::uint32_t face, std::uint32_t edge) {
     return xy;
   };
   const auto outer = star(2), inner = star(9);
-  metaart::Fill(out, [&](double x, double y) { return metaart::InPolygon(x, y, outer.data(), 10); },
-                FromHex(edge));
-  metaart::Fill(out, [&](double x, double y) { return metaart::InPolygon(x, y, inner.data(), 10); },
-                FromHex(face));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InPolygon(x, y, outer.data(), 10); },
+      FromHex(edge));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InPolygon(x, y, inner.data(), 10); },
+      FromHex(face));
   return out;
 }
 
 Image Dot(int size, std::uint32_t colour) {
   Image out(size, size);
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, size / 2.0, size / 2.0, size / 2.0); },
-                FromHex(colour));
+  metaart::Fill(
+      out,
+      [&](double x, double y) { return metaart::InDisc(x, y, size / 2.0, size / 2.0, size / 2.0); },
+      FromHex(colour));
   return out;
 }
 
@@ -210,59 +228,78 @@ Image Dot(int size, std::uint32_t colour) {
 Image Disc(int size, std::uint32_t colour) {
   Image out(size, size);
   const double c = size / 2.0;
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, c, c + 4, c - 2); },
-                FromHex(0x000000, 40));
-  metaart::Fill(out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, c - 2); },
-                FromHex(colour));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InDisc(x, y, c, c + 4, c - 2); },
+      FromHex(0x000000, 40));
+  metaart::Fill(
+      out, [&](double x, double y) { return metaart::InDisc(x, y, c, c, c - 2); }, FromHex(colour));
   return out;
 }
 
 Image Gear(int size) {
   Image out = Disc(size, 0x4CB944);
   const double c = size / 2.0;
-  metaart::Fill(out, [&](double x, double y) {
-    const double dx = x - c, dy = y - c, d = std::hypot(dx, dy);
-    const double a = std::atan2(dy, dx);
-    const double teeth = std::cos(8 * a) > 0.2 ? size * 0.33 : size * 0.26;
-    return d < teeth && d > size * 0.11;
-  }, FromHex(0xFFFFFF));
+  metaart::Fill(
+      out,
+      [&](double x, double y) {
+        const double dx = x - c, dy = y - c, d = std::hypot(dx, dy);
+        const double a = std::atan2(dy, dx);
+        const double teeth = std::cos(8 * a) > 0.2 ? size * 0.33 : size * 0.26;
+        return d < teeth && d > size * 0.11;
+      },
+      FromHex(0xFFFFFF));
   return out;
 }
 
 Image Note(int size) {
   Image out = Disc(size, 0xFF9F1C);
   const double s = size / 96.0;
-  metaart::Fill(out, [&](double x, double y) {
-    return metaart::InDisc(x, y, 38 * s, 64 * s, 11 * s) || metaart::InDisc(x, y, 64 * s, 58 * s, 11 * s) ||
-           (x > 44 * s && x < 50 * s && y > 26 * s && y < 64 * s) ||
-           (x > 70 * s && x < 76 * s && y > 20 * s && y < 58 * s) ||
-           metaart::InPolygon(x, y, std::vector<double>{44 * s, 26 * s, 76 * s, 18 * s, 76 * s, 28 * s, 44 * s, 36 * s}.data(), 4);
-  }, FromHex(0xFFFFFF));
+  metaart::Fill(
+      out,
+      [&](double x, double y) {
+        return metaart::InDisc(x, y, 38 * s, 64 * s, 11 * s) ||
+               metaart::InDisc(x, y, 64 * s, 58 * s, 11 * s) ||
+               (x > 44 * s && x < 50 * s && y > 26 * s && y < 64 * s) ||
+               (x > 70 * s && x < 76 * s && y > 20 * s && y < 58 * s) ||
+               metaart::InPolygon(x, y,
+                                  std::vector<double>{44 * s, 26 * s, 76 * s, 18 * s, 76 * s,
+                                                      28 * s, 44 * s, 36 * s}
+                                      .data(),
+                                  4);
+      },
+      FromHex(0xFFFFFF));
   return out;
 }
 
 Image Speaker(int size) {
   Image out = Disc(size, 0x8ED1FC);
   const double s = size / 96.0;
-  const double body[] = {24 * s, 40 * s, 36 * s, 40 * s, 52 * s, 26 * s, 52 * s, 70 * s, 36 * s, 56 * s, 24 * s, 56 * s};
-  metaart::Fill(out, [&](double x, double y) {
-    const double d = std::hypot(x - 52 * s, y - 48 * s);
-    const bool arc = x > 58 * s && ((d > 12 * s && d < 17 * s) || (d > 22 * s && d < 27 * s)) &&
-                     std::abs(y - 48 * s) < (x - 52 * s) * 1.1;
-    return metaart::InPolygon(x, y, body, 6) || arc;
-  }, FromHex(0xFFFFFF));
+  const double body[] = {24 * s, 40 * s, 36 * s, 40 * s, 52 * s, 26 * s,
+                         52 * s, 70 * s, 36 * s, 56 * s, 24 * s, 56 * s};
+  metaart::Fill(
+      out,
+      [&](double x, double y) {
+        const double d = std::hypot(x - 52 * s, y - 48 * s);
+        const bool arc = x > 58 * s && ((d > 12 * s && d < 17 * s) || (d > 22 * s && d < 27 * s)) &&
+                         std::abs(y - 48 * s) < (x - 52 * s) * 1.1;
+        return metaart::InPolygon(x, y, body, 6) || arc;
+      },
+      FromHex(0xFFFFFF));
   return out;
 }
 
 Image Question(int size) {
   Image out = Disc(size, 0x2D3047);
   const double s = size / 96.0;
-  metaart::Fill(out, [&](double x, double y) {
-    const double d = std::hypot(x - 48 * s, y - 36 * s);
-    const bool hook = d > 9 * s && d < 17 * s && !(x < 44 * s && y > 36 * s);
-    const bool stem = x > 44 * s && x < 52 * s && y > 44 * s && y < 60 * s;
-    return hook || stem || metaart::InDisc(x, y, 48 * s, 70 * s, 5 * s);
-  }, FromHex(0xFFFFFF));
+  metaart::Fill(
+      out,
+      [&](double x, double y) {
+        const double d = std::hypot(x - 48 * s, y - 36 * s);
+        const bool hook = d > 9 * s && d < 17 * s && !(x < 44 * s && y > 36 * s);
+        const bool stem = x > 44 * s && x < 52 * s && y > 44 * s && y < 60 * s;
+        return hook || stem || metaart::InDisc(x, y, 48 * s, 70 * s, 5 * s);
+      },
+      FromHex(0xFFFFFF));
   return out;
 }
 
@@ -286,7 +323,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out + "/BgSkin");
   for (int n = 0; n < skins; ++n) {
     const Image bg = metaart::LoadPng(out + "/Theme/i_skin_" + std::to_string(n) + ".png", error);
-    const Image sheet = metaart::LoadPng(out + "/Atlas/SquareSprite_" + std::to_string(n) + ".png", error);
+    const Image sheet =
+        metaart::LoadPng(out + "/Atlas/SquareSprite_" + std::to_string(n) + ".png", error);
     if (bg.Width() == 0 || sheet.Width() == 0) {
       std::cerr << "[metaart] " << error << "\n";
       return 1;

@@ -39,7 +39,8 @@ std::string LogicalPath(const std::string& relative) {
 
 std::string BundleName(const std::string& relative) {
   if (relative.size() > 11 && relative.ends_with(".scene.json"))
-    return fs::path(relative).filename().string().substr(0, fs::path(relative).filename().string().size() - 11);
+    return fs::path(relative).filename().string().substr(
+        0, fs::path(relative).filename().string().size() - 11);
   std::string key;
   for (char c : LogicalPath(relative)) key += c == '/' ? std::string("_!_") : std::string(1, c);
   return key;
@@ -51,7 +52,8 @@ void WriteBundle(const fs::path& target, const std::string& entryName, const std
   if (!archive) throw std::runtime_error("cannot create " + target.string());
   // libzip takes the buffer without copying; it must live until zip_close.
   zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-  zip_int64_t index = source ? zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+  zip_int64_t index =
+      source ? zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
   if (index < 0) {
     if (source) zip_source_free(source);
     zip_discard(archive);
@@ -72,7 +74,8 @@ std::vector<std::string> Pack(const Options& o) {
   fs::create_directories(o.output);
   std::map<std::string, std::string> files;  // relative path → bytes, sorted for a stable order
   for (const auto& e : fs::recursive_directory_iterator(o.input))
-    if (e.is_regular_file()) files[fs::relative(e.path(), o.input).generic_string()] = ReadAll(e.path());
+    if (e.is_regular_file())
+      files[fs::relative(e.path(), o.input).generic_string()] = ReadAll(e.path());
 
   auto patches = MakeToken<JObject>();
   std::vector<std::string> names;

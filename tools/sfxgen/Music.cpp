@@ -25,9 +25,8 @@ struct MelodyNote {
   double beats;
 };
 
-constexpr MelodyNote kMelody[] = {{0, 76, 1.5}, {2, 79, 2},   {4, 76, 1},  {5, 74, 1},
-                                  {6, 72, 2},   {8, 72, 1.5}, {10, 69, 2}, {12, 71, 1},
-                                  {13, 74, 1},  {14, 79, 2}};
+constexpr MelodyNote kMelody[] = {{0, 76, 1.5}, {2, 79, 2},  {4, 76, 1},  {5, 74, 1},  {6, 72, 2},
+                                  {8, 72, 1.5}, {10, 69, 2}, {12, 71, 1}, {13, 74, 1}, {14, 79, 2}};
 
 }  // namespace
 
@@ -38,22 +37,48 @@ Wave MakeMusic() {
     const Chord& c = kChords[bar];
     const double t0 = bar * 4 * kBeat;
     for (int tone : c.tones)
-      AddTone(w, {.start = t0, .length = 4 * kBeat + 0.6, .freq = Note(tone), .gain = 0.11,
-                  .attack = 0.5, .decay = 6, .release = 0.9, .vibratoHz = 0.3,
-                  .vibratoDepth = 0.002, .partials = Pad()});
+      AddTone(w, {.start = t0,
+                  .length = 4 * kBeat + 0.6,
+                  .freq = Note(tone),
+                  .gain = 0.11,
+                  .attack = 0.5,
+                  .decay = 6,
+                  .release = 0.9,
+                  .vibratoHz = 0.3,
+                  .vibratoDepth = 0.002,
+                  .partials = Pad()});
     for (int half : {0, 2})
-      AddTone(w, {.start = t0 + half * kBeat, .length = 1.6, .freq = Note(c.bass), .gain = 0.22,
-                  .attack = 0.01, .decay = 0.6, .release = 0.3, .partials = Pluck()});
+      AddTone(w, {.start = t0 + half * kBeat,
+                  .length = 1.6,
+                  .freq = Note(c.bass),
+                  .gain = 0.22,
+                  .attack = 0.01,
+                  .decay = 0.6,
+                  .release = 0.3,
+                  .partials = Pluck()});
     const int arp[8] = {c.tones[0] + 12, c.tones[2] + 12, c.tones[0] + 24, c.tones[1] + 24,
                         c.tones[0] + 24, c.tones[2] + 12, c.tones[1] + 12, c.tones[2] + 12};
     for (int i = 0; i < 8; ++i)
-      AddTone(w, {.start = t0 + i * kBeat / 2, .length = 0.9, .freq = Note(arp[i]), .gain = 0.07,
-                  .attack = 0.004, .decay = 0.25, .release = 0.2, .partials = Pluck()});
+      AddTone(w, {.start = t0 + i * kBeat / 2,
+                  .length = 0.9,
+                  .freq = Note(arp[i]),
+                  .gain = 0.07,
+                  .attack = 0.004,
+                  .decay = 0.25,
+                  .release = 0.2,
+                  .partials = Pluck()});
   }
   for (const MelodyNote& m : kMelody)
-    AddTone(w, {.start = m.beat * kBeat, .length = m.beats * kBeat + 0.5, .freq = Note(m.note),
-                .gain = 0.13, .attack = 0.01, .decay = 0.7, .release = 0.4, .vibratoHz = 4.5,
-                .vibratoDepth = 0.003, .partials = Bell()});
+    AddTone(w, {.start = m.beat * kBeat,
+                .length = m.beats * kBeat + 0.5,
+                .freq = Note(m.note),
+                .gain = 0.13,
+                .attack = 0.01,
+                .decay = 0.7,
+                .release = 0.4,
+                .vibratoHz = 4.5,
+                .vibratoDepth = 0.003,
+                .partials = Bell()});
   w.Normalize(0.5);
   return w;
 }

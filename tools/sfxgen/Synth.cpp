@@ -41,7 +41,8 @@ void AddTone(Wave& wave, const Tone& t) {
       const double pf = f * p.ratio;
       phase += 2 * std::numbers::pi * pf / kSampleRate;
       if (pf >= nyquist * 0.9) continue;  // no aliasing
-      double env = s < t.attack ? s / t.attack : std::exp(-(s - t.attack) / (t.decay * p.decayScale));
+      double env =
+          s < t.attack ? s / t.attack : std::exp(-(s - t.attack) / (t.decay * p.decayScale));
       const double untilEnd = t.length - s;
       if (untilEnd < t.release) env *= untilEnd / t.release;
       wave.Add(first + i, t.gain * p.gain * env * std::sin(phase));
@@ -49,8 +50,8 @@ void AddTone(Wave& wave, const Tone& t) {
   }
 }
 
-void AddNoise(Wave& wave, double start, double length, double gain, double decay,
-              double brightness, std::uint32_t seed) {
+void AddNoise(Wave& wave, double start, double length, double gain, double decay, double brightness,
+              std::uint32_t seed) {
   const int first = static_cast<int>(std::lround(start * kSampleRate));
   const int count = static_cast<int>(std::lround(length * kSampleRate));
   std::uint32_t state = seed ? seed : 1;

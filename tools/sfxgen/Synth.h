@@ -23,9 +23,9 @@ struct Tone {
   double freq = 440;    // Hz at the start
   double freqEnd = 0;   // Hz at the end of a glide (0: no glide)
   double gain = 0.5;
-  double attack = 0.005;  // seconds
-  double decay = 0.15;    // seconds to fall to 1/e
-  double release = 0.02;  // seconds of fade at the end of `length`
+  double attack = 0.005;                   // seconds
+  double decay = 0.15;                     // seconds to fall to 1/e
+  double release = 0.02;                   // seconds of fade at the end of `length`
   double vibratoHz = 0, vibratoDepth = 0;  // depth as a fraction of the frequency
   std::vector<Partial> partials{{1, 1}};
 };
@@ -40,8 +40,8 @@ std::vector<Partial> Pad();     // warm, for sustained chords
 void AddTone(Wave& wave, const Tone& tone);
 
 // A burst of noise through a one-pole low-pass (`brightness` 0..1), fading with `decay`.
-void AddNoise(Wave& wave, double start, double length, double gain, double decay,
-              double brightness, std::uint32_t seed);
+void AddNoise(Wave& wave, double start, double length, double gain, double decay, double brightness,
+              std::uint32_t seed);
 
 // The frequency of a MIDI note number (69 = A4 = 440 Hz).
 double Note(int midi);

@@ -47,8 +47,10 @@ Image Disc(int size, Rgba face, Glyph glyph) {
 std::vector<Pt> Arrowhead(Pt end, Pt dir, double size) {
   const Pt n{-dir.y, dir.x};
   return {{end.x + dir.x * size, end.y + dir.y * size},
-          {end.x + n.x * size * 0.85 - dir.x * size * 0.1, end.y + n.y * size * 0.85 - dir.y * size * 0.1},
-          {end.x - n.x * size * 0.85 - dir.x * size * 0.1, end.y - n.y * size * 0.85 - dir.y * size * 0.1}};
+          {end.x + n.x * size * 0.85 - dir.x * size * 0.1,
+           end.y + n.y * size * 0.85 - dir.y * size * 0.1},
+          {end.x - n.x * size * 0.85 - dir.x * size * 0.1,
+           end.y - n.y * size * 0.85 - dir.y * size * 0.1}};
 }
 
 Pt OnCircle(double r, double a) {

@@ -44,8 +44,8 @@ Image DrawPanelShadow(int width, int height, int radius, int margin, int offset,
   // Written straight (no supersampling): the shadow is smooth everywhere.
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const double d = RoundRectSigned({x + 0.5, y + 0.5 - offset}, margin, margin, width, height,
-                                       radius);
+      const double d =
+          RoundRectSigned({x + 0.5, y + 0.5 - offset}, margin, margin, width, height, radius);
       // Full strength a little inside the panel's outline, nothing at the margin's end.
       const double a = alpha * (1 - Smooth(-margin * 0.35, margin - offset, d));
       out.At(x, y) = {0, 0, 0, artkit::ToByte(a * 255)};
@@ -79,15 +79,17 @@ Image DrawRibbon(int widthPx, int heightPx, Rgba face, Rgba tail, Rgba fold) {
   const double tailW = width * 0.15, overlap = tailW * 0.45;
   const double notch = tailW * 0.38;
   const Rgba shine = Mix(face, kWhite, 0.25);
-  const std::vector<Pt> leftTail{{0, drop}, {tailW, drop}, {tailW, height}, {0, height},
-                                 {notch, drop + bandH / 2}};
-  const std::vector<Pt> rightTail{{width - tailW, drop}, {width, drop},
-                                  {width - notch, drop + bandH / 2}, {width, height},
+  const std::vector<Pt> leftTail{
+      {0, drop}, {tailW, drop}, {tailW, height}, {0, height}, {notch, drop + bandH / 2}};
+  const std::vector<Pt> rightTail{{width - tailW, drop},
+                                  {width, drop},
+                                  {width - notch, drop + bandH / 2},
+                                  {width, height},
                                   {width - tailW, height}};
   // The folds: where the band turns back under itself into each tail.
   const std::vector<Pt> leftFold{{tailW - overlap, bandH}, {tailW, bandH}, {tailW, height}};
-  const std::vector<Pt> rightFold{{width - tailW + overlap, bandH}, {width - tailW, bandH},
-                                  {width - tailW, height}};
+  const std::vector<Pt> rightFold{
+      {width - tailW + overlap, bandH}, {width - tailW, bandH}, {width - tailW, height}};
   Paint(out, [&](double x, double y) -> std::optional<Rgba> {
     const Pt p{x, y};
     const double bandLeft = tailW - overlap, bandRight = width - tailW + overlap;

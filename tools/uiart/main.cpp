@@ -98,7 +98,8 @@ bool WriteAtlas(const std::string& dir, const std::string& base, int sheetWidth,
 std::vector<Named> CommonPictures() {
   using artkit::FromHex;
   std::vector<Named> p;
-  p.push_back({"panel_shadow", uiart::DrawPanelShadow(900, 1100, 28, 24, 10, 0.18), {52, 52, 52, 52}});
+  p.push_back(
+      {"panel_shadow", uiart::DrawPanelShadow(900, 1100, 28, 24, 10, 0.18), {52, 52, 52, 52}});
   p.push_back({"panel", uiart::DrawPanel(900, 1100, 28), {28, 28, 28, 28}});
   p.push_back({"ribbon",
                uiart::DrawRibbon(760, 150, FromHex(0xFF9F1C), FromHex(0xE8860A), FromHex(0xC96F00)),
@@ -112,12 +113,15 @@ std::vector<Named> CommonPictures() {
   p.push_back({"button_primary_big",
                uiart::DrawButton(640, 200, 48, 16, FromHex(0x4CB944), FromHex(0x2E8B2A)),
                {52, 52, 52, 52}});
-  p.push_back({"button_close", uiart::DrawCloseButton(110, FromHex(0xE4572E), FromHex(0xA8391A)), {}});
+  p.push_back(
+      {"button_close", uiart::DrawCloseButton(110, FromHex(0xE4572E), FromHex(0xA8391A)), {}});
   p.push_back({"button_round",
                uiart::DrawRoundButton(160, FromHex(0xFFFFFF), FromHex(0x8ED1FC), FromHex(0x9FB3C8)),
                {}});
   p.push_back({"coin", uiart::DrawCoin(96), {}});
-  p.push_back({"star", uiart::DrawStar(96, 6, {FromHex(0xFFC83D), FromHex(0xE09A00), FromHex(0xFFD86E)}), {}});
+  p.push_back({"star",
+               uiart::DrawStar(96, 6, {FromHex(0xFFC83D), FromHex(0xE09A00), FromHex(0xFFD86E)}),
+               {}});
   p.push_back({"icon_hint", uiart::DrawHintIcon(128), {}});
   p.push_back({"icon_shuffle", uiart::DrawShuffleIcon(128), {}});
   p.push_back({"icon_undo", uiart::DrawUndoIcon(128), {}});
@@ -164,8 +168,8 @@ int GameUi(const artkit::ToolOptions& options) {
       {"star_gray",
        uiart::DrawStar(kStar, 5, {FromHex(0xA9A9A9), FromHex(0x7C7C7C), FromHex(0xBDBDBD)})});
   pictures.push_back({"pig_bank", std::move(pig)});
-  pictures.push_back({"slot_cell", uiart::DrawCell(kCellW, kCellH, 4, 16, FromHex(0xD97F0A),
-                                                   FromHex(0xAE5F00))});
+  pictures.push_back(
+      {"slot_cell", uiart::DrawCell(kCellW, kCellH, 4, 16, FromHex(0xD97F0A), FromHex(0xAE5F00))});
   return WriteAtlas(options.out + "/Atlas", "GameUI", kSheetWidth, pictures) ? 0 : 1;
 }
 

@@ -14,7 +14,8 @@ SimpleScroller::~SimpleScroller() = default;
 
 void SimpleScroller::Awake() {
   RecyclingScrollView::Awake();
-  engine::ui::ScrollRect* rect = scrollRect ? scrollRect.Get() : GetComponent<engine::ui::ScrollRect>();
+  engine::ui::ScrollRect* rect =
+      scrollRect ? scrollRect.Get() : GetComponent<engine::ui::ScrollRect>();
   if (!rect || rect->content || object().childCount() == 0) return;
   rect->content = object().GetChild(0)->GetComponent<engine::ui::RectTransform>();
 }

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,11 +60,13 @@ class GameCenterTest : public ::testing::Test {
   }
 
   void NewWorld() {
-    world = std::make_unique<engine::testing::World>(engine::testing::Options{.dataDir = data.string()});
+    world = std::make_unique<engine::testing::World>(
+        engine::testing::Options{.dataDir = data.string()});
   }
   // Ends this run and starts the next process `gapSeconds` of device time later (no Init).
   void Restart(double gapSeconds) {
-    offsetMillis += static_cast<std::int64_t>((world->time().realtimeSinceStartup + gapSeconds) * 1000);
+    offsetMillis +=
+        static_cast<std::int64_t>((world->time().realtimeSinceStartup + gapSeconds) * 1000);
     world.reset();
     QGameCenter::ResetProcessState();
     NewWorld();
@@ -82,11 +84,13 @@ class GameCenterTest : public ::testing::Test {
     std::vector<std::int64_t> numbers;
     for (auto& e : std::filesystem::directory_iterator(data / "qgame/event")) {
       std::string name = e.path().filename().string();
-      if (name.find_first_not_of("-0123456789") == std::string::npos) numbers.push_back(std::stoll(name));
+      if (name.find_first_not_of("-0123456789") == std::string::npos)
+        numbers.push_back(std::stoll(name));
     }
     std::sort(numbers.begin(), numbers.end());
     for (auto n : numbers) {
-      auto entries = QPlugin::Data::Json::JArray::OptParse(ReadFile("qgame/event/" + std::to_string(n)));
+      auto entries =
+          QPlugin::Data::Json::JArray::OptParse(ReadFile("qgame/event/" + std::to_string(n)));
       for (auto& t : *entries) out.push_back(t->AsObject());
     }
     return out;

@@ -28,9 +28,7 @@ struct GameCenterCall {
 struct Answer {
   Reply reply;
   static Answer Payload(const std::string& json) { return Raw("{\"P\":" + json + "}"); }
-  static Answer ServiceError(const std::string& text) {
-    return Raw("{\"E\":\"" + text + "\"}");
-  }
+  static Answer ServiceError(const std::string& text) { return Raw("{\"E\":\"" + text + "\"}"); }
   static Answer EmptyObject() { return Raw("{}"); }
   static Answer Raw(std::string text, int status = 200) {
     return {Reply::Text(std::move(text), status, status == 200 ? "OK" : "Error")};

@@ -166,7 +166,8 @@ struct LoopbackServer::Impl {
     net::write(stream, net::buffer(head), ec);
     if (ec) return false;
     size_t total = reply.body.size();
-    if (reply.dropAfterBytes >= 0) total = std::min(total, static_cast<size_t>(reply.dropAfterBytes));
+    if (reply.dropAfterBytes >= 0)
+      total = std::min(total, static_cast<size_t>(reply.dropAfterBytes));
     size_t piece = reply.pieceBytes > 0 ? reply.pieceBytes : std::max<size_t>(total, 1);
     for (size_t sent = 0; sent < total; sent += piece) {
       if (reply.pieceDelaySeconds > 0 && !Pause(reply.pieceDelaySeconds)) return false;

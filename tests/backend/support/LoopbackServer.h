@@ -21,10 +21,10 @@ namespace backend::testing {
 
 struct SeenRequest {
   std::string method;
-  std::string target;  // path and query, as sent
-  std::string path;    // without the query
+  std::string target;                          // path and query, as sent
+  std::string path;                            // without the query
   std::map<std::string, std::string> headers;  // names lower-cased
-  std::string body;    // the bytes received (chunked bodies put together)
+  std::string body;                            // the bytes received (chunked bodies put together)
   bool chunked = false;
   std::string Header(const std::string& lowerName) const {
     auto it = headers.find(lowerName);
@@ -74,7 +74,7 @@ struct TlsIdentity {
 
 class LoopbackServer {
  public:
-  LoopbackServer();                            // http
+  LoopbackServer();                               // http
   explicit LoopbackServer(TlsIdentity identity);  // https
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;

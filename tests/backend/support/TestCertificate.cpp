@@ -72,13 +72,15 @@ TlsIdentity MakeLoopbackCertificate() {
   Check(PEM_write_bio_X509(certBio.get(), cert.get()) == 1, "certificate text");
   out.certificatePem = Drain(certBio.get());
   BioPtr keyBio(BIO_new(BIO_s_mem()));
-  Check(PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
-        "key text");
+  Check(
+      PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
+      "key text");
   out.privateKeyPem = Drain(keyBio.get());
   return out;
 }
 
-std::string WritePemFile(const std::string& folder, const std::string& name, const std::string& pem) {
+std::string WritePemFile(const std::string& folder, const std::string& name,
+                         const std::string& pem) {
   std::string path = folder + "/" + name;
   std::ofstream(path, std::ios::binary) << pem;
   return path;

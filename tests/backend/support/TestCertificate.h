@@ -12,6 +12,7 @@ namespace backend::testing {
 TlsIdentity MakeLoopbackCertificate();
 
 // Writes `pem` to a new file under `folder` and returns its path.
-std::string WritePemFile(const std::string& folder, const std::string& name, const std::string& pem);
+std::string WritePemFile(const std::string& folder, const std::string& name,
+                         const std::string& pem);
 
 }  // namespace backend::testing

@@ -50,7 +50,8 @@ int RunTool(const fs::path& in, const fs::path& out, const std::string& url) {
 }
 
 TEST(PatchPack, PatchesFromTheToolReplaceWhatTheGameReads) {
-  const fs::path root = fs::temp_directory_path() / ("tristack-patchpack-" + std::to_string(::getpid()));
+  const fs::path root =
+      fs::temp_directory_path() / ("tristack-patchpack-" + std::to_string(::getpid()));
   fs::remove_all(root);
   const std::string page = R"({"name": "Patched", "components": []})";
   const std::string table = R"([{"ID": 1, "Name": "patched level"}])";
@@ -73,14 +74,17 @@ TEST(PatchPack, PatchesFromTheToolReplaceWhatTheGameReads) {
   RegisterBackend();
   engine::testing::World world(engine::testing::Options{.dataDir = (root / "data").string()});
   auto* res = ResManager::Ins();
-  const std::string builtinLevels = std::string(res->Load("Levels", engine::ResourceKind::Text)->Text());
+  const std::string builtinLevels =
+      std::string(res->Load("Levels", engine::ResourceKind::Text)->Text());
   auto listener = std::make_shared<PassListener>();
   UpdateManager* manager = UpdateManager::Ins();
   manager->Init(12, true);
   manager->CheckUpdate(server.CheckURL(), nullptr, listener);
-  ASSERT_TRUE(backend::testing::StepUntil(world, [&] { return listener->found || listener->failed; }));
+  ASSERT_TRUE(
+      backend::testing::StepUntil(world, [&] { return listener->found || listener->failed; }));
   manager->GotoPatchUpdate();
-  ASSERT_TRUE(backend::testing::StepUntil(world, [&] { return listener->passed || listener->failed; }));
+  ASSERT_TRUE(
+      backend::testing::StepUntil(world, [&] { return listener->passed || listener->failed; }));
   EXPECT_FALSE(listener->failed);
 
   EXPECT_EQ(res->Load("UI/MainBoard", engine::ResourceKind::Template)->Text(), page);

@@ -35,7 +35,8 @@ class Recorder : public IUpdateListener {
     calls.push_back("FindPatch " + info + " " + std::to_string(static_cast<int>(size)));
   }
   void OnPatchDownloadProgress(const std::string& name, float p, int cur, int total) override {
-    if (p >= 1) calls.push_back("Done " + name + " " + std::to_string(cur) + "/" + std::to_string(total));
+    if (p >= 1)
+      calls.push_back("Done " + name + " " + std::to_string(cur) + "/" + std::to_string(total));
   }
   void OnPatchDownloadFail(const std::string& error) override { calls.push_back("Fail " + error); }
   void OnPatchDownloadFinish() override { calls.push_back("Finish"); }
@@ -43,20 +44,28 @@ class Recorder : public IUpdateListener {
   void OnVerifyFail() override { calls.push_back("VerifyFail"); }
   void OnVerifySuccess() override { calls.push_back("VerifySuccess"); }
   void OnError(const std::string& error) override { calls.push_back("Error " + error); }
-  bool Has(const std::string& c) const { return std::find(calls.begin(), calls.end(), c) != calls.end(); }
+  bool Has(const std::string& c) const {
+    return std::find(calls.begin(), calls.end(), c) != calls.end();
+  }
 };
 
-std::string Md5(const std::string& s) { return QPlugin::Security::MD5Util::GetMD5(s); }
+std::string Md5(const std::string& s) {
+  return QPlugin::Security::MD5Util::GetMD5(s);
+}
 
 // The decoded value of form field `name` ("+" and %XX).
 std::string FormField(const std::string& body, const std::string& name) {
   size_t at = body.find(name + "=");
   if (at == std::string::npos) return "";
-  std::string raw = body.substr(at + name.size() + 1, body.find('&', at) - at - name.size() - 1), out;
+  std::string raw = body.substr(at + name.size() + 1, body.find('&', at) - at - name.size() - 1),
+              out;
   for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '+') out += ' ';
-    else if (raw[i] == '%' && i + 2 < raw.size()) out += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16)), i += 2;
-    else out += raw[i];
+    if (raw[i] == '+')
+      out += ' ';
+    else if (raw[i] == '%' && i + 2 < raw.size())
+      out += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16)), i += 2;
+    else
+      out += raw[i];
   }
   return out;
 }
@@ -65,8 +74,8 @@ class UpdateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterBackend();
-    data = fs::temp_directory_path() / ("tristack-update-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(counter++));
+    data = fs::temp_directory_path() /
+           ("tristack-update-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(data);
     fs::create_directories(data);
     NewWorld();
@@ -77,7 +86,8 @@ class UpdateTest : public ::testing::Test {
   }
   void NewWorld() {
     world.reset();
-    world = std::make_unique<engine::testing::World>(engine::testing::Options{.dataDir = data.string()});
+    world = std::make_unique<engine::testing::World>(
+        engine::testing::Options{.dataDir = data.string()});
     manager = UpdateManager::Ins();
   }
   fs::path Dir() const { return data / "Update"; }
@@ -122,8 +132,14 @@ TEST_F(UpdateTest, PatchesDownloadThenTheNextCheckPasses) {
   std::ofstream(Dir() / "Old") << "stale";
   const std::string a = "first patch", b(200000, 'b');
   server.Serve("A", 1, a);
-  server.Serve("UI_!_Page", 3, b, [] { Reply r; r.pieceBytes = 50000; r.pieceDelaySeconds = 0.02; return r; }());
-  server.QueueCheck(PatchReply(Entry("A", 1, a) + "," + Entry("UI_!_Page", 3, b) + R"(,"Old":{"Version":2})"));
+  server.Serve("UI_!_Page", 3, b, [] {
+    Reply r;
+    r.pieceBytes = 50000;
+    r.pieceDelaySeconds = 0.02;
+    return r;
+  }());
+  server.QueueCheck(
+      PatchReply(Entry("A", 1, a) + "," + Entry("UI_!_Page", 3, b) + R"(,"Old":{"Version":2})"));
   server.QueueCheck(NoUpdateReply());
   manager->Init(12, true);
   EXPECT_EQ(manager->PatchVersionCode(), 0);
@@ -140,9 +156,10 @@ TEST_F(UpdateTest, PatchesDownloadThenTheNextCheckPasses) {
   EXPECT_FALSE(midway->Find("UI_!_Page"));
   ASSERT_TRUE(Step([&] { return listener->Has("Pass"); }));
 
-  EXPECT_EQ(listener->calls, (std::vector<std::string>{"FindPatch news " + std::to_string(a.size() + b.size()),
-                                                        "Done A 1/3", "Done UI_!_Page 2/3", "Done Old 3/3",
-                                                        "Finish", "VerifyStart", "VerifySuccess", "Pass"}));
+  EXPECT_EQ(listener->calls,
+            (std::vector<std::string>{"FindPatch news " + std::to_string(a.size() + b.size()),
+                                      "Done A 1/3", "Done UI_!_Page 2/3", "Done Old 3/3", "Finish",
+                                      "VerifyStart", "VerifySuccess", "Pass"}));
   EXPECT_EQ(Read("A"), a);
   EXPECT_EQ(Read("UI_!_Page"), b);
   EXPECT_FALSE(fs::exists(Dir() / "Old"));
@@ -177,8 +194,8 @@ TEST_F(UpdateTest, AFailedOrForgedDownloadKeepsWhatWasRecordedAndPlacesNothing) 
   };
   Reply cut;
   cut.dropAfterBytes = 10;
-  std::vector<Case> cases = {{"404", Reply::NotFound(), false}, {"cut mid-body", cut, false},
-                             {"forged", Reply{}, true}};
+  std::vector<Case> cases = {
+      {"404", Reply::NotFound(), false}, {"cut mid-body", cut, false}, {"forged", Reply{}, true}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(data);
@@ -186,8 +203,10 @@ TEST_F(UpdateTest, AFailedOrForgedDownloadKeepsWhatWasRecordedAndPlacesNothing) 
     listener->calls.clear();
     const std::string a = "aaa", b = "the real second patch";
     server.Serve("A", 1, a);
-    if (c.shape.status == 404) server.Remove("B", 1);
-    else server.Serve("B", 1, c.forged ? "something else entirely" : b, c.shape);
+    if (c.shape.status == 404)
+      server.Remove("B", 1);
+    else
+      server.Serve("B", 1, c.forged ? "something else entirely" : b, c.shape);
     server.QueueCheck(PatchReply(Entry("A", 1, a) + "," + Entry("B", 1, b)));
     manager->Init(12, true);
     Check();
@@ -223,7 +242,8 @@ TEST_F(UpdateTest, ADamagedFileIsFoundByTheCheckAndRepairedAlone) {
   listener->calls.clear();
   Check();
   ASSERT_TRUE(Step([&] { return listener->Has("VerifyFail"); }));
-  EXPECT_EQ(listener->calls, (std::vector<std::string>{"VerifyStart", "FindPatch 默认补丁包更新公告 4", "VerifyFail"}));
+  EXPECT_EQ(listener->calls, (std::vector<std::string>{
+                                 "VerifyStart", "FindPatch 默认补丁包更新公告 4", "VerifyFail"}));
   const size_t before = server.server.RequestCount();
   listener->calls.clear();
   manager->GotoPatchUpdate();
@@ -259,7 +279,8 @@ TEST_F(UpdateTest, AnotherInstalledVersionEmptiesTheFolder) {
 TEST_F(UpdateTest, NamesAndAddressesFromTheServiceThatAreNotPlainAreRefused) {
   for (const char* bad : {"", "/etc/passwd", "a/b", "a\\b", "..", "x..y", ".patchIndex", ".hidden"})
     EXPECT_FALSE(IsSafePatchName(bad)) << bad;
-  for (const char* good : {"UI_!_MainBoard", "Levels", "Menu", "language"}) EXPECT_TRUE(IsSafePatchName(good));
+  for (const char* good : {"UI_!_MainBoard", "Levels", "Menu", "language"})
+    EXPECT_TRUE(IsSafePatchName(good));
   EXPECT_EQ(FormatPatchURL("https://h/P/{0}-{1}", "A", 3), "https://h/P/A-3");
   for (const char* bad : {"https://h/{2}", "https://h/{0", "https://h/}", "https://h/{name}"})
     EXPECT_FALSE(FormatPatchURL(bad, "A", 3)) << bad;

@@ -1,9 +1,9 @@
 // Log captures: every level recorded, nesting, and captures ending out of order.
-#include "engine/base/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "engine/base/Log.h"
 
 TEST(Log, CaptureRecordsEveryLevelAndNests) {
   engine::LogCapture outer;

@@ -423,9 +423,7 @@ TEST(Task, WorldOwnedTasksRunWithoutAComponent) {
 TEST(Task, ThrownNonExceptionsEndOnlyTheirTaskOrCall) {
   engine::testing::World world;
   auto* r = world.CreateObject("Thrower")->AddComponent<Recorder>(nullptr, "a");
-  auto bad = [&]() -> engine::Task {
-    co_await engine::WaitUntil([]() -> bool { throw 42; });
-  };
+  auto bad = [&]() -> engine::Task { co_await engine::WaitUntil([]() -> bool { throw 42; }); };
   int calls = 0, ticks = 0;
   auto good = [&]() -> engine::Task {
     for (int i = 0; i < 3; ++i) {

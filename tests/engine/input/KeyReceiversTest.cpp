@@ -31,7 +31,8 @@ TEST(KeyReceivers, TheTopmostUserHidesThePressFromThoseBelowAndFromPolling) {
   in.PressKey(KeyCode::Return);
   keys.Dispatch(in);
   // Return (13) before Escape (27); the dialog above sees each first and uses only Escape.
-  EXPECT_EQ(t.seen, (std::vector<std::string>{"dialog down 13", "board down 13", "dialog down 27"}));
+  EXPECT_EQ(t.seen,
+            (std::vector<std::string>{"dialog down 13", "board down 13", "dialog down 27"}));
   EXPECT_FALSE(in.GetKeyDown(KeyCode::Escape));
   EXPECT_TRUE(in.IsKeyUsed(KeyCode::Escape));
   EXPECT_TRUE(in.GetKey(KeyCode::Escape));  // still held

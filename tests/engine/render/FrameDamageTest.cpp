@@ -72,13 +72,11 @@ TEST(FrameDamage, TextBoundsComeFromTheMeasurerAndBrokenShapesDrawNothing) {
 TEST(FrameDamage, RegionsGrowOverCommandsThatDoNotCutExactly) {
   FrameDamage d(nullptr);
   DrawList l;
-  l.AddRect({10, 10, 20, 20}, Color{}, 3);  // "scaled": must be drawn whole
-  l.AddRect({25, 25, 20, 20}, Color{}, 3);  // overlaps the first: whole too
+  l.AddRect({10, 10, 20, 20}, Color{}, 3);    // "scaled": must be drawn whole
+  l.AddRect({25, 25, 20, 20}, Color{}, 3);    // overlaps the first: whole too
   l.AddRect({100, 100, 20, 20}, Color{}, 3);  // elsewhere: untouched
   l.AddRect({0, 0, 15, 15}, Color{});         // exact
-  auto scaled = [](const DrawCommand& c) {
-    return std::get<QuadCommand>(c).texture == kNoTexture;
-  };
+  auto scaled = [](const DrawCommand& c) { return std::get<QuadCommand>(c).texture == kNoTexture; };
   EXPECT_EQ(d.Grow(l, {12, 12, 2, 2}, kW, kH, scaled), (PixelRect{9, 9, 37, 37}));
   EXPECT_EQ(d.Grow(l, {0, 0, 5, 5}, kW, kH, scaled), (PixelRect{0, 0, 5, 5}));
   EXPECT_TRUE(d.Grow(l, {}, kW, kH, scaled).Empty());

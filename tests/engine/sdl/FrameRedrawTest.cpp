@@ -110,7 +110,7 @@ TEST(FrameRedraw, TintedCopiesLookLikeColourModulation) {
   auto id = t.textures.Create("pic", 16, 16, pic.rgba);
   render::DrawList l;
   l.AddRect({0, 0, 64, 64}, Color::FromHex(0x336699));
-  l.AddRect({4, 4, 16, 16}, Color::FromHex(0x8A8A8A), id);  // 1:1, tinted
+  l.AddRect({4, 4, 16, 16}, Color::FromHex(0x8A8A8A), id);   // 1:1, tinted
   l.AddRect({24, 4, 30, 30}, Color::FromHex(0xFF8040), id);  // pre-scaled and tinted
   render::PixelBuffer viaSdl = t.Draw(l), direct = t.DrawDirect(l);
   // Blending rounds a little differently from the SDL renderer's on translucent pixels.

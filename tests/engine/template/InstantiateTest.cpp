@@ -2,11 +2,10 @@
 // outer references kept, lifecycle run once the clone is complete.
 #include <gtest/gtest.h>
 
-#include "tests/support/RegisterBeforeTests.h"
-
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Instantiate.h"
 #include "engine/testing/World.h"
+#include "tests/support/RegisterBeforeTests.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // sub-templates, bindings, checked calls, and broken content giving none with a log line.
 #include <gtest/gtest.h>
 
-#include "tests/support/RegisterBeforeTests.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +10,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/template/TemplateLint.h"
 #include "engine/testing/World.h"
+#include "tests/support/RegisterBeforeTests.h"
 
 namespace {
 

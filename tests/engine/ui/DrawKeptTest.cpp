@@ -50,11 +50,22 @@ struct Change {
   std::function<void(DrawKeptTest&)> apply;
 };
 const Change kChanges[] = {
-    {"a colour", [](DrawKeptTest& t) { t.a->SetColor({1, 0, 0, 1}); }},
+    {"a colour",
+     [](DrawKeptTest& t) {
+       t.a->SetColor({1, 0, 0, 1});
+     }},
     {"a rectangle's size",
-     [](DrawKeptTest& t) { t.a->object().GetComponent<RectTransform>()->SetSizeDelta({120, 100}); }},
-    {"a placement", [](DrawKeptTest& t) { t.b->object().SetLocalPosition({10, 20, 0}); }},
-    {"a scale", [](DrawKeptTest& t) { t.b->object().SetLocalScale({2, 2, 1}); }},
+     [](DrawKeptTest& t) {
+       t.a->object().GetComponent<RectTransform>()->SetSizeDelta({120, 100});
+     }},
+    {"a placement",
+     [](DrawKeptTest& t) {
+       t.b->object().SetLocalPosition({10, 20, 0});
+     }},
+    {"a scale",
+     [](DrawKeptTest& t) {
+       t.b->object().SetLocalScale({2, 2, 1});
+     }},
     {"activity", [](DrawKeptTest& t) { t.a->object().SetActive(false); }},
     {"a component disabled", [](DrawKeptTest& t) { t.b->SetEnabled(false); }},
     {"sibling order", [](DrawKeptTest& t) { t.a->object().SetAsLastSibling(); }},
@@ -62,8 +73,12 @@ const Change kChanges[] = {
     {"a group's alpha",
      [](DrawKeptTest& t) { t.canvasObject->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }},
     {"an object destroyed", [](DrawKeptTest& t) { t.world.Destroy(&t.b->object()); }},
-    {"a new object", [](DrawKeptTest& t) { t.ImageAt(nullptr, "C", {10, 10}); }},
-    {"a graphic's alpha written directly", [](DrawKeptTest& t) { t.a->canvasRendererAlpha = 0.5f; }},
+    {"a new object",
+     [](DrawKeptTest& t) {
+       t.ImageAt(nullptr, "C", {10, 10});
+     }},
+    {"a graphic's alpha written directly",
+     [](DrawKeptTest& t) { t.a->canvasRendererAlpha = 0.5f; }},
     {"a text's wrapping written directly",
      [](DrawKeptTest& t) { t.label->horizontalOverflow = HorizontalWrapMode::Overflow; }},
     {"the screen's size", [](DrawKeptTest& t) { t.world.screen().SetSize(1080, 1600); }},

@@ -1,8 +1,6 @@
 // UI components in page templates: rects, sprites from atlases, bound clicks, materials.
 #include <gtest/gtest.h>
 
-#include "tests/support/RegisterBeforeTests.h"
-
 #include "engine/render/NullTextureRegistry.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLibrary.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/testing/UiTestInput.h"
+#include "tests/support/RegisterBeforeTests.h"
 
 namespace engine::ui {
 namespace {
@@ -25,9 +24,8 @@ struct ClickCounter : Component {
 };
 ENGINE_COMPONENT(ClickCounter, "TestClickCounter").method("OnOk", &ClickCounter::OnOk);
 
-const bool registered = tests::RegisterBeforeTests([] {
-  engine::RegisterComponent<ClickCounter>();
-});
+const bool registered =
+    tests::RegisterBeforeTests([] { engine::RegisterComponent<ClickCounter>(); });
 
 constexpr const char* kPage = R"({
   "name": "Page",

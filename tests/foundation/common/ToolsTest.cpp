@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/RegisterBeforeTests.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,11 +7,12 @@
 
 #include "TimeZone.h"
 #include "engine/core/World.h"
+#include "engine/json/Json.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/Tools.h"
-#include "engine/json/Json.h"
+#include "tests/support/RegisterBeforeTests.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ class Tile : public engine::Component {
 };
 ENGINE_COMPONENT(Tile, "ToolsTestTile").field("kind", &Tile::kind);
 
-const bool registered = tests::RegisterBeforeTests([] {
-  engine::RegisterComponent<Tile>();
-});
+const bool registered = tests::RegisterBeforeTests([] { engine::RegisterComponent<Tile>(); });
 
 class ToolsPool : public ::testing::Test {
  protected:

@@ -8,15 +8,15 @@
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/json/Json.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/IRandomItem.h"
 #include "foundation/common/Utils.h"
 #include "foundation/resources/ResManager.h"
+#include "foundation/security/PlayerPrefsAES.h"
 #include "tests/CommaLocale.h"
 #include "tests/foundation/resources/ResTestKit.h"
-#include "engine/json/Json.h"
-#include "foundation/security/PlayerPrefsAES.h"
 
 using QPlugin::Data::Json::JObject;
 using QPlugin::Security::PlayerPrefsAES;

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "tests/CommaLocale.h"
 #include "engine/io/Resources.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "foundation/localization/ResourceSources.h"
 #include "foundation/localization/ShowByLang.h"
 #include "foundation/localization/TextHelper.h"
+#include "tests/CommaLocale.h"
 #include "tests/foundation/resources/ResTestKit.h"
 
 using namespace QPlugin::Localization;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/RegisterBeforeTests.h"
-
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/testing/World.h"
 #include "foundation/pool/Pool.h"
+#include "tests/support/RegisterBeforeTests.h"
 
 using TeskUtility::Pool;
 
@@ -19,9 +18,7 @@ struct PoolProbe : engine::Component, TeskUtility::IPoolObject {
 };
 ENGINE_COMPONENT(PoolProbe, "PoolTestProbe");
 
-const bool registered = tests::RegisterBeforeTests([] {
-  engine::RegisterComponent<PoolProbe>();
-});
+const bool registered = tests::RegisterBeforeTests([] { engine::RegisterComponent<PoolProbe>(); });
 
 struct CoinPool : TeskUtility::SinglePool<CoinPool> {};
 

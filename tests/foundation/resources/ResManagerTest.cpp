@@ -377,8 +377,8 @@ TEST(ResManager, ADirectoryInPlaceOfTheSettingsFileLeavesAWorkingManager) {
   ResManager* m = ResManager::Ins();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(TextOf(UResources::Load("UI/Shop", ResourceKind::Text)), "builtin");
-  EXPECT_TRUE(box.world.log().Contains(engine::LogLevel::Error,
-                                       "[Settings] refusing the settings file"));
+  EXPECT_TRUE(
+      box.world.log().Contains(engine::LogLevel::Error, "[Settings] refusing the settings file"));
   EXPECT_TRUE(std::filesystem::is_directory(box.data / "settings.txt"));
 }
 

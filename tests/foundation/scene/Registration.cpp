@@ -1,6 +1,6 @@
 // This test executable's component types, entered into the registry before the first test.
-#include "tests/support/RegisterBeforeTests.h"
 #include "foundation/scene/RegisterScene.h"
+#include "tests/support/RegisterBeforeTests.h"
 
 namespace {
 const bool registered = tests::RegisterBeforeTests([] { RegisterScene(); });

@@ -238,7 +238,10 @@ TEST(CameraLayerCull, LayerCullIsSetFromATemplate) {
   EXPECT_EQ(cull->LayerCull[2].Layer, 8);
 
   for (const char* bad : {R"([{"Layer": 5, "Range": 1}])", R"([{"Layer": "five"}])", R"([3])"}) {
-    const std::string text = std::string(R"({"name": "C", "components": [{"type": "CameraLayerCull", "props": {"LayerCull": )") + bad + "}}]}";
+    const std::string text =
+        std::string(
+            R"({"name": "C", "components": [{"type": "CameraLayerCull", "props": {"LayerCull": )") +
+        bad + "}}]}";
     EXPECT_FALSE(lib.PrepareText(text, "Bad")) << bad;
   }
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "unknown member \"Range\""));

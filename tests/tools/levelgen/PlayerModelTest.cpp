@@ -19,8 +19,8 @@ TEST(SteadyStars, ASingleTripleIsReadBeforeItsBonus) {
     int lastTap;
     int stars;
   };
-  for (const Case c : {Case{2, 3}, Case{4, 3}, Case{5, 2}, Case{19, 2}, Case{20, 1},
-                       Case{34, 1}, Case{35, 0}}) {
+  for (const Case c :
+       {Case{2, 3}, Case{4, 3}, Case{5, 2}, Case{19, 2}, Case{20, 1}, Case{34, 1}, Case{35, 0}}) {
     Rng rng(1);
     EXPECT_EQ(SteadyStars({c.lastTap}, rng), c.stars) << "tap " << c.lastTap;
   }
@@ -115,7 +115,8 @@ TEST(TableChecks, AGoodTablePassesAndEachPlantedBreachIsNamed) {
          for (int i = 0; i < 6; ++i) t.stats[static_cast<std::size_t>(i)].winRate = 1.0;
        },
        "loses no deal before level 7"},
-      {"no star", [](Table& t) { t.stats[6].steadyStars = 0; }, "level 7: the steady player earns 0"},
+      {"no star", [](Table& t) { t.stats[6].steadyStars = 0; },
+       "level 7: the steady player earns 0"},
       {"two stars on level 2", [](Table& t) { t.stats[1].steadyStars = 2; },
        "level 2: the steady player earns 2 stars, 3 wanted"},
       {"too many kinds", [](Table& t) { t.levels[8].kinds = 19; }, "level 9: 19 kinds"},
