@@ -6,7 +6,7 @@
 #include "backend/gamecenter/ApiReply.h"
 #include "backend/gamecenter/RawDeflate.h"
 #include "tests/backend/support/GameCenterFixture.h"
-#include "tests/backend/support/TestCertificate.h"
+#include "tests/support/net/TestCertificate.h"
 
 namespace backend::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "backend/http/HttpManager.h"
 #include "engine/io/EngineIo.h"
 #include "engine/testing/World.h"
-#include "tests/backend/support/LoopbackServer.h"
+#include "tests/support/net/LoopbackServer.h"
 #include "tests/backend/support/NetworkSteps.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
-#include "tests/backend/support/LoopbackServer.h"
+#include "tests/support/net/LoopbackServer.h"
 
 namespace backend::testing {
 

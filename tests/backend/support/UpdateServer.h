@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "tests/backend/support/LoopbackServer.h"
+#include "tests/support/net/LoopbackServer.h"
 
 namespace backend::testing {
 

@@ -1,6 +1,6 @@
 // The loopback server's network side: a blocking accept loop and one thread per connection,
 // Beast for reading requests, replies written byte by byte so that delays and cuts are exact.
-#include "tests/backend/support/LoopbackServer.h"
+#include "tests/support/net/LoopbackServer.h"
 
 #include <sys/socket.h>
 

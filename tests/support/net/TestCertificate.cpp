@@ -1,6 +1,6 @@
 // Certificate making with OpenSSL's API: an EC P-256 key, a version-3 certificate signed by
 // itself, with the subject-alternative names a host-name check of 127.0.0.1 looks at.
-#include "tests/backend/support/TestCertificate.h"
+#include "tests/support/net/TestCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>

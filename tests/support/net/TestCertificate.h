@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/backend/support/LoopbackServer.h"
+#include "tests/support/net/LoopbackServer.h"
 
 namespace backend::testing {
 
