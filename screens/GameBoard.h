@@ -2,11 +2,11 @@
 // buttons, the pause and piggy-bank buttons and the background. Showing it builds the board
 // and flies the floors in; 1.5 s after the show the level goes live.
 //
-// Dialogs opened over the page hold the level (HoldLevel/ReleaseLevel): the first hold
-// remembers whether the level was live and stops it, the last release makes it live again
-// only if it was (or if its 1.5 s start came due meanwhile). So a dialog that closes never
-// makes live a level that was not live when it opened, and the start timer never makes the
-// level live under an open dialog; closing the page cancels the timer.
+// Dialogs opened over the page hold the level (HoldLevel/ReleaseLevel) through the level's
+// own gate (LevelLive): the level is live only when it wants to run (its 1.5 s start came
+// due, a revive was taken) and no dialog or shuffle holds it. So the start timer never makes
+// the level live under an open dialog, and a dialog that closes never makes live a level that
+// did not want to run; closing the page cancels the timer.
 #pragma once
 
 #include <array>
@@ -69,7 +69,7 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   static void EndLevel();
   // The revive was taken: the last release makes the level live.
   static void ResumeAfterRevive();
-  int Holds() const { return holds_; }
+  int Holds() const;
 
  private:
   void StartLive();
@@ -80,8 +80,6 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   void OnRevive();
 
   engine::TaskHandle startTimer_;
-  int holds_ = 0;
-  bool liveWanted_ = false;  // what the last release restores
   bool ended_ = false;
   int pendingGuide_ = 0;  // the lesson waiting for the dialogs to close
   int sceneListener_ = 0;

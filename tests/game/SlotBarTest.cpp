@@ -119,13 +119,13 @@ TEST(SlotBar, UndoGivesBackTheNewestTileThenTheOneBefore) {
 TEST(SlotBar, TapsWhileTheLevelIsNotLiveOrTheBarIsFullChangeNothing) {
   Harness h;
   ASSERT_TRUE(h.Start(1));
-  h.Data().isGameStart = false;
+  h.Data().isGameStart.Want(false);
   SquareCell* c = h.FreeTiles().front();
   ASSERT_TRUE(h.Tap(c));
   h.Settle();
   EXPECT_TRUE(c->object().activeSelf());
   EXPECT_EQ(h.Data().eliminateAreaOccupation, 0);
-  h.Data().isGameStart = true;
+  h.Data().isGameStart.Want(true);
   h.Data().eliminateAreaLength = 0;  // nothing fits
   ASSERT_TRUE(h.Tap(c));
   h.Settle();
