@@ -5,7 +5,9 @@
 #include "GameFixture.h"
 #include "client/Client.h"
 #include "game/DataController.h"
+#include "game/GameProps.h"
 #include "game/Services.h"
+#include "screens/AddSquareBarDialog.h"
 #include "screens/GameBoard.h"
 #include "screens/GetCoinDialog.h"
 #include "screens/LevelDialog.h"
@@ -63,10 +65,27 @@ TEST_F(LevelFlow, ADialogThatClosesLeavesTheLevelAsItFoundIt) {
   EXPECT_TRUE(Live());
   EXPECT_FALSE(g.Data().isPause);
   // A level stopped by something else (a prop's animation) stays stopped after a dialog.
-  g.Data().isGameStart = false;
+  g.Data().isGameStart.Hold();
   UI::GetCoinDialog::Show();
   ASSERT_TRUE(g.TapIn<UI::GetCoinDialog>("Panel/Close"));
   EXPECT_FALSE(Live());
+}
+
+TEST_F(LevelFlow, AShuffleThatLandsUnderThePauseDialogKeepsTheClockStopped) {
+  ASSERT_TRUE(g.UntilLive());
+  UI::Services::Common().ChangeItemAmount(ItemType::Refresh, 1);
+  GameProps* props = g.world().FindObjectOfType<GameProps>();
+  ASSERT_NE(props, nullptr);
+  props->ResetBoard();
+  ASSERT_TRUE(props->Shuffling());
+  UI::PauseDialog::Show(false);
+  ASSERT_TRUE(g.world().RunUntil([&] { return !props->Shuffling(); }, 10));
+  const float left = g.Data().time;
+  g.world().Steps(20);
+  EXPECT_FALSE(Live());
+  EXPECT_EQ(g.Data().time, left) << "the clock stands while the pause dialog is open";
+  ASSERT_TRUE(g.TapIn<UI::PauseDialog>("Panel/Resume"));
+  EXPECT_TRUE(Live());
 }
 
 TEST_F(LevelFlow, ReturningFromTheBackgroundPausesALiveLevelOnce) {
@@ -120,6 +139,12 @@ TEST_F(LevelFlow, AVideoNotWatchedToTheEndPaysNothing) {
   EXPECT_NE(g.world().FindObjectOfType<ReviveDialog>(), nullptr);
   EXPECT_FALSE(Live());
   g.device().videoReady = true;
+  g.device().videoClosedEarly = true;  // shown, closed before its end
+  ASSERT_TRUE(g.TapIn<ReviveDialog>("Panel/Video"));
+  g.world().Steps(30);
+  EXPECT_NE(g.world().FindObjectOfType<ReviveDialog>(), nullptr);
+  EXPECT_FALSE(Live());
+  g.device().videoClosedEarly = false;
   ASSERT_TRUE(g.TapIn<ReviveDialog>("Panel/Video"));
   g.world().Steps(30);
   EXPECT_EQ(g.world().FindObjectOfType<ReviveDialog>(), nullptr);
@@ -132,6 +157,29 @@ TEST_F(LevelFlow, TheCoinVideoPaysOnlyWhenWatched) {
   g.world().Steps(30);
   EXPECT_EQ(UI::Services::Common().GetItemAmount(ItemType::Coin), 50);
   EXPECT_EQ(g.world().FindObjectOfType<UI::GetCoinDialog>(), nullptr);
+}
+
+// A video that ends after its dialog was closed pays, and closes nothing else: the in-game
+// page stays open under it.
+TEST_F(LevelFlow, AVideoEndingAfterItsDialogClosedLeavesTheInGamePageOpen) {
+  ASSERT_TRUE(g.UntilLive());
+  UI::GetCoinDialog::Show();
+  ASSERT_TRUE(g.TapIn<UI::GetCoinDialog>("Panel/Video"));
+  ASSERT_TRUE(g.TapIn<UI::GetCoinDialog>("Panel/Close"));
+  g.world().Steps(30);
+  EXPECT_EQ(UI::Services::Common().GetItemAmount(ItemType::Coin), 50);
+  ASSERT_NE(UI::GameBoard::Ins(), nullptr);
+  EXPECT_TRUE(UI::GameBoard::Ins()->object().activeInHierarchy());
+  EXPECT_TRUE(Live());
+
+  UI::AddSquareBarDialog::Show();
+  ASSERT_TRUE(g.TapIn<UI::AddSquareBarDialog>("Panel/OnAdClick"));
+  ASSERT_TRUE(g.TapIn<UI::AddSquareBarDialog>("Panel/Close"));
+  g.world().Steps(30);
+  EXPECT_EQ(g.Data().eliminateAreaLength, 8);
+  ASSERT_NE(UI::GameBoard::Ins(), nullptr);
+  EXPECT_TRUE(UI::GameBoard::Ins()->object().activeInHierarchy());
+  EXPECT_TRUE(Live());
 }
 
 }  // namespace
