@@ -9,6 +9,7 @@
 #include "screens/AutoAudioBtn.h"
 #include "screens/BuyItemDialog.h"
 #include "screens/EvaluateDialog.h"
+#include "screens/EvaluateStar.h"
 #include "screens/FreePropsDialog.h"
 #include "screens/GameBoard.h"
 #include "screens/GameController.h"
@@ -89,6 +90,7 @@ void RegisterScreens() {
   engine::RegisterComponent<ReviveDialog>();
   engine::RegisterComponent<UI::PauseDialog>();
   engine::RegisterComponent<EvaluateDialog>();
+  engine::RegisterComponent<EvaluateStar>();
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
   engine::RegisterComponent<UI::ItemIcon>();
