@@ -12,9 +12,11 @@
 #include "screens/GetCoinDialog.h"
 #include "screens/LevelDialog.h"
 #include "screens/MainBoard.h"
+#include "screens/ModMenu.h"
 #include "screens/PauseDialog.h"
 #include "screens/ReviveDialog.h"
 #include "screens/WinDialog.h"
+#include "ui/UIStack.h"
 
 namespace screenstest {
 namespace {
@@ -26,6 +28,13 @@ class LevelFlow : public ::testing::Test {
     ASSERT_TRUE(g.TapIn<UI::MainBoard>("Play"));
   }
   bool Live() { return g.Data().isGameStart; }
+  // The in-game page is the open page on top of the menu root.
+  bool OnStack() {
+    UI::ModMenu* menu = UI::ModMenu::Ins();
+    UI::GameBoard* board = UI::GameBoard::Ins();
+    return menu && board && menu->Pages.size() == 2 && !menu->IsDialogShow() &&
+           QUI::UIStack::GroupOf(board->object()) != nullptr;
+  }
   Game g;
 };
 
@@ -162,14 +171,14 @@ TEST_F(LevelFlow, TheCoinVideoPaysOnlyWhenWatched) {
 // A video that ends after its dialog was closed pays, and closes nothing else: the in-game
 // page stays open under it.
 TEST_F(LevelFlow, AVideoEndingAfterItsDialogClosedLeavesTheInGamePageOpen) {
+  UI::LevelDialog::Play(5);  // no lesson over the page
   ASSERT_TRUE(g.UntilLive());
   UI::GetCoinDialog::Show();
   ASSERT_TRUE(g.TapIn<UI::GetCoinDialog>("Panel/Video"));
   ASSERT_TRUE(g.TapIn<UI::GetCoinDialog>("Panel/Close"));
   g.world().Steps(30);
   EXPECT_EQ(UI::Services::Common().GetItemAmount(ItemType::Coin), 50);
-  ASSERT_NE(UI::GameBoard::Ins(), nullptr);
-  EXPECT_TRUE(UI::GameBoard::Ins()->object().activeInHierarchy());
+  EXPECT_TRUE(OnStack()) << "the in-game page is still open";
   EXPECT_TRUE(Live());
 
   UI::AddSquareBarDialog::Show();
@@ -177,8 +186,7 @@ TEST_F(LevelFlow, AVideoEndingAfterItsDialogClosedLeavesTheInGamePageOpen) {
   ASSERT_TRUE(g.TapIn<UI::AddSquareBarDialog>("Panel/Close"));
   g.world().Steps(30);
   EXPECT_EQ(g.Data().eliminateAreaLength, 8);
-  ASSERT_NE(UI::GameBoard::Ins(), nullptr);
-  EXPECT_TRUE(UI::GameBoard::Ins()->object().activeInHierarchy());
+  EXPECT_TRUE(OnStack()) << "the in-game page is still open";
   EXPECT_TRUE(Live());
 }
 
