@@ -32,6 +32,7 @@
 #include "screens/MenuBackBtn.h"
 #include "screens/ModGuide.h"
 #include "screens/ModMenu.h"
+#include "screens/ModPiggyBank.h"
 #include "screens/MoreGame.h"
 #include "screens/MusicBtn.h"
 #include "screens/NativeAds.h"
@@ -52,6 +53,7 @@
 #include "screens/SkinCell.h"
 #include "screens/SkinControl.h"
 #include "screens/SkinGrid.h"
+#include "screens/SkinInertPieces.h"
 #include "screens/SpinDialog.h"
 #include "screens/TableData.h"
 #include "screens/ThemeCell.h"
@@ -91,6 +93,10 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::PauseDialog>();
   engine::RegisterComponent<EvaluateDialog>();
   engine::RegisterComponent<EvaluateStar>();
+  engine::RegisterComponent<ModPiggyBank>();
+  engine::RegisterComponent<UI::SkinItem>();
+  engine::RegisterComponent<UI::BuySkinDialog>();
+  engine::RegisterComponent<GetSkinDiaiog>();
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
   engine::RegisterComponent<UI::ItemIcon>();
