@@ -1,6 +1,6 @@
 // The main board's hints and side buttons on the shipped template: the spin hint (the turning
 // button and its dot), the remove-ads button, the more-games button that the client
-// configuration shows after a second, and the tutorial button.
+// configuration shows after a second, the tutorial button and the trial skin.
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
@@ -11,6 +11,7 @@
 #include "screens/MainBoard.h"
 #include "screens/MiscConfig.h"
 #include "screens/NoAdDialog.h"
+#include "screens/SkinControl.h"
 #include "screens/SpinService.h"
 #include "screens/TodayService.h"
 
@@ -75,6 +76,21 @@ TEST_F(MainBoardButtons, TheTutorialButtonOpensTheLesson) {
   ASSERT_TRUE(g.TapIn<UI::MainBoard>("Help"));
   g.world().Steps(5);
   EXPECT_NE(g.world().FindObjectOfType<UI::GuideBoard>(), nullptr);
+}
+
+// The trial skin: a watched video puts the offered skin on trial and the board's background
+// follows it; playing a level ends the trial.
+TEST_F(MainBoardButtons, ATrialSkinChangesTheBackgroundUntilALevelStarts) {
+  UI::SkinControl* background = board->object().Find("Background")->GetComponent<UI::SkinControl>();
+  ASSERT_NE(background, nullptr);
+  ASSERT_TRUE(g.TapIn<UI::MainBoard>("TrySkin"));
+  EXPECT_FALSE(UI::SkinControl::TrySkin.has_value()) << "not before the video has run";
+  g.world().Steps(30);
+  ASSERT_TRUE(UI::SkinControl::TrySkin.has_value());
+  EXPECT_EQ(UI::SkinControl::TrySkin->SkinId, 1);
+  EXPECT_EQ(background->ShownSkin(), 1);
+  ASSERT_TRUE(g.TapIn<UI::MainBoard>("Play"));
+  EXPECT_FALSE(UI::SkinControl::TrySkin.has_value());
 }
 
 }  // namespace
