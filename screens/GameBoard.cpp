@@ -1,5 +1,6 @@
 #include "screens/GameBoard.h"
 
+#include <cmath>
 #include <string>
 
 #include "client/AdsModule.h"
@@ -32,6 +33,8 @@ ENGINE_COMPONENT(UI::GameBoard, "GameBoard")
     .field("levelLabel", &UI::GameBoard::levelLabel)
     .field("floorController", &UI::GameBoard::floorController)
     .field("progressbar", &UI::GameBoard::progressbar)
+    .field("refreshIcon", &UI::GameBoard::refreshIcon)
+    .method("ShowOrHideRefreshIConTween", &UI::GameBoard::ShowOrHideRefreshIConTween)
     .method("OnPauseClick", &UI::GameBoard::OnPauseClick)
     .method("OnPigClick", &UI::GameBoard::OnPigClick)
     .method("GiodeShow", &UI::GameBoard::GiodeShow)
@@ -62,6 +65,7 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
   data->isGameStart.Reset();
   ended_ = false;
   pendingGuide_ = 0;
+  ShowOrHideRefreshIConTween(false);
   InjectGuideTargets();
   if (levelLabel) levelLabel->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
   if (FloorController* floors = floorController.Get()) {
@@ -148,6 +152,18 @@ void GameBoard::Update() {
   const float dt = static_cast<float>(world().time().deltaTime);
   cdReset -= dt;
   cdTip -= dt;
+  engine::Object* icon = refreshIcon.Get();
+  if (!_tween || !icon) return;
+  const float real = static_cast<float>(world().time().unscaledDeltaTime);
+  const engine::Vector3 e = icon->localEulerAngles();
+  icon->SetLocalEulerAngles(
+      {e.x, e.y, std::fmod(e.z - kRefreshIconDegreesPerSecond * real, 360.0f)});
+}
+
+void GameBoard::ShowOrHideRefreshIConTween(bool show) {
+  _tween = show;
+  if (!show)
+    if (engine::Object* icon = refreshIcon.Get()) icon->SetLocalEulerAngles({0, 0, 0});
 }
 
 void GameBoard::OnApplicationPause(bool paused) {
@@ -187,6 +203,7 @@ void GameBoard::Tip() {
   if (GameProps* props = object().GetComponent<GameProps>()) props->Tip();
 }
 void GameBoard::ResetBoard() {
+  ShowOrHideRefreshIConTween(false);  // the hint is taken
   if (GameProps* props = object().GetComponent<GameProps>()) props->ResetBoard();
 }
 

@@ -26,6 +26,7 @@ namespace UI {
 class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
  public:
   static constexpr float kStartDelay = 1.5f;
+  static constexpr float kRefreshIconDegreesPerSecond = 120;
 
   // Stops the level, empties the object pool, marks the level in game and covers the current
   // page with "UI/GameBoard" on the menu root.
@@ -40,6 +41,7 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   engine::Ref<engine::ui::Text> levelLabel;
   engine::Ref<FloorController> floorController;
   engine::Ref<ProgressBar> progressbar;
+  engine::Ref<engine::Object> refreshIcon;  // the shuffle button's icon
   int _level = 0;
   float cdReset = 0;
   float cdTip = 0;
@@ -70,6 +72,10 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   // The revive was taken: the last release makes the level live.
   static void ResumeAfterRevive();
   int Holds() const;
+  // Runs (a slow turn of the shuffle icon, on real time) or stops the shuffle icon's looping
+  // animation: the hint that a shuffle would help.
+  void ShowOrHideRefreshIConTween(bool show);
+  bool RefreshIconTweening() const { return _tween; }
 
  private:
   void StartLive();
@@ -81,7 +87,9 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
 
   engine::TaskHandle startTimer_;
   bool ended_ = false;
-  int pendingGuide_ = 0;  // the lesson waiting for the dialogs to close
+  int pendingGuide_ = 0;
+  bool _tween = false;  // the shuffle icon's looping animation runs  // the lesson waiting for the
+                        // dialogs to close
   int sceneListener_ = 0;
   int reviveListener_ = 0;
 };

@@ -190,5 +190,25 @@ TEST_F(LevelFlow, AVideoEndingAfterItsDialogClosedLeavesTheInGamePageOpen) {
   EXPECT_TRUE(Live());
 }
 
+TEST_F(LevelFlow, TheShuffleHintTurnsTheIconUntilStoppedOrTheShuffleIsTaken) {
+  ASSERT_TRUE(g.UntilLive());
+  UI::GameBoard* board = UI::GameBoard::Ins();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->refreshIcon);
+  auto angle = [&] { return board->refreshIcon->localEulerAngles().z; };
+  board->ShowOrHideRefreshIConTween(true);
+  g.world().Steps(3);
+  EXPECT_NE(angle(), 0);
+  board->ShowOrHideRefreshIConTween(false);
+  EXPECT_EQ(angle(), 0);
+  g.world().Steps(3);
+  EXPECT_EQ(angle(), 0);
+  board->ShowOrHideRefreshIConTween(true);
+  g.world().Steps(3);
+  board->ResetBoard();
+  EXPECT_FALSE(board->RefreshIconTweening());
+  EXPECT_EQ(angle(), 0);
+}
+
 }  // namespace
 }  // namespace screenstest
