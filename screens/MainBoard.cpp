@@ -11,6 +11,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "game/GameEvents.h"
 #include "game/Services.h"
+#include "game/guide/GuideControllers.h"
 #include "screens/GameBoard.h"
 #include "screens/GameController.h"
 #include "screens/GiftDialog.h"
@@ -139,7 +140,9 @@ void MainBoard::OnsettingOnclick() {
 void MainBoard::OnMoreGameClick() {
   if (auto* host = GameClient::Client::Ins(); host && host->Native) host->Native->MoreGame();
 }
+// The main board's own tutorial when the page carries one, else the in-game lesson overlay.
 void MainBoard::GiodeShow() {
+  if (GuideControllers* guide = GuideControllers::Ins()) return guide->Novice(PlayLevel());
   GuideBoard::Show(PlayLevel());
 }
 
