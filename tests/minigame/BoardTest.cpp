@@ -108,6 +108,9 @@ TEST(NumberBoard, ACellIsFreedOnlyWhenItsLastCoverGoes) {
   ASSERT_TRUE(g->world().RunUntil([&] { return g->board().phase() == Board::Phase::Won; }, 2));
   EXPECT_NE(g->world().FindObjectOfType<UI::WinDialog>(), nullptr);
   EXPECT_TRUE(g->world().log().Contains(engine::LogLevel::Info, "[Board] piggy bank: "));
+  const std::vector<std::string> sounds = g->Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "clear.wav"), 3);
+  EXPECT_EQ(sounds.back(), "win.wav");
 }
 
 TEST(NumberBoard, ClearingTheLastFreePairWithCoveredCellsLeftLoses) {

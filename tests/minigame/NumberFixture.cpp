@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "client/Client.h"
+#include "engine/io/EngineIo.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlTextures.h"
@@ -20,6 +21,7 @@
 #include "minigame/Floor.h"
 #include "minigame/NumberRules.h"
 #include "minigame/NumberTestRoot.h"
+#include "screens/SoundOutput.h"
 
 namespace minigametest {
 
@@ -83,6 +85,13 @@ NumberGame::NumberGame(Options o) {
   QPlugin::Localization::InstallResourceSources(*world_);
   tweens_ = std::make_unique<engine::WorldTweens>(*world_);
   device_ = std::make_unique<GameClient::DesktopDevice>(*world_);
+  soundService_ = std::make_unique<engine::audio::SoundService>(
+      sound_, [w = world_.get()](std::string_view p) -> std::optional<std::string> {
+        auto file = engine::EngineIo::Of(*w).resources().Resolve(p, engine::ResourceKind::Sound);
+        if (!file) return std::nullopt;
+        return file->filename().string();
+      });
+  UI::SoundOutput::Use(*world_, soundService_.get());
   UI::Services::Reset();
   if (o.helpSeen) QPlugin::Security::PlayerPrefsAES::SetBool("GuideDone", true);
   world_->LoadScene(Game::kNumberTestScene);
@@ -97,6 +106,7 @@ NumberGame::~NumberGame() {
   world_->Step();
   UI::Services::Reset();
   Tools::ClearPool();
+  UI::SoundOutput::Use(*world_, nullptr);
   tweens_.reset();
   world_.reset();
   device_.reset();

@@ -1,7 +1,8 @@
 // The number-pair puzzle's developer scene headless: a World with the UI model, tweens, the
 // resource chain of the languages and the desktop device, and "Scenes/NumberTest" at a given
-// level (the help already seen, so no dialog covers the board). Taps go through the same hit
-// test as a player's. Another "Levels" table may be given for levels built for a test.
+// level (the help already seen, so no dialog covers the board), its sounds captured. Taps go
+// through the same hit test as a player's. Another "Levels" table may be given for levels built for
+// a test.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "client/desktop/DesktopDevice.h"
+#include "engine/audio/CapturingAudioBackend.h"
+#include "engine/audio/SoundService.h"
 #include "engine/render/NullTextureRegistry.h"
 #include "engine/testing/World.h"
 #include "engine/tween/WorldTweens.h"
@@ -58,12 +61,16 @@ class NumberGame {
   // could be done.
   bool PlayOnePair();
   bool Shot(const std::string& file);
+  // The sound files the game played, in order ("clear.wav"...).
+  std::vector<std::string> Sounds() const { return sound_.Effects(); }
 
  private:
   std::unique_ptr<gametest::ResourceOverlay> overlay_;
   std::unique_ptr<engine::testing::World> world_;
   std::unique_ptr<GameClient::DesktopDevice> device_;
   std::unique_ptr<engine::WorldTweens> tweens_;
+  engine::audio::CapturingAudioBackend sound_;
+  std::unique_ptr<engine::audio::SoundService> soundService_;
   engine::render::NullTextureRegistry textures_;
   struct Drawing;
   std::unique_ptr<Drawing> drawing_;
