@@ -9,7 +9,8 @@
 // four seeds and solved (shuffling at most four times when the free cells don't pair); a
 // shape whose deals need no shuffle is kept, else the one needing fewest. A level no shape
 // clears stops the run and nothing is written.
-// --report prints one line per level to stderr. The checked-in resources/Levels.json is
+// --report prints one line per level to stderr; with NUMLEVELS_DEBUG set, every deal the
+// solver cannot clear is printed with its shape. The checked-in resources/Levels.json is
 // `numlevels --out resources/Levels.json`.
 #include <algorithm>
 #include <cmath>
