@@ -73,7 +73,8 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   static void ResumeAfterRevive();
   int Holds() const;
   // Runs (a slow turn of the shuffle icon, on real time) or stops the shuffle icon's looping
-  // animation: the hint that a shuffle would help.
+  // animation: the hint that a shuffle would help (the number-pair board asks for it when no
+  // pair is left among the free cells).
   void ShowOrHideRefreshIConTween(bool show);
   bool RefreshIconTweening() const { return _tween; }
 
@@ -87,9 +88,8 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
 
   engine::TaskHandle startTimer_;
   bool ended_ = false;
-  int pendingGuide_ = 0;
-  bool _tween = false;  // the shuffle icon's looping animation runs  // the lesson waiting for the
-                        // dialogs to close
+  int pendingGuide_ = 0;  // the lesson waiting for the dialogs to close
+  bool _tween = false;    // the shuffle icon's looping animation runs
   int sceneListener_ = 0;
   int reviveListener_ = 0;
 };
