@@ -1,5 +1,6 @@
 #include "screens/RegisterScreens.h"
 
+#include "client/RegisterClient.h"
 #include "engine/template/ComponentRegistry.h"
 #include "screens/AdButton.h"
 #include "screens/AddSquareBarDialog.h"
@@ -61,6 +62,9 @@
 #include "screens/WinDialog.h"
 
 void RegisterScreens() {
+  // What this module's types and templates use from the modules below it first.
+  RegisterClient();
+
   engine::RegisterComponent<UI::AudioManager>();
   engine::RegisterComponent<UI::AudioPlayer>();
   engine::RegisterComponent<UI::AudioSource>();
