@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "engine/base/Log.h"
 #include "tests/backend/support/UpdateServer.h"
+#include "tests/support/ReadFile.h"
 
 namespace app {
 namespace {
@@ -21,8 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return ::tests::ReadFileOrEmpty(p);
 }
 
 // Red pixels in the title's band of a 540 × 960 screenshot.
