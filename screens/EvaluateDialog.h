@@ -2,10 +2,15 @@
 // Android side for the store review; every rating opens the feedback page.
 #pragma once
 
+#include <string_view>
+
 #include "screens/LevelDialog.h"
 
 class EvaluateDialog : public UI::LevelDialog {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<EvaluateDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/EvaluateDialog";
+
   static void Show();
 
   // The chosen rating (1..5), 5 when it opens.

@@ -47,7 +47,7 @@ void GameBoard::Show() {
   data->isGameStart = false;
   Tools::ClearPool();
   data->isingame = true;
-  if (ModMenu* menu = ModMenu::Ins()) menu->Cover(std::vector<std::string>{"UI/GameBoard"}, true);
+  if (ModMenu* menu = ModMenu::Ins()) menu->Cover<GameBoard>(true);
 }
 
 int GameBoard::GetFinalStars() {
