@@ -7,8 +7,11 @@ set(TRISTACK_RESOURCES ${TRISTACK_ROOT}/resources)
 # types enter the template registry through each module's explicit Register… call, so no
 # static initialiser has to survive the linker.
 
+# Every target of the project's own sources links tristack_warnings; CI builds with
+# TRISTACK_WERROR=ON so a warning there fails the build (third-party headers stay warnings).
+option(TRISTACK_WERROR "Treat warnings in the project's own sources as errors" OFF)
 add_library(tristack_warnings INTERFACE)
-target_compile_options(tristack_warnings INTERFACE -Wall -Wextra
+target_compile_options(tristack_warnings INTERFACE -Wall -Wextra $<$<BOOL:${TRISTACK_WERROR}>:-Werror>
   # g++ 12 reports false -Wrestrict overlaps inside std::string when optimising (fixed in 13).
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
@@ -58,10 +61,17 @@ function(tristack_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tristack_warnings)
 endfunction()
 
-# tristack_test(NAME [DIR dir] [DEPS targets...] [TIMEOUT seconds])
-# One GoogleTest executable of every .cpp below DIR, registered with CTest.
+# tristack_test(NAME [DIR dir] [DEPS targets...] [TIMEOUT seconds] [THREADS])
+# One GoogleTest executable of every .cpp below DIR. Each of its tests is its own CTest test
+# (listed from the program when CTest runs), so `ctest -j` spreads them over the cores. THREADS
+# marks a program whose tests start threads: it gets the label "threads" and joins the target
+# thread_tests, which CI builds and runs under ThreadSanitizer.
+include(GoogleTest)
+option(TRISTACK_TESTS_PER_PROGRAM "One CTest test per test program instead of per test" OFF)
+set(TRISTACK_TEST_ENVIRONMENT
+  "TRISTACK_QGAME_BASE_URL=http://127.0.0.1:9;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
 function(tristack_test name)
-  cmake_parse_arguments(ARG "" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "DIR;TIMEOUT" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -79,9 +89,24 @@ function(tristack_test name)
   target_compile_definitions(${name} PRIVATE
     TRISTACK_RESOURCES_DIR="${TRISTACK_RESOURCES}"
     TRISTACK_TEST_DATA_DIR="${ARG_DIR}")
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "TRISTACK_QGAME_BASE_URL=http://127.0.0.1:9;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(labels "${name}")
+  if(ARG_THREADS)
+    list(APPEND labels threads)
+    set_property(GLOBAL APPEND PROPERTY TRISTACK_THREAD_TESTS ${name})
+  endif()
+  if(TRISTACK_TESTS_PER_PROGRAM)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "${TRISTACK_TEST_ENVIRONMENT}" LABELS "${labels}")
+    return()
+  endif()
+  gtest_discover_tests(${name} EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  # The environment is a list, which gtest_discover_tests' PROPERTIES cannot carry: it is set
+  # on the listed tests by a CTest script of its own, read after the listing.
+  set(props "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+  file(WRITE ${props} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES\n    ENVIRONMENT [==[${TRISTACK_TEST_ENVIRONMENT}]==]\n    LABELS [==[${labels}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
 endfunction()
 
 # tristack_bench(NAME SOURCES... DEPS targets...)

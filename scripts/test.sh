@@ -1,11 +1,36 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test under AddressSanitizer and UBSan, then each fuzz
-# target for a bounded time. Exits non-zero on any failure or fuzz finding.
+# CI, and what to run before handing in work: sets up, checks the formatting, builds and runs
+# every test under AddressSanitizer and UBSan, builds what ships (Release) and runs its tests,
+# runs the test programs that start threads under ThreadSanitizer, then each fuzz target for a
+# bounded time. Warnings in the project's own sources are errors. Exits non-zero on any
+# failure or fuzz finding, and prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-cmake --preset debug
+start=$SECONDS
+stage() {
+  echo "== test.sh: $1 ($((SECONDS - start)) s so far)"
+}
+
+stage "format"
+scripts/format-check.sh
+
+stage "debug: AddressSanitizer and UBSan"
+cmake --preset debug -DTRISTACK_WERROR=ON
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
+
+stage "release"
+cmake --preset release-tests -DTRISTACK_WERROR=ON
+cmake --build --preset release-tests -j "$jobs"
+ctest --preset release-tests -j "$jobs"
+
+stage "ThreadSanitizer"
+cmake --preset tsan -DTRISTACK_WERROR=ON
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
+
+stage "fuzz"
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+stage "done"
