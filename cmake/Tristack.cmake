@@ -61,22 +61,29 @@ function(tristack_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tristack_warnings)
 endfunction()
 
-# tristack_test(NAME [DIR dir] [DEPS targets...] [TIMEOUT seconds] [THREADS])
-# One GoogleTest executable of every .cpp below DIR. Each of its tests is its own CTest test
-# (listed from the program when CTest runs), so `ctest -j` spreads them over the cores. THREADS
-# marks a program whose tests start threads: it gets the label "threads" and joins the target
-# thread_tests, which CI builds and runs under ThreadSanitizer.
+# tristack_test(NAME [DIR dir] [DEPS targets...] [TIMEOUT seconds] [SHARDS n] [THREADS])
+# One GoogleTest executable of every .cpp below DIR, registered with CTest as SHARDS tests
+# (NAME/0 … NAME/n-1, GoogleTest's sharding: each runs every n-th test), so `ctest -j` spreads
+# a long program over the cores; a short program stays one test, as each process pays the
+# sanitizers' start and exit (about half a second under AddressSanitizer's leak check).
+# TRISTACK_TESTS_ONE_BY_ONE=ON registers every test of every program as its own CTest test
+# instead (gtest_discover_tests: names to pick with -R, at that start-up cost per test).
+# THREADS marks a program whose tests start threads: it gets the label "threads" and joins the
+# target thread_tests, which CI builds and runs under ThreadSanitizer.
 include(GoogleTest)
-option(TRISTACK_TESTS_PER_PROGRAM "One CTest test per test program instead of per test" OFF)
+option(TRISTACK_TESTS_ONE_BY_ONE "Register every test as its own CTest test" OFF)
 set(TRISTACK_TEST_ENVIRONMENT
   "TRISTACK_QGAME_BASE_URL=http://127.0.0.1:9;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
 function(tristack_test name)
-  cmake_parse_arguments(ARG "THREADS" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "DIR;TIMEOUT;SHARDS" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
   find_package(GTest REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
@@ -94,19 +101,28 @@ function(tristack_test name)
     list(APPEND labels threads)
     set_property(GLOBAL APPEND PROPERTY TRISTACK_THREAD_TESTS ${name})
   endif()
-  if(TRISTACK_TESTS_PER_PROGRAM)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "${TRISTACK_TEST_ENVIRONMENT}" LABELS "${labels}")
+  if(TRISTACK_TESTS_ONE_BY_ONE)
+    gtest_discover_tests(${name} EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    # The environment is a list, which gtest_discover_tests' PROPERTIES cannot carry: it is
+    # set on the listed tests by a CTest script of its own, read after the listing.
+    set(props "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+    file(WRITE ${props} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES\n    ENVIRONMENT [==[${TRISTACK_TEST_ENVIRONMENT}]==]\n    LABELS [==[${labels}]==])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
     return()
   endif()
-  gtest_discover_tests(${name} EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-  # The environment is a list, which gtest_discover_tests' PROPERTIES cannot carry: it is set
-  # on the listed tests by a CTest script of its own, read after the listing.
-  set(props "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
-  file(WRITE ${props} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES\n    ENVIRONMENT [==[${TRISTACK_TEST_ENVIRONMENT}]==]\n    LABELS [==[${labels}]==])\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(test ${name})
+    set(env "${TRISTACK_TEST_ENVIRONMENT}")
+    if(ARG_SHARDS GREATER 1)
+      set(test ${name}/${shard})
+      list(APPEND env GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+    endif()
+    add_test(NAME ${test} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}"
+      LABELS "${labels}")
+  endforeach()
 endfunction()
 
 # tristack_bench(NAME SOURCES... DEPS targets...)
