@@ -2,8 +2,10 @@
 // enters what it uses from the modules below it first, so the top module's call is the program.
 #include "app/RegisterModules.h"
 
+#include "devtools/RegisterDevtools.h"
 #include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   RegisterScreens();
+  devtools::RegisterDevtools();
 }
