@@ -2,8 +2,8 @@
 # CI, and what to run before handing in work: sets up, checks the formatting, builds and runs
 # every test under AddressSanitizer and UBSan, builds what ships (Release) and runs its tests,
 # runs the test programs that start threads under ThreadSanitizer, then each fuzz target for a
-# bounded time. Warnings in the project's own sources are errors. Exits non-zero on any
-# failure or fuzz finding, and prints how long each stage took.
+# bounded time. Warnings in the project's own sources are errors in the Debug and Release
+# builds. Exits non-zero on any failure or fuzz finding, and prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -26,8 +26,10 @@ cmake --preset release-tests -DTRISTACK_WERROR=ON
 cmake --build --preset release-tests -j "$jobs"
 ctest --preset release-tests -j "$jobs"
 
+# Warnings are not errors here: the two builds above hold them, and g++ 12 warns of what
+# ThreadSanitizer cannot model (fences in Boost's headers) and more falsely at -O1.
 stage "ThreadSanitizer"
-cmake --preset tsan -DTRISTACK_WERROR=ON
+cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
 
