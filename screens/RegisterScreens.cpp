@@ -1,5 +1,6 @@
 #include "screens/RegisterScreens.h"
 
+#include "client/AdsModule.h"
 #include "client/RegisterClient.h"
 #include "engine/template/ComponentRegistry.h"
 #include "screens/AdButton.h"
@@ -60,11 +61,16 @@
 #include "screens/TreasureBox.h"
 #include "screens/TrySkin.h"
 #include "screens/WinDialog.h"
+#include "screens/ZelvoAdDialog.h"
 
 void RegisterScreens() {
   // What this module's types and templates use from the modules below it first.
   RegisterClient();
 
+  engine::RegisterComponent<UI::ZelvoAdDialog>();
+  // The ads module opens the cross-promotion dialog of the screens.
+  GameClient::AdsModule::SetZelvoDialogOpener(
+      [](const std::function<void(bool)>& onReward) { UI::ZelvoAdDialog::Show(onReward); });
   engine::RegisterComponent<UI::AudioManager>();
   engine::RegisterComponent<UI::AudioPlayer>();
   engine::RegisterComponent<UI::AudioSource>();
