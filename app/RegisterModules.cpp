@@ -3,9 +3,11 @@
 #include "app/RegisterModules.h"
 
 #include "devtools/RegisterDevtools.h"
+#include "minigame/RegisterMinigame.h"
 #include "screens/RegisterScreens.h"
 
 void RegisterModules() {
   RegisterScreens();
+  RegisterMinigame();
   devtools::RegisterDevtools();
 }
