@@ -81,7 +81,7 @@ function(tristack_test name)
     TRISTACK_TEST_DATA_DIR="${ARG_DIR}")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "TRISTACK_QGAME_BASE_URL=http://127.0.0.1:9;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    ENVIRONMENT "TRISTACK_QGAME_BASE_URL=http://127.0.0.1:9;TRISTACK_ACCOUNT_BASE_URL=http://127.0.0.1:9;TRISTACK_ACCOUNT_WEB_URL=http://127.0.0.1:9;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # tristack_bench(NAME SOURCES... DEPS targets...)
