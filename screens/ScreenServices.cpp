@@ -2,16 +2,21 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "client/AccountPages.h"
+#include "client/Client.h"
 #include "game/GameDialogs.h"
 #include "game/PropPages.h"
 #include "game/Services.h"
 #include "screens/AdService.h"
 #include "screens/AddSquareBarDialog.h"
+#include "screens/CorvelUI.h"
 #include "screens/GuideBoard.h"
 #include "screens/LoseDialog.h"
 #include "screens/ModMenu.h"
+#include "screens/QRCodeDialog.h"
 #include "screens/ReviveDialog.h"
 #include "screens/ShopDialog.h"
 #include "screens/SignService.h"
@@ -20,6 +25,13 @@
 #include "screens/WinDialog.h"
 
 namespace UI {
+
+namespace {
+std::string ZelvoAppID() {
+  GameClient::Client* host = GameClient::Client::Ins();
+  return host && host->Config ? host->Config->ZelvoAppID : std::string();
+}
+}  // namespace
 
 void ScreenServices::Install() {
   GameDialogs::Use({.win = [](int star) { WinDialog::Show(star); },
@@ -33,6 +45,13 @@ void ScreenServices::Install() {
                       [](std::function<void()> watched) {
                         if (AdService* ads = AdService::Ins()) ads->ShowVideo(std::move(watched));
                       }});
+  GameClient::AccountPages::Use(
+      {.login =
+           [](GameClient::AccountPages::LoginCallback onLogin) {
+             CorvelUI::Show(ZelvoAppID(), std::move(onLogin), CorvelUIType::Login, nullptr);
+           },
+       .bindCard = [] { CorvelUI::Show(ZelvoAppID(), nullptr, CorvelUIType::BindCard, nullptr); },
+       .qrCode = [](const std::string& url) { QRCodeDialog::Show(url); }});
   Services::UseFactory(ServiceSlot::Ad, [] { return std::make_unique<AdService>(); });
   Services::UseFactory(ServiceSlot::Today, [] { return std::make_unique<TodayService>(); });
   Services::UseFactory(ServiceSlot::Sign, [] { return std::make_unique<SignService>(); });
