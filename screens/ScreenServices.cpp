@@ -8,6 +8,7 @@
 #include "client/AccountPages.h"
 #include "client/Client.h"
 #include "game/GameDialogs.h"
+#include "game/GameEvents.h"
 #include "game/PropPages.h"
 #include "game/Services.h"
 #include "screens/AdService.h"
@@ -15,6 +16,7 @@
 #include "screens/CorvelUI.h"
 #include "screens/GuideBoard.h"
 #include "screens/LoseDialog.h"
+#include "screens/MainBoard.h"
 #include "screens/ModMenu.h"
 #include "screens/QRCodeDialog.h"
 #include "screens/ReviveDialog.h"
@@ -30,6 +32,21 @@ namespace {
 std::string ZelvoAppID() {
   GameClient::Client* host = GameClient::Client::Ins();
   return host && host->Config ? host->Config->ZelvoAppID : std::string();
+}
+
+// The automatic login answers during start-up, before the main board covers the first page:
+// a dialog opened then would end up under the board. It waits for the board instead.
+void ShowOverTheBoard(std::function<void()> show) {
+  if (MainBoard::Ins()) {
+    show();
+    return;
+  }
+  auto listener = std::make_shared<int>(0);
+  *listener = EventManager::MainBoardShow.Register(
+      [listener, show = std::move(show)](const GameEvent&, const GameEventArgs&) {
+        EventManager::MainBoardShow.Remove(*listener);
+        show();
+      });
 }
 }  // namespace
 
@@ -50,7 +67,11 @@ void ScreenServices::Install() {
            [](GameClient::AccountPages::LoginCallback onLogin) {
              CorvelUI::Show(ZelvoAppID(), std::move(onLogin), CorvelUIType::Login, nullptr);
            },
-       .bindCard = [] { CorvelUI::Show(ZelvoAppID(), nullptr, CorvelUIType::BindCard, nullptr); },
+       .bindCard =
+           [] {
+             ShowOverTheBoard(
+                 [] { CorvelUI::Show(ZelvoAppID(), nullptr, CorvelUIType::BindCard, nullptr); });
+           },
        .qrCode = [](const std::string& url) { QRCodeDialog::Show(url); }});
   Services::UseFactory(ServiceSlot::Ad, [] { return std::make_unique<AdService>(); });
   Services::UseFactory(ServiceSlot::Today, [] { return std::make_unique<TodayService>(); });

@@ -4,12 +4,15 @@
 // when the dialog is closed another way), the About panel from the settings dialog, the
 // find-password QR code in TV mode; the platform buttons that follow the configuration.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "GameFixture.h"
 #include "client/Client.h"
 #include "client/CorvelLogin.h"
+#include "client/LoginModule.h"
 #include "client/NativeModule.h"
 #include "engine/ui/Image.h"
 #include "foundation/security/PlayerPrefsAES.h"
@@ -311,6 +314,59 @@ TEST_F(CorvelDialog, OnATVBoxTheFindPasswordPageIsAQRCodeAndTheAgeNoticeShows) {
   ui = Open(CorvelUIType::Login);
   ASSERT_TRUE(ui);
   EXPECT_FALSE(ui->goFindPasswordButton->activeSelf());
+}
+
+TEST(CorvelStartUp, ASavedUnboundAccountLogsInAndGetsTheBindingOverTheMainBoard) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("tristack-corvel-startup-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  clienttest::AccountServer server;
+  server.AddAccount("saved_1", "pa55word", false);
+  {
+    Game first(folder.string());
+    ASSERT_TRUE(first.ReachMainBoard());
+    CorvelLogin::SetUsername("saved_1");
+    CorvelLogin::SetPassword("pa55word");
+  }
+  CorvelLogin::ResetState();
+  ASSERT_TRUE(CorvelLogin::SetBaseURL(server.Origin()));
+  {
+    Game g(folder.string());
+    CorvelUI* ui = nullptr;
+    ASSERT_TRUE(backend::testing::StepUntil(
+        g.world(),
+        [&] {
+          ui = g.world().FindObjectOfType<CorvelUI>();
+          return ui && UI::MainBoard::Ins();
+        },
+        600))
+        << server.Requests().size() << " requests; " << [&] {
+             std::string all;
+             for (const auto& e : g.world().log().Entries()) all += e.text + "\n";
+             return all;
+           }();
+    g.world().Steps(10);
+    EXPECT_EQ(ui->Type(), CorvelUIType::BindCard);
+    EXPECT_TRUE(ui->goBindCard->activeSelf());
+    EXPECT_FALSE(ui->HoldsCallback());
+    ASSERT_TRUE(GameClient::Client::Ins()->Login->LoginData);
+    EXPECT_EQ(server.FormsTo(clienttest::AccountServer::kLogin).at(0).at("pwd"), "pa55word");
+    // The dialog is the top of the stack, above the main board, and takes taps.
+    UI::ModMenu* menu = UI::ModMenu::Ins();
+    ASSERT_TRUE(menu && !menu->Pages.empty());
+    const auto& top = menu->Pages.back()->groups.back();
+    ASSERT_FALSE(top->Items.empty());
+    EXPECT_EQ(top->Items.front().Instance.Get(), &ui->object());
+    ui->inpCardName->SetText("王五");
+    ui->inpCardID->SetText("11010519491231002X");
+    ASSERT_TRUE(g.TapIn<CorvelUI>("Panel/BindCard/Bind"));
+    ASSERT_TRUE(backend::testing::StepUntil(
+        g.world(), [&] { return !g.world().FindObjectOfType<CorvelUI>(); }, 600));
+    EXPECT_TRUE(server.Bound("saved_1"));
+  }
+  CorvelLogin::ResetState();
+  std::filesystem::remove_all(folder);
 }
 
 // ---- the platform buttons ----------------------------------------------------------------
