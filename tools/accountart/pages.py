@@ -42,9 +42,9 @@ def agreement(pos, at):
              [image("Atlas/Common#white", color="#C9CCD6", raycast=True),
               comp("Toggle", isOn=False, graphic=ref(at + "/Check/Tick", "Image"))],
              [node("Tick", rect(size=(60, 60)), [image("Atlas/Meta#tick")])]),
-        label("Text", (-170, 0), (250, 90), "", 34, NAVY, "UI_CORVELUI_AGREE", align=3),
-        link("Terms", (85, 0), (260, 90), "UI_CORVELUI_TERMS", "DoTerms", 34),
-        link("Privacy", (290, 0), (150, 90), "UI_CORVELUI_PRIVACY", "DoPrivacy", 34)])
+        label("Text", (-180, 0), (230, 90), "", 34, NAVY, "UI_CORVELUI_AGREE", align=3),
+        link("Terms", (45, 0), (230, 90), "UI_CORVELUI_TERMS", "DoTerms", 34),
+        link("Privacy", (275, 0), (210, 90), "UI_CORVELUI_PRIVACY", "DoPrivacy", 34)])
 
 
 def login_panel():
