@@ -281,9 +281,8 @@ TEST_F(CorvelDialog, RegistrationAndVisitorPlayThroughTheDialog) {
 TEST_F(CorvelDialog, TheSettingsAboutEntryOpensTheAboutPanel) {
   ASSERT_TRUE(g.TapIn<UI::MainBoard>("Setting"));
   g.world().Steps(5);
-  SettingDialog* settings = g.world().FindObjectOfType<SettingDialog>();
-  ASSERT_TRUE(settings);
-  settings->OnFeedbackClick();
+  ASSERT_TRUE(g.world().FindObjectOfType<SettingDialog>());
+  ASSERT_TRUE(g.TapIn<SettingDialog>("Panel/Feedback"));
   g.world().Steps(3);
   CorvelUI* ui = g.world().FindObjectOfType<CorvelUI>();
   ASSERT_TRUE(ui);
