@@ -54,6 +54,8 @@ class DesktopDevice : public Bridge::JavaRuntime {
   bool videoReady = true;
   double videoSeconds = 1.0;
   bool purchasesSucceed = true;
+  // The answer to "connectSNS" (a social network connection).
+  bool snsConnects = true;
   // False: "init" is recorded but not answered (a test answers it with Answer).
   bool answerInit = true;
   // Functions the bridge class has no method name for ("getFunc" answers empty).

@@ -370,7 +370,7 @@ TEST(CorvelStartUp, ASavedUnboundAccountLogsInAndGetsTheBindingOverTheMainBoard)
 
 // ---- the platform buttons ----------------------------------------------------------------
 
-TEST(PlatformButtons, SNSButtonsConnectOnceAndFollowTheSavedFlag) {
+TEST(PlatformButtons, SNSButtonsConnectOnSuccessOnlyAndFollowTheSavedFlag) {
   Game g;
   ASSERT_TRUE(g.ReachMainBoard());
   auto make = [&](UI::SNSType type) {
@@ -384,6 +384,20 @@ TEST(PlatformButtons, SNSButtonsConnectOnceAndFollowTheSavedFlag) {
   UI::SNSButton* facebook = make(UI::SNSType::Facebook);
   EXPECT_FALSE(facebook->Connected());
   engine::ui::PointerEventData e{};
+  // A failed connection leaves the button as it was and saves nothing.
+  g.device().snsConnects = false;
+  facebook->OnPointerClick(e);
+  ASSERT_TRUE(backend::testing::StepUntil(
+      g.world(),
+      [&] {
+        UI::CommonTip* tip = UI::CommonTip::Ins();
+        return tip && tip->content && tip->content->text() == "Connect Failed!";
+      },
+      100));
+  EXPECT_FALSE(facebook->Connected());
+  EXPECT_FALSE(QPlugin::Security::PlayerPrefsAES::GetBool("SNS_Facebook"));
+  EXPECT_FALSE(UGUIGrey::IsGrey(facebook->object().GetComponent<engine::ui::Image>()));
+  g.device().snsConnects = true;
   facebook->OnPointerClick(e);
   ASSERT_TRUE(backend::testing::StepUntil(
       g.world(), [&] { return facebook->Connected(); }, 100));
