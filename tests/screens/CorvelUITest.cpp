@@ -291,6 +291,10 @@ TEST_F(CorvelDialog, TheSettingsAboutEntryOpensTheAboutPanel) {
   EXPECT_FALSE(ui->goLogin->activeSelf());
   EXPECT_FALSE(ui->HoldsCallback());
   EXPECT_EQ(ui->txtVersion->text().rfind("v", 0), 0u);
+  ASSERT_EQ(ui->goCNs.size(), 1u);
+  ASSERT_EQ(ui->goENs.size(), 1u);
+  EXPECT_FALSE(ui->goCNs[0]->activeSelf());  // English: the Chinese-only notice is hidden
+  EXPECT_TRUE(ui->goENs[0]->activeSelf());
   EXPECT_FALSE(ui->txtTip->object().activeSelf());
 }
 
@@ -313,6 +317,11 @@ TEST_F(CorvelDialog, OnATVBoxTheFindPasswordPageIsAQRCodeAndTheAgeNoticeShows) {
   ui = Open(CorvelUIType::Login);
   ASSERT_TRUE(ui);
   EXPECT_FALSE(ui->goFindPasswordButton->activeSelf());
+  ui->ShowRegister();
+  EXPECT_FALSE(ui->goArgeementTip->activeSelf());
+  config.TypeName = "tv";
+  ui->ShowRegister();
+  EXPECT_TRUE(ui->goArgeementTip->activeSelf());
 }
 
 TEST(CorvelStartUp, ASavedUnboundAccountLogsInAndGetsTheBindingOverTheMainBoard) {
