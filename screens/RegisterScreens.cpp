@@ -11,6 +11,7 @@
 #include "screens/BuyItemDialog.h"
 #include "screens/CorvelUI.h"
 #include "screens/EvaluateDialog.h"
+#include "screens/EvaluateStar.h"
 #include "screens/FreePropsDialog.h"
 #include "screens/GameBoard.h"
 #include "screens/GameController.h"
@@ -33,6 +34,7 @@
 #include "screens/MenuBackBtn.h"
 #include "screens/ModGuide.h"
 #include "screens/ModMenu.h"
+#include "screens/ModPiggyBank.h"
 #include "screens/MoreGame.h"
 #include "screens/MusicBtn.h"
 #include "screens/NativeAds.h"
@@ -56,6 +58,7 @@
 #include "screens/SkinCell.h"
 #include "screens/SkinControl.h"
 #include "screens/SkinGrid.h"
+#include "screens/SkinInertPieces.h"
 #include "screens/SpinDialog.h"
 #include "screens/TableData.h"
 #include "screens/ThemeCell.h"
@@ -99,6 +102,11 @@ void RegisterScreens() {
   engine::RegisterComponent<ReviveDialog>();
   engine::RegisterComponent<UI::PauseDialog>();
   engine::RegisterComponent<EvaluateDialog>();
+  engine::RegisterComponent<EvaluateStar>();
+  engine::RegisterComponent<ModPiggyBank>();
+  engine::RegisterComponent<UI::SkinItem>();
+  engine::RegisterComponent<UI::BuySkinDialog>();
+  engine::RegisterComponent<GetSkinDiaiog>();
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
   engine::RegisterComponent<UI::ItemIcon>();
