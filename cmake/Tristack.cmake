@@ -73,7 +73,7 @@ endfunction()
 include(GoogleTest)
 option(TRISTACK_TESTS_ONE_BY_ONE "Register every test as its own CTest test" OFF)
 set(TRISTACK_TEST_ENVIRONMENT
-  "TRISTACK_QGAME_BASE_URL=http://127.0.0.1:9;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+  "TRISTACK_QGAME_BASE_URL=http://127.0.0.1:9;TRISTACK_ACCOUNT_BASE_URL=http://127.0.0.1:9;TRISTACK_ACCOUNT_WEB_URL=http://127.0.0.1:9;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
 function(tristack_test name)
   cmake_parse_arguments(ARG "THREADS" "DIR;TIMEOUT;SHARDS" "DEPS" ${ARGN})
   if(NOT ARG_DIR)

@@ -10,6 +10,7 @@
 #include "screens/AudioSource.h"
 #include "screens/AutoAudioBtn.h"
 #include "screens/BuyItemDialog.h"
+#include "screens/CorvelUI.h"
 #include "screens/EvaluateDialog.h"
 #include "screens/EvaluateStar.h"
 #include "screens/FreePropsDialog.h"
@@ -38,14 +39,17 @@
 #include "screens/MoreGame.h"
 #include "screens/MusicBtn.h"
 #include "screens/NativeAds.h"
+#include "screens/NetControlBtn.h"
 #include "screens/NoAdBtn.h"
 #include "screens/NoAdDialog.h"
 #include "screens/PauseDialog.h"
 #include "screens/PigProp.h"
 #include "screens/PiggyBankDialog.h"
 #include "screens/PlaySfxOnEnable.h"
+#include "screens/QRCodeDialog.h"
 #include "screens/ReceiveBoxDialog.h"
 #include "screens/ReviveDialog.h"
+#include "screens/SNSButton.h"
 #include "screens/SettingBtn.h"
 #include "screens/SettingDialog.h"
 #include "screens/SettingToggle.h"
@@ -138,4 +142,9 @@ void RegisterScreens() {
   engine::RegisterComponent<UI::HelpDialog>();
   engine::RegisterComponent<GameHelpDialog>();
   engine::RegisterComponent<MoreGame>();
+  // The account dialog, the platform buttons and the QR code dialog.
+  engine::RegisterComponent<UI::CorvelUI>();
+  engine::RegisterComponent<UI::QRCodeDialog>();
+  engine::RegisterComponent<UI::SNSButton>();
+  engine::RegisterComponent<UI::NetControlBtn>();
 }

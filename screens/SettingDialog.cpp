@@ -1,10 +1,10 @@
 #include "screens/SettingDialog.h"
 
 #include "client/Client.h"
-#include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"
 #include "screens/AudioManager.h"
 #include "screens/AudioPlayer.h"
+#include "screens/CorvelUI.h"
 #include "screens/EvaluateDialog.h"
 #include "screens/GameHelpDialog.h"
 #include "screens/ModMenu.h"
@@ -105,10 +105,11 @@ void SettingDialog::OnEvaluateClick() {
   EvaluateDialog::Show();
 }
 
-// The About panel belongs to the account dialog, which is not part of this build yet: the
-// request is logged.
+// The About panel of the account dialog.
 void SettingDialog::OnFeedbackClick() {
-  engine::LogInfo("[SettingDialog] About panel asked for");
+  GameClient::ClientConfig* config = Config();
+  UI::CorvelUI::Show(config ? config->ZelvoAppID : std::string(), nullptr, UI::CorvelUIType::About,
+                     nullptr);
 }
 
 void SettingDialog::OnCloseClick() {

@@ -250,7 +250,7 @@ JavaValue DesktopDevice::Handle(std::string_view method, const JavaArgs& args) {
     return {};
   }
   if (method == "connectSNS") {
-    Answer(CallbackId(args, 1), Status(true));
+    Answer(CallbackId(args, 1), Status(snsConnects));
     return {};
   }
   if (method == "localNotification") {

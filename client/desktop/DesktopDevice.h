@@ -58,6 +58,8 @@ class DesktopDevice : public Bridge::JavaRuntime {
   bool videoClosedEarly = false;
   double videoSeconds = 1.0;
   bool purchasesSucceed = true;
+  // The answer to "connectSNS" (a social network connection).
+  bool snsConnects = true;
   // How a purchase or restore is answered when purchasesSucceed: at once, after
   // purchaseLateSeconds of real time, or twice with the same answer; Cancel answers a
   // cancelled payment ("cancelled", no object).
