@@ -3,6 +3,7 @@
 // time-out, the reconnect cadence, disabling, the user's Close and bad addresses.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,13 +77,18 @@ TEST_F(WsClientTest, SilenceAfterTheLastFrameClosesTheConnection) {
 }
 
 TEST_F(WsClientTest, ARequestWithoutAReplyTimesOut) {
-  client->AutoPing = true;  // answered: the connection itself stays
   answerRequests = false;
   ConnectAndWait();
   Replies replies;
   client->Req("Slow.Call", nullptr, replies.Record(world));
   const double sent = Now();
-  Advance(WsClient::REQ_TIMEOUT - 0.25);
+  // The server keeps talking, so the connection itself stays.
+  for (int i = 1; i <= 2; ++i) {
+    Advance(10);
+    ServerSends(R"({"T":"Push","ID":)" + std::to_string(i) + R"(,"A":"Keep.Alive"})");
+    ASSERT_TRUE(Pump([&] { return world.log().Contains("Keep.Alive #" + std::to_string(i)); }));
+  }
+  Advance(WsClient::REQ_TIMEOUT - 20 - 0.25);
   EXPECT_TRUE(replies.got.empty());
   Advance(0.25);
   ASSERT_EQ(replies.got.size(), 1u);
@@ -136,6 +142,30 @@ TEST_F(WsClientTest, AKillClosesTheConnectionWithTheServersReason) {
   ASSERT_TRUE(Pump([&] { return !client->IsConnected(); }));
   EXPECT_EQ(reasons, (std::vector<std::string>{"maintenance"}));
   EXPECT_TRUE(world.log().Contains("服务器要求断开连接：maintenance"));
+  ASSERT_TRUE(Pump([&] { return client->ReconnectScheduled(); }));  // like any other close
+}
+
+TEST_F(WsClientTest, AThrowingOnClosedHandlerDoesNotStopTheReconnect) {
+  client->OnClosed.AddListener([] { throw std::runtime_error("listener broke"); });
+  ConnectAndWait();
+  server.Drop();
+  ASSERT_TRUE(Pump([&] { return client->ReconnectScheduled(); }));
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "listener broke"));
+}
+
+TEST_F(WsClientTest, DestroyingTheClientEndsItsConnection) {
+  answerRequests = false;
+  ConnectAndWait();
+  Replies replies;
+  client->Req("Slow.Call", nullptr, replies.Record(world));
+  ASSERT_TRUE(Pump([&] { return Frames().size() == 1; }));
+  world.Destroy(&client->object());
+  client = nullptr;
+  ASSERT_TRUE(Pump([&] { return server.OpenCount() == 0; }));
+  Advance(2 * WsClient::RECON_INTERVAL2);
+  Settle();
+  EXPECT_EQ(server.AttemptCount(), 1u);
+  EXPECT_TRUE(replies.got.empty());  // nothing is called back into a client that is gone
 }
 
 TEST_F(WsClientTest, AFrameOverTheSizeCapIsRefusedAndTheConnectionCloses) {

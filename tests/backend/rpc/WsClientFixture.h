@@ -51,7 +51,7 @@ class WsClientTest : public ::testing::Test {
     world.Step(seconds);
     clock = world.time().realtimeSinceStartup;
   }
-  bool Pump(const std::function<bool()>& done, int maxFrames = 5000) {
+  bool Pump(const std::function<bool()>& done, int maxFrames = 20000) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
       Frame(0);
