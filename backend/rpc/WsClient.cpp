@@ -21,7 +21,6 @@ ENGINE_COMPONENT(WsClient, "WsClient")
 // One connection attempt and, once open, the connection. Main thread only; the transport's
 // events reach it through posted work.
 struct WsClient::Connection {
-  uint64_t serial = 0;
   WsTransport* transport = nullptr;  // owned by the client's transports_; none once closed
   bool subscribed = true;            // its events still count
   bool opened = false;
@@ -126,7 +125,6 @@ void WsClient::Connect() {
 
   std::erase_if(transports_, [](const auto& t) { return t->Finished(); });
   auto conn = std::make_shared<Connection>();
-  conn->serial = nextConnection_++;
   conn->startTime = Now();
   // Runs on the I/O thread: only hands the event to the main thread.
   engine::World* w = &world();

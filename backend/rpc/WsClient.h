@@ -134,7 +134,6 @@ class WsClient : public engine::Component {
   bool userClosed_ = false;
   bool checkingQueue_ = false;
   bool queueAgain_ = false;
-  uint64_t nextConnection_ = 1;
   // Every live transport, the closed ones until their thread has ended. Owned here alone, so
   // that no I/O thread outlives the client.
   std::vector<std::unique_ptr<WsTransport>> transports_;
