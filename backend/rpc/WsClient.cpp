@@ -8,15 +8,15 @@
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 
+ENGINE_COMPONENT(QPlugin::RPC::WsClient, "WsClient")
+    .field("URL", &QPlugin::RPC::WsClient::URL)
+    .field("AutoReconnect", &QPlugin::RPC::WsClient::AutoReconnect)
+    .field("AutoPing", &QPlugin::RPC::WsClient::AutoPing)
+    .field("WriteLog", &QPlugin::RPC::WsClient::WriteLog);
+
 namespace QPlugin::RPC {
 
 using namespace QPlugin::Data::Json;
-
-ENGINE_COMPONENT(WsClient, "WsClient")
-    .field("URL", &WsClient::URL)
-    .field("AutoReconnect", &WsClient::AutoReconnect)
-    .field("AutoPing", &WsClient::AutoPing)
-    .field("WriteLog", &WsClient::WriteLog);
 
 // One connection attempt and, once open, the connection. Main thread only; the transport's
 // events reach it through posted work.
