@@ -124,6 +124,21 @@ TEST_F(WsClientTest, ADroppedConnectionFailsWhatWasWaitingAndReconnects) {
   EXPECT_EQ(server.AttemptCount(), 2u);
 }
 
+TEST_F(WsClientTest, AServerThatClosesProperlyIsReconnectedOnlyWithAutoReconnect) {
+  for (bool autoReconnect : {true, false}) {
+    SCOPED_TRACE(autoReconnect);
+    client->AutoReconnect = autoReconnect;
+    ConnectAndWait();
+    int closed = 0;
+    const int listener = client->OnClosed.AddListener([&] { ++closed; });
+    server.CloseConnection();
+    ASSERT_TRUE(Pump([&] { return closed == 1; }));
+    EXPECT_EQ(client->ReconnectScheduled(), autoReconnect);
+    client->OnClosed.RemoveListener(listener);
+    client->Close();
+  }
+}
+
 TEST_F(WsClientTest, ARequestWhileOfflineFailsAtOnceAndConnects) {
   Replies replies;
   client->Req("Echo.A", nullptr, replies.Record(world));
