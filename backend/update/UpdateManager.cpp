@@ -1,7 +1,7 @@
 #include "backend/update/UpdateManager.h"
 
+#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "backend/gamecenter/ApiReply.h"
