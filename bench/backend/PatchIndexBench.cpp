@@ -1,8 +1,12 @@
 // The patch index's walk work: recording N entries of a deletion run (each a look-up and a
 // replace) and filtering a server list of N against a local index of N. Both must grow
-// linearly with N, so a list of thousands of entries stays within a few frames in all.
+// linearly with N, so a list of thousands of entries stays within a few frames in all. The
+// index write that follows a run is measured on its own: it is the one piece of a walk that
+// grows with the index and is not spread over frames.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "backend/update/PatchIndex.h"
@@ -47,6 +51,19 @@ void FilterAgainstTheLocalIndex(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(FilterAgainstTheLocalIndex)->RangeMultiplier(2)->Range(500, 8000)->Complexity();
+
+// The one write of the index after a run: JSON text, DES cipher, file (a temporary folder).
+void WriteTheIndex(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  PatchIndex index;
+  index.SetNewPatches(Entries(n, 1, false));
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("tristack-bench-index-" + std::to_string(::getpid()));
+  for (auto _ : state) index.Write(file);
+  std::filesystem::remove(file);
+  state.SetComplexityN(n);
+}
+BENCHMARK(WriteTheIndex)->RangeMultiplier(2)->Range(500, 8000)->Complexity();
 
 }  // namespace
 
