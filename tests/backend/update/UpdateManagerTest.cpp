@@ -399,6 +399,29 @@ TEST_F(UpdateTest, ALongRunOfDeletionsIsSpreadOverFramesWithOneIndexWrite) {
   RecordProperty("longest frame (ms)", std::to_string(longestMs));
 }
 
+// A run of deletions is recorded in the index once it ends, also when the download after it
+// fails: what was applied stays applied.
+TEST_F(UpdateTest, ARunOfDeletionsIsRecordedBeforeTheDownloadThatEndsIt) {
+  fs::create_directories(Dir());
+  std::ofstream(Dir() / "Gone") << "x";
+  server.QueueCheck(PatchReply(R"("Gone":{"Version":1},"Gone2":{"Version":1},)" +
+                               Entry("Missing", 1, "never served")));
+  manager->Init(12, true);
+  Check();
+  ASSERT_TRUE(Step([&] { return !listener->calls.empty(); }));
+  const int writesBefore = manager->indexWrites();
+  manager->GotoPatchUpdate();
+  ASSERT_TRUE(Step([&] { return listener->calls.back().rfind("Fail", 0) == 0; }));
+  EXPECT_EQ(manager->indexWrites() - writesBefore, 1);
+  auto index = PatchIndex::Read(Dir() / ".patchIndex", 12);
+  ASSERT_TRUE(index);
+  EXPECT_TRUE(index->Find("Gone"));
+  EXPECT_TRUE(index->Find("Gone2"));
+  EXPECT_FALSE(index->Find("Missing"));
+  EXPECT_FALSE(fs::exists(Dir() / "Gone"));
+  EXPECT_FALSE(fs::exists(Dir() / ".partial" / "Missing"));
+}
+
 // Patch addresses from the service are fetched over http(s) only: a format naming local files
 // is refused before any file is read.
 TEST_F(UpdateTest, PatchAddressesThatAreNotHttpAreRefused) {
