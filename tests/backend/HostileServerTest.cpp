@@ -49,17 +49,21 @@ long long StatusKb(const std::string& key) {
   return -1;
 }
 
-// Peak resident memory from now on: writing "5" to clear_refs restarts VmHWM at VmRSS.
+// Peak resident memory from now on: writing "5" to clear_refs restarts VmHWM at VmRSS. Where
+// the kernel refuses that, the peak can't be read per run and Reset() says so.
 class PeakMemory {
  public:
-  PeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
+  bool Reset() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
     start_ = StatusKb("VmRSS");
+    return out.good() && StatusKb("VmHWM") - start_ < 4 * 1024;
   }
   long long GrowthMB() const { return (StatusKb("VmHWM") - start_) / 1024; }
 
  private:
-  long long start_;
+  long long start_ = 0;
 };
 
 class Recorder : public QPlugin::Update::IUpdateListener {
@@ -175,6 +179,7 @@ class HostileServerTest : public ::testing::Test {
     listener->onFindPatch = [manager] { manager->GotoPatchUpdate(); };
 
     PeakMemory peak;
+    measured = peak.Reset();
     if (route == Route::GameCentre) {
       QGameCenter::RequestAPI("Hostile.Call",
                               QPlugin::Data::Json::MakeToken<QPlugin::Data::Json::JObject>(),
@@ -194,7 +199,7 @@ class HostileServerTest : public ::testing::Test {
           return !outcome.empty();
         },
         kMaxFrames);
-    growthMB = peak.GrowthMB();
+    growthMB = measured ? peak.GrowthMB() : 0;
     if (c.overTls) {
       EXPECT_EQ(plain.RequestCount(), plainBefore) << c.name << ": left TLS for plain http";
     }
@@ -205,6 +210,7 @@ class HostileServerTest : public ::testing::Test {
 
   fs::path data;
   std::string caFile;
+  bool measured = false;  // whether the last run's peak memory could be read
   static inline backend::testing::TlsIdentity* identity_ = nullptr;
 };
 
@@ -266,6 +272,7 @@ TEST_F(HostileServerTest, EveryRouteEndsInBoundedTimeAndMemory) {
                                                            : c.download;
       EXPECT_EQ(outcome.substr(0, want.size()), want)
           << c.name << " / " << Name(route) << ": " << outcome;
+      EXPECT_TRUE(measured) << "the peak memory can't be restarted (/proc/self/clear_refs)";
       EXPECT_LE(growthMB, c.memoryMB) << c.name << " / " << Name(route);
       RecordProperty(std::string(c.name) + " / " + Name(route),
                      outcome + " (" + std::to_string(growthMB) + " MB)");
