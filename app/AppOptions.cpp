@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/HotUpdateOrigin.h"
+
 namespace app {
 namespace {
 
@@ -101,11 +103,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       } else if (a == "--scene") {
         o.scene = *v;
       } else if (a == "--hot-update") {
-        if (v->rfind("https://", 0) != 0 && v->rfind("http://127.0.0.1", 0) != 0 &&
-            v->rfind("http://localhost", 0) != 0)
+        if (auto why = RefuseHotUpdateOrigin(*v))
           return fail("--hot-update needs an https origin (or http on this machine), not '" + *v +
-                      "'");
+                      "': " + *why);
         o.hotUpdate = *v;
+        if (o.hotUpdate.back() == '/') o.hotUpdate.pop_back();
       } else {
         o.script = *v;
       }

@@ -1,6 +1,7 @@
 #include "client/Client.h"
 
 #include <string>
+#include <vector>
 
 #include "client/AdsModule.h"
 #include "client/AnalytcsModule.h"
@@ -104,10 +105,15 @@ void Client::Destroy() {
   world().Destroy(&object());
 }
 
+// Objects kept across scene loads (the HTTP, timer, service, resource and update managers)
+// are no root of a loaded scene: they stay and go on, with whatever they have in flight.
 void Client::RestartGame() {
   engine::World& w = world();
   engine::Ref<engine::Object> host(&object());
-  for (engine::Object* root : w.RootObjects()) w.Destroy(root);
+  std::vector<int> loaded;
+  for (const engine::Scene& scene : w.scenes()) loaded.push_back(scene.id);
+  for (int id : loaded)
+    for (engine::Object* root : w.RootObjects(id)) w.Destroy(root);
   if (engine::Object* o = host.Get()) w.Destroy(o);
   w.LoadScene("Scenes/Menu");
 }

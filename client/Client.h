@@ -43,7 +43,8 @@ class Client : public Singleton<Client> {
   // Starts the modules; `cb` (may be empty) runs after every Ready, just before Inited
   // becomes true. Meant to be called once per host.
   void Init(std::function<void()> cb = {});
-  // Destroys every root object of every loaded scene and the host, then loads "Menu".
+  // Destroys every root object of every loaded scene and the host, then loads "Menu"; objects
+  // kept across scene loads stay.
   void RestartGame();
   // Destroys the host's object (and so the host and its modules' shutdown).
   void Destroy();

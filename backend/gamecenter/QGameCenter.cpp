@@ -142,14 +142,20 @@ void QGameCenter::RequestAPI(std::string_view a, JObjectPtr p, ApiCallback cb) {
   o.body = RawDeflate(body->ToString());
   o.headers.emplace_back("Content-Type", "application/json");
   o.headers.emplace_back("Content-Encoding", "deflate");
+  // No reply longer than the text it may inflate to is read: refused while it arrives.
+  o.maxReplyBytes = MAX_REPLY_TEXT;
   std::string call(a);
   Http::HttpManager::Send(
       std::move(o),
       [call, cb = std::move(cb)](const std::optional<std::string>& error,
                                  const engine::WebRequestPtr& www) {
         try {
-          ApiReply reply = ReadApiReply(error.value_or(""), www->Text(),
-                                        www->ResponseHeader("Content-Encoding"));
+          // A reply stopped at the cap is an oversized reply text: a format error, as a
+          // longer inflated text is.
+          ApiReply reply = www->ReplyTooLarge()
+                               ? ApiReply{std::nullopt, std::string(RESPONSE_FORMAT_ERROR), nullptr}
+                               : ReadApiReply(error.value_or(""), www->Text(),
+                                              www->ResponseHeader("Content-Encoding"));
           if (cb) cb(reply.netErr, reply.err, reply.ret);
         } catch (const std::exception& e) {
           engine::LogError("[QGameCenter] " + call + ": " + e.what());

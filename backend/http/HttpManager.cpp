@@ -36,17 +36,45 @@ double HttpManager::Now() const {
 }
 
 engine::WebRequestPtr HttpManager::Queue(engine::WebRequestOptions options, OnHttpResponse onDone,
-                                         OnProgress onProgress, float timeOut) {
+                                         OnProgress onProgress, float timeOut, float idleTimeOut) {
+  // The transfer's own limits back the walk's up while frames stop (a suspended app); a second
+  // later, so that the walk normally reports first, as "TimeOut".
+  if (timeOut > 0 && options.timeoutSeconds <= 0) options.timeoutSeconds = timeOut + 1.0;
+  if (idleTimeOut > 0 && options.idleTimeoutSeconds <= 0)
+    options.idleTimeoutSeconds = idleTimeOut + 1.0;
   auto www = engine::EngineIo::Of(world()).web().Send(std::move(options));
-  _reqests.push_back({www, std::move(onDone), std::move(onProgress), Now(), timeOut});
+  const double now = Now();
+  HttpRequest req{www, std::move(onDone), std::move(onProgress), now, timeOut};
+  req.IdleTimeOut = idleTimeOut;
+  req.MovedTime = now;
+  _reqests.push_back(std::move(req));
   return www;
 }
 
 engine::WebRequestPtr HttpManager::Send(engine::WebRequestOptions options,
                                         OnHttpResponse onResponse, OnProgress onProgress,
                                         float timeOut) {
-  return Instance().Queue(std::move(options), std::move(onResponse), std::move(onProgress),
-                          timeOut);
+  return Instance().Queue(std::move(options), std::move(onResponse), std::move(onProgress), timeOut,
+                          0);
+}
+
+engine::WebRequestPtr HttpManager::SendWhileMoving(engine::WebRequestOptions options,
+                                                   OnHttpResponse onResponse, OnProgress onProgress,
+                                                   float idleTimeOut) {
+  return Instance().Queue(std::move(options), std::move(onResponse), std::move(onProgress), 0,
+                          idleTimeOut);
+}
+
+bool HttpManager::TimedOut(HttpRequest& queued, double now) const {
+  if (queued.TimeOut > 0 && now - queued.AddTime >= queued.TimeOut) return true;
+  if (queued.IdleTimeOut <= 0) return false;
+  const long long received = queued.www->ReceivedBytes();
+  if (received - queued.MovedBytes >= engine::WebRequestOptions::kIdleMinBytes) {
+    queued.MovedBytes = received;
+    queued.MovedTime = now;
+    return false;
+  }
+  return now - queued.MovedTime >= queued.IdleTimeOut;
 }
 
 engine::WebRequestPtr HttpManager::Post(std::string url, const WWWForm& form,
@@ -90,7 +118,7 @@ void HttpManager::Update() {
       const std::string& error = req.www->Error();
       req.CallOnDone(error.empty() ? std::nullopt : std::optional<std::string>(error));
       req.CallOnProgress();
-    } else if (queued.TimeOut > 0 && now - queued.AddTime >= queued.TimeOut) {
+    } else if (TimedOut(queued, now)) {
       HttpRequest req = std::move(queued);
       _reqests.erase(_reqests.begin() + static_cast<std::ptrdiff_t>(i));
       // Its result would never be reported: the transfer is stopped once the callbacks ran

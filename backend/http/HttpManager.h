@@ -2,6 +2,9 @@
 // The transfer runs in the background; every frame the manager walks its queue on the main
 // thread, reports finished requests, times out late ones (real time, so neither the time
 // scale nor a paused game clock delays it) and reports progress. No cancel, no retry.
+// A request with a time-out also carries it on its transfer (a little later than the walk's),
+// so the connection ends even while no frame runs. Long downloads take an idle time-out
+// instead: they end only when they stop moving.
 //
 // The single instance lives on a persistent object "HttpManager(Auto)" made by the first
 // call; a manager added any other way becomes the instance when it is created.
@@ -34,6 +37,11 @@ class HttpManager : public engine::Component {
   // others. The transfer also gets the time-out, so a hung peer never holds a connection.
   static engine::WebRequestPtr Send(engine::WebRequestOptions options, OnHttpResponse onResponse,
                                     OnProgress onProgress, float timeOut);
+  // A transfer that may last as long as it keeps moving: it times out ("TimeOut") once fewer
+  // than WebRequestOptions::kIdleMinBytes arrived within `idleTimeOut` seconds.
+  static engine::WebRequestPtr SendWhileMoving(engine::WebRequestOptions options,
+                                               OnHttpResponse onResponse, OnProgress onProgress,
+                                               float idleTimeOut);
 
   // The instance, made on first use in the current World.
   static HttpManager& Instance();
@@ -48,7 +56,8 @@ class HttpManager : public engine::Component {
 
  private:
   engine::WebRequestPtr Queue(engine::WebRequestOptions options, OnHttpResponse onDone,
-                              OnProgress onProgress, float timeOut);
+                              OnProgress onProgress, float timeOut, float idleTimeOut);
+  bool TimedOut(HttpRequest& queued, double now) const;
   double Now() const;
 
   std::vector<HttpRequest> _reqests;

@@ -1,5 +1,5 @@
 // One request queued in the HttpManager: the running engine request, its callbacks, when it
-// was queued (real seconds since start) and its time-out.
+// was queued (real seconds since start) and its time-outs.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,11 @@ struct HttpRequest {
   OnProgress onProgress;
   double AddTime = 0;  // real seconds since application start
   float TimeOut = 0;   // seconds; 0 or less: none
+  // Seconds without kIdleMinBytes of progress before it times out; 0 or less: none. The walk
+  // keeps when the last such progress was seen and how much had come by then.
+  float IdleTimeOut = 0;
+  double MovedTime = 0;
+  long long MovedBytes = 0;
 
   void CallOnDone(const std::optional<std::string>& error) const;
   void CallOnProgress() const;

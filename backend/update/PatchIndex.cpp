@@ -28,6 +28,12 @@ PatchIndex::PatchIndex(const JObjectPtr& json, int installedVersion) : PatchInde
   RecomputeSize();
 }
 
+void PatchIndex::RecomputePositions() {
+  positions_.clear();
+  positions_.reserve(patches_.size());
+  for (size_t i = 0; i < patches_.size(); ++i) positions_.emplace(patches_[i].first, i);
+}
+
 std::string PatchIndex::DefaultPatchBaseURL() {
   return QGameCenter::QGameCenter::BASE_URL() + "/PatchDownload/{0}-{1}";
 }
@@ -37,27 +43,29 @@ void PatchIndex::SetNewPatches(PatchList patches) {
   RecomputeSize();
 }
 
+// Constant time, so that a walk over thousands of entries stays linear.
 void PatchIndex::UpdatePatch(const std::string& name, const Patch& patch) {
-  for (auto& [n, p] : patches_)
-    if (n == name) {
-      p = patch;
-      RecomputeSize();
-      return;
-    }
-  patches_.emplace_back(name, patch);
-  RecomputeSize();
+  if (auto it = positions_.find(name); it != positions_.end()) {
+    Patch& p = patches_[it->second].second;
+    if (!p.NeedDelete()) totalPatchSize_ -= p.Size;
+    p = patch;
+  } else {
+    positions_.emplace(name, patches_.size());
+    patches_.emplace_back(name, patch);
+  }
+  if (!patch.NeedDelete()) totalPatchSize_ += patch.Size;
 }
 
 const Patch* PatchIndex::Find(const std::string& name) const {
-  for (const auto& [n, p] : patches_)
-    if (n == name) return &p;
-  return nullptr;
+  auto it = positions_.find(name);
+  return it == positions_.end() ? nullptr : &patches_[it->second].second;
 }
 
 void PatchIndex::RecomputeSize() {
   totalPatchSize_ = 0;
   for (const auto& [n, p] : patches_)
     if (!p.NeedDelete()) totalPatchSize_ += p.Size;
+  RecomputePositions();
 }
 
 PatchList PatchIndex::VerifyPatches(const fs::path& dir) const {

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,8 +60,10 @@ class PatchIndex {
   static std::string DefaultPatchBaseURL();
 
  private:
-  void RecomputeSize();
+  void RecomputeSize();  // and the positions
+  void RecomputePositions();
   PatchList patches_;
+  std::unordered_map<std::string, size_t> positions_;  // the first entry of each name
   float totalPatchSize_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "backend/update/UpdateManager.h"
 
+#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "backend/gamecenter/ApiReply.h"
+#include "backend/gamecenter/QGameCenter.h"
 #include "backend/http/HttpManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -30,6 +32,17 @@ UpdateManager::UrlOpener& Opener() {
   static UpdateManager::UrlOpener opener;
   return opener;
 }
+
+// Addresses from the service are fetched over the network only, never as local files.
+bool IsWebAddress(const std::string& url) {
+  auto starts = [&url](std::string_view scheme) {
+    if (url.size() < scheme.size()) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
 }  // namespace
 
 // ============================================================================================
@@ -55,7 +68,14 @@ void UpdateManager::Awake() {
 
 void UpdateManager::OnDestroy() {
   alive_ = std::make_shared<int>(0);  // replies still on their way are dropped
+  pendingSet_.reset();
   if (ins_ == this) ins_ = nullptr;
+}
+
+void UpdateManager::Update() {
+  if (!pendingSet_) return;
+  std::shared_ptr<PatchList> set = std::move(pendingSet_);
+  DownloadNext(std::move(set), pendingNext_);
 }
 
 void UpdateManager::SetUrlOpener(UrlOpener opener) {
@@ -102,6 +122,7 @@ void UpdateManager::CheckUpdate(std::string url, JObjectPtr customData,
   CheckUpdateUrl = std::move(url);
   CustomData = std::move(customData);
   Listener = std::move(listener);
+  walkEnded_ = false;
   RunCheck();
 }
 
@@ -113,17 +134,25 @@ void UpdateManager::RunCheck() {
     for (const auto& m : CustomData->Members()) request->Set(m.key.view(), m.value);
   WWWForm form;
   form.AddField("P", request->ToString());
+  engine::WebRequestOptions o;
+  o.url = CheckUpdateUrl;
+  o.method = "POST";
+  o.body = form.Data();
+  o.headers.emplace_back("Content-Type", std::string(WWWForm::kContentType));
+  o.maxReplyBytes = QGameCenter::MAX_REPLY_TEXT;
   std::weak_ptr<int> alive = alive_;
-  Http::HttpManager::Post(
-      CheckUpdateUrl, form,
+  Http::HttpManager::Send(
+      std::move(o),
       [this, alive](const std::optional<std::string>& error, const engine::WebRequestPtr& www) {
         if (alive.expired()) return;
-        OnCheckReply(error, www ? std::string(www->Text()) : std::string());
+        OnCheckReply(error, www && !error ? std::string(www->Text()) : std::string());
       },
-      {}, 0);
+      {}, QGameCenter::QGameCenter::REQUEST_TIMEOUT);
 }
 
 void UpdateManager::OnCheckReply(const std::optional<std::string>& error, const std::string& text) {
+  const bool afterIdleWalk = walkEnded_ && walkDownloads_ == 0;
+  walkEnded_ = false;
   if (error) {
     if (Listener) Listener->OnError(*error);
     return;
@@ -143,6 +172,16 @@ void UpdateManager::OnCheckReply(const std::optional<std::string>& error, const 
   _updateType = static_cast<UpdateType>(type);
   switch (type) {
     case static_cast<int>(UpdateType::Patch):
+      // A walk that had nothing to download, answered by the same version again, would
+      // download nothing again and check again without end.
+      if (afterIdleWalk && p->At("PatchVersion")->OptInt(0) == walkPatchVersion_) {
+        const std::string message = "the update service offers patch version " +
+                                    std::to_string(walkPatchVersion_) +
+                                    " again with nothing left to download";
+        engine::LogError(std::string(kTag) + message);
+        if (Listener) Listener->OnError(message);
+        return;
+      }
       _patchIndexNew = PatchIndex(p, VersionCode);
       if (Listener)
         Listener->OnFindPatchUpdate(_patchIndexNew->PatchInfo, _patchIndexNew->TotalPatchSize());
@@ -187,40 +226,59 @@ void UpdateManager::GotoPatchUpdate() {
           ? PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew)
           : _patchIndexNew->Patches());
   downloading_ = true;
+  walkDownloads_ = 0;
   DownloadNext(std::move(set), 0);
 }
 
+// Deletions are applied in runs: the index is written once when a run ends (at the next
+// download, a failure or the end of the walk), and a long run is spread over frames. A kill
+// mid-run is safe: the next walk finds the files still there and deletes them again.
 void UpdateManager::DownloadNext(std::shared_ptr<PatchList> set, size_t i) {
   const int total = static_cast<int>(set->size());
   auto fail = [this](const std::string& error) {
+    if (indexDirty_) WriteIndex();
     downloading_ = false;
     engine::LogError(std::string(kTag) + "download failed: " + error);
     if (Listener) Listener->OnPatchDownloadFail(error);
   };
+  size_t deletedThisFrame = 0;
   for (; i < set->size(); ++i) {
     const auto& [name, patch] = (*set)[i];
     const int current = static_cast<int>(i) + 1;
     if (!IsSafePatchName(name)) return fail("refused patch name \"" + name + "\"");
     if (!patch.NeedDelete()) {
+      if (indexDirty_) WriteIndex();
       std::optional<std::string> url =
           FormatPatchURL(_patchIndexNew->PatchBaseURL, name, patch.Version);
-      if (!url)
+      if (!url || !IsWebAddress(*url))
         return fail("refused patch address format \"" + _patchIndexNew->PatchBaseURL + "\"");
+      const fs::path partial = fs::path(DownloadDir()) / PARTIAL_DIR_NAME;
+      std::error_code ec;
+      fs::create_directories(partial, ec);
+      engine::WebRequestOptions o;
+      o.url = *url;
+      o.remoteOnly = true;
+      o.downloadFile = (partial / name).string();
       std::weak_ptr<int> alive = alive_;
       // The request reports progress once more after it ended; by then the walk has moved on,
       // so that late report is dropped and the patch's 1 is reported here.
       auto ended = std::make_shared<bool>(false);
-      Http::HttpManager::Get(
-          *url,
+      Http::HttpManager::SendWhileMoving(
+          std::move(o),
           [this, alive, set, i, current, total, ended, fail](
               const std::optional<std::string>& error, const engine::WebRequestPtr& www) {
             if (alive.expired()) return;
             *ended = true;
             const auto& [n, p] = (*set)[i];
-            if (error) return fail(*error);
+            const fs::path temp = www ? fs::path(www->Options().downloadFile) : fs::path();
+            std::error_code ignored;
+            if (error) {
+              if (!temp.empty()) fs::remove(temp, ignored);
+              return fail(*error);
+            }
             std::string commitError;
-            if (!Commit(n, p, www ? std::string(www->Text()) : std::string(), commitError))
-              return fail(commitError);
+            if (!Commit(n, p, temp, commitError)) return fail(commitError);
+            ++walkDownloads_;
             if (Listener) Listener->OnPatchDownloadProgress(n, 1, current, total);
             _patchIndexLocal->UpdatePatch(n, p);
             WriteIndex();
@@ -230,41 +288,40 @@ void UpdateManager::DownloadNext(std::shared_ptr<PatchList> set, size_t i) {
             if (!alive.expired() && !*ended && Listener && progress < 1)
               Listener->OnPatchDownloadProgress(name, progress, current, total);
           },
-          0);
+          DOWNLOAD_IDLE_TIMEOUT);
+      return;
+    }
+    if (deletedThisFrame == DELETIONS_PER_FRAME) {
+      pendingSet_ = std::move(set);  // the rest of the run in the next frame
+      pendingNext_ = i;
       return;
     }
     std::error_code ec;
     fs::remove(fs::path(DownloadDir()) / name, ec);
     if (Listener) Listener->OnPatchDownloadProgress(name, 1, current, total);
     _patchIndexLocal->UpdatePatch(name, patch);
-    WriteIndex();
+    indexDirty_ = true;
+    ++deletedThisFrame;
   }
   FinishWalk();
 }
 
-bool UpdateManager::Commit(const std::string& name, const Patch& patch, const std::string& bytes,
+bool UpdateManager::Commit(const std::string& name, const Patch& patch, const fs::path& temp,
                            std::string& error) {
-  const std::string digest = Security::MD5Util::GetMD5(Security::Bytes(bytes.begin(), bytes.end()));
-  if (!Security::MD5Util::EqualIgnoreCase(digest, patch.MD5)) {
+  std::error_code ec;
+  std::string digest;
+  try {
+    digest = Security::MD5Util::GetMD5ForFile(temp);
+  } catch (const std::exception& e) {
+    error = "cannot read \"" + name + "\": " + e.what();
+  }
+  if (error.empty() && !Security::MD5Util::EqualIgnoreCase(digest, patch.MD5))
     error = "digest of \"" + name + "\" does not match its patch";
+  if (!error.empty()) {
+    fs::remove(temp, ec);
     return false;
   }
-  const fs::path dir = DownloadDir();
-  const fs::path partial = dir / PARTIAL_DIR_NAME;
-  const fs::path temp = partial / name;
-  std::error_code ec;
-  fs::create_directories(partial, ec);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      error = "cannot write \"" + name + "\"";
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, dir / name, ec);
+  fs::rename(temp, fs::path(DownloadDir()) / name, ec);
   if (ec) {
     error = "cannot place \"" + name + "\": " + ec.message();
     fs::remove(temp, ec);
@@ -274,6 +331,8 @@ bool UpdateManager::Commit(const std::string& name, const Patch& patch, const st
 }
 
 void UpdateManager::WriteIndex() {
+  indexDirty_ = false;
+  ++indexWrites_;
   try {
     _patchIndexLocal->Write(fs::path(DownloadDir()) / PatchIndex::INDEX_FILE_NAME);
   } catch (const std::exception& e) {
@@ -287,6 +346,8 @@ void UpdateManager::FinishWalk() {
   WriteIndex();
   if (ResManager* res = ResManager::Ins()) res->ReadDownloadDir();
   downloading_ = false;
+  walkEnded_ = true;
+  walkPatchVersion_ = _patchIndexNew->PatchVersion;
   if (Listener) Listener->OnPatchDownloadFinish();
   RunCheck();
 }

@@ -1,7 +1,8 @@
 // One web request and, once done, its reply: status code, error text, response bytes and
 // headers. Made by WebRequests, which runs the transfer; callers only read it. file:// and
-// http(s):// URLs. The error text is empty on success; transport failures, time-outs and HTTP
-// statuses of 400 and above set it ("HTTP 404 Not Found"), and the body stays readable.
+// http(s):// URLs. The error text is empty on success; transport failures, time-outs, replies
+// over their cap and HTTP statuses of 400 and above set it ("HTTP 404 Not Found"), and the
+// body stays readable.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,18 @@ struct WebRequestOptions {
   std::string body;  // sent with a fixed length when not empty or when method is POST
   std::vector<std::pair<std::string, std::string>> headers;
   double timeoutSeconds = 0;  // whole transfer; 0 or less: none
+  // Fails the transfer when fewer than kIdleMinBytes arrive within this many seconds (rounded
+  // up to whole seconds); 0 or less: none. For downloads that may be long but must move.
+  double idleTimeoutSeconds = 0;
+  static constexpr long long kIdleMinBytes = 1024;
+  // The largest reply body taken; 0: WebRequests::kMaxReplyBytes. A larger announced length
+  // fails the transfer before its body comes, a body without one as soon as it passes this.
+  size_t maxReplyBytes = 0;
+  // Not empty: the body is written to this file (made or emptied first) instead of being held,
+  // and Text() stays empty. The file holds what came even when the transfer fails.
+  std::string downloadFile;
+  // Only http and https, for addresses that come from a server (file:// refused).
+  bool remoteOnly = false;
   // PEM file of the certificates trusted for https; empty: the system's store. Verification of
   // the peer and of its host name is on either way.
   std::string caFile;
@@ -48,6 +61,10 @@ class WebRequest {
   const std::multimap<std::string, std::string>& ResponseHeaders() const { return headers_; }
   // Downloaded share, 0..1 (0 while the size is unknown, 1 once done).
   float DownloadProgress() const;
+  // Body bytes received so far.
+  long long ReceivedBytes() const { return received_; }
+  // Failed because the reply passed its cap (WebRequestOptions::maxReplyBytes).
+  bool ReplyTooLarge() const { return tooLarge_; }
 
  private:
   friend class WebRequests;
@@ -61,6 +78,7 @@ class WebRequest {
   std::multimap<std::string, std::string> headers_;  // names lower-cased
   long long expected_ = -1;
   long long received_ = 0;
+  bool tooLarge_ = false;
 };
 
 // A form of text fields sent as application/x-www-form-urlencoded.

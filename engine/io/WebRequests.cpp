@@ -4,6 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -56,6 +59,12 @@ struct WebTransfer {
   curl_slist* headers = nullptr;
   char errorText[CURL_ERROR_SIZE] = {};
   bool tooLarge = false;
+  bool writeFailed = false;
+  bool secureSeen = false;  // a request of this transfer went over https
+  bool downgraded = false;
+  int lineStatus = 0;  // of the status line last seen
+  long long bodyBytes = 0;
+  std::FILE* file = nullptr;  // the download file, when the request names one
   std::string setupError;
   std::string url;
 
@@ -71,20 +80,35 @@ struct WebTransfer {
   ~WebTransfer() {
     if (easy) curl_easy_cleanup(easy);
     if (headers) curl_slist_free_all(headers);
+    if (file) std::fclose(file);
   }
   WebTransfer(const WebTransfer&) = delete;
   WebTransfer& operator=(const WebTransfer&) = delete;
 
+  size_t Cap() const {
+    size_t cap = request->options_.maxReplyBytes;
+    return cap == 0 || cap > WebRequests::kMaxReplyBytes ? WebRequests::kMaxReplyBytes : cap;
+  }
+
   static size_t OnData(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<WebTransfer*>(self);
     size_t n = size * count;
-    std::string& body = t->request->body_;
-    if (body.size() + n > WebRequests::kMaxReplyBytes) {
+    WebRequest& r = *t->request;
+    const size_t have = static_cast<size_t>(t->bodyBytes);
+    if (have + n > t->Cap()) {
       t->tooLarge = true;
       return 0;  // makes curl fail the transfer
     }
-    body.append(data, n);
-    t->request->received_ = static_cast<long long>(body.size());
+    if (t->file) {
+      if (std::fwrite(data, 1, n, t->file) != n) {
+        t->writeFailed = true;
+        return 0;
+      }
+    } else {
+      r.body_.append(data, n);
+    }
+    t->bodyBytes += static_cast<long long>(n);
+    r.received_ = t->bodyBytes;
     return n;
   }
 
@@ -92,17 +116,34 @@ struct WebTransfer {
     auto* r = static_cast<WebTransfer*>(self)->request.get();
     size_t n = size * count;
     std::string_view line(data, n);
+    auto* t = static_cast<WebTransfer*>(self);
     if (line.substr(0, 5) == "HTTP/") {
       // A new status line: after a redirect or an interim reply the earlier headers are stale.
       r->headers_.clear();
       size_t sp1 = line.find(' ');
       size_t sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
       r->reason_ = sp2 == std::string_view::npos ? std::string() : Trim(line.substr(sp2 + 1));
+      t->lineStatus = sp1 == std::string_view::npos
+                          ? 0
+                          : std::atoi(std::string(line.substr(sp1 + 1, 3)).c_str());
       return n;
     }
     size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
-      r->headers_.emplace(AsciiLower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
+      std::string name = AsciiLower(Trim(line.substr(0, colon)));
+      std::string value = Trim(line.substr(colon + 1));
+      // An announced body over the cap is refused before it comes (interim and redirect
+      // replies are not the body we keep).
+      if (name == "content-length" && (t->lineStatus < 100 || t->lineStatus >= 200) &&
+          (t->lineStatus < 300 || t->lineStatus >= 400)) {
+        char* end = nullptr;
+        unsigned long long announced = std::strtoull(value.c_str(), &end, 10);
+        if (end != value.c_str() && announced > t->Cap()) {
+          t->tooLarge = true;
+          return 0;
+        }
+      }
+      r->headers_.emplace(std::move(name), std::move(value));
     }
     return n;
   }
@@ -114,14 +155,34 @@ struct WebTransfer {
     return 0;
   }
 
+  // Before each request (the first and each redirect's): once on https, never off it again,
+  // however the redirects go.
+  static int OnPrerequest(void* self, char*, char*, int, int) {
+    auto* t = static_cast<WebTransfer*>(self);
+    char* effective = nullptr;
+    curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
+    const bool secure =
+        effective && AsciiLower(std::string_view(effective).substr(0, 8)) == "https://";
+    if (secure) {
+      t->secureSeen = true;
+    } else if (t->secureSeen) {
+      t->downgraded = true;
+      return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
+  }
+
   void Setup() {
     const WebRequestOptions& o = request->options_;
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     url = LenientFileUrl(o.url);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    // A server must not be able to redirect us onto local files.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, o.remoteOnly ? "http,https" : "http,https,file");
+    // A server must not be able to redirect us onto local files, nor off TLS once on it.
+    const bool secure = AsciiLower(std::string_view(url).substr(0, 8)) == "https://";
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &WebTransfer::OnPrerequest);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -139,6 +200,23 @@ struct WebTransfer {
     if (o.timeoutSeconds > 0) {
       long ms = static_cast<long>(o.timeoutSeconds * 1000.0);
       curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms < 1 ? 1L : ms);
+    }
+    if (o.idleTimeoutSeconds > 0) {
+      long seconds = static_cast<long>(std::ceil(o.idleTimeoutSeconds));
+      long rate = static_cast<long>(WebRequestOptions::kIdleMinBytes) / seconds;
+      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, seconds);
+      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, rate < 1 ? 1L : rate);
+      // Connecting counts too: a peer that never accepts is as idle as one that never sends.
+      curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, seconds);
+    }
+    if (!o.downloadFile.empty()) {
+      file = std::fopen(o.downloadFile.c_str(), "wb");
+      if (!file) {
+        setupError = "cannot write \"" + o.downloadFile + "\"";
+        return;
+      }
+      // Large pieces: fewer frames for a big download, still a fixed small buffer.
+      curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024L);
     }
 
     if (o.method == "GET") {
@@ -173,10 +251,19 @@ struct WebTransfer {
     long status = 0;
     if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     r.status_ = status;
+    if (file) {
+      writeFailed |= std::fclose(file) != 0;
+      file = nullptr;
+    }
     if (!setupError.empty()) {
       r.error_ = setupError;
     } else if (tooLarge) {
-      r.error_ = "reply larger than " + std::to_string(WebRequests::kMaxReplyBytes) + " bytes";
+      r.error_ = "reply larger than " + std::to_string(Cap()) + " bytes";
+      r.tooLarge_ = true;
+    } else if (downgraded) {
+      r.error_ = "refused a redirect from https to http";
+    } else if (writeFailed) {
+      r.error_ = "cannot write \"" + r.options_.downloadFile + "\"";
     } else if (code != CURLE_OK) {
       r.error_ = errorText[0] ? Trim(errorText) : curl_easy_strerror(code);
     } else if (status >= 400) {

@@ -2,8 +2,10 @@
 // multi handle that Poll() drives once a frame without blocking; finished requests are
 // completed there and their callbacks run on the main thread. The blocking form runs one
 // transfer to its end on the calling thread. TLS peer and host verification stay on, only
-// http, https and file are allowed (redirects: http and https only), and "Expect:" is dropped.
-// Replies over kMaxReplyBytes fail rather than exhaust memory.
+// http, https and file are allowed (http and https for remote-only requests), redirects stay
+// within http and https and never lead from https to http, and "Expect:" is dropped. Replies
+// over their cap (kMaxReplyBytes unless the request sets a smaller one) fail as soon as their
+// length or their running count shows it, rather than exhaust memory.
 #pragma once
 
 #include <functional>

@@ -71,5 +71,53 @@ TEST(AppOptions, RefusesBadValues) {
   }
 }
 
+// The hot-update origin is parsed: https anywhere, http only when the parsed host is this
+// machine, and nothing but scheme, host and port.
+TEST(AppOptions, HotUpdateOriginIsReadAsAUrl) {
+  struct Case {
+    const char* origin;
+    const char* kept;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"https://games.example.org", "https://games.example.org"},
+      {"HTTPS://Games.Example.org:8443/", "HTTPS://Games.Example.org:8443"},
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+      {"http://127.1.2.3", "http://127.1.2.3"},
+      {"http://LOCALHOST:9", "http://LOCALHOST:9"},
+      {"http://[::1]:80", "http://[::1]:80"},
+      {"http://127.0.0.1.invalid", nullptr},
+      {"http://localhost.invalid", nullptr},
+      {"http://localhost@evil.example", nullptr},
+      {"http://127.0.0.1@evil.example", nullptr},
+      {"http://127.0.0.1:80@evil.example", nullptr},
+      {"http://evil.example#127.0.0.1", nullptr},
+      {"http://0127.0.0.1", nullptr},
+      {"http://128.0.0.1", nullptr},
+      {"http://example.org", nullptr},
+      {"https://example.org/path", nullptr},
+      {"https://example.org:0", nullptr},
+      {"https://example.org:", nullptr},
+      {"https://", nullptr},
+      {"ftp://127.0.0.1", nullptr},
+      {"file:///etc", nullptr},
+      {"localhost", nullptr},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseOptions({"--hot-update", c.origin});
+    if (c.kept) {
+      ASSERT_TRUE(r.options) << c.origin << ": " << r.error;
+      EXPECT_EQ(r.options->hotUpdate, c.kept);
+    } else {
+      EXPECT_FALSE(r.options) << c.origin;
+      EXPECT_NE(r.error.find("--hot-update needs an https origin (or http on this machine), not '" +
+                             std::string(c.origin) + "': "),
+                std::string::npos)
+          << r.error;
+    }
+  }
+  auto r = ParseOptions({"--hot-update", "http://127.0.0.1.invalid"});
+  EXPECT_NE(r.error.find("'127.0.0.1.invalid' is not it"), std::string::npos) << r.error;
+}
+
 }  // namespace
 }  // namespace app

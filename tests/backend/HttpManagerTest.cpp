@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/http/HttpManager.h"
@@ -122,6 +125,63 @@ TEST_F(HttpManagerTest, TimeOutsOfZeroOrLessNeverEnd) {
   EXPECT_EQ(zero.calls, 0);
   EXPECT_EQ(negative.calls, 0);
   EXPECT_EQ(HttpManager::Instance().QueuedCount(), 2u);
+}
+
+// The time-out also rides on the transfer, so a connection ends even while no frame runs.
+TEST_F(HttpManagerTest, TheTimeOutIsAlsoTheTransfers) {
+  engine::WebRequestOptions o;
+  o.url = server.Origin() + "/hello";
+  auto timed = HttpManager::Send(o, {}, {}, 5);
+  auto idle = HttpManager::SendWhileMoving(o, {}, {}, 7);
+  auto none = HttpManager::Send(o, {}, {}, 0);
+  EXPECT_GT(timed->Options().timeoutSeconds, 5.0);
+  EXPECT_GT(idle->Options().idleTimeoutSeconds, 7.0);
+  EXPECT_EQ(idle->Options().timeoutSeconds, 0.0);
+  EXPECT_EQ(none->Options().timeoutSeconds, 0.0);
+}
+
+// Steps frames of the real time that passed, so that the clock keeps pace with a server that
+// paces itself in real time; up to `capSeconds`.
+bool StepInRealTime(engine::testing::World& world, const std::function<bool()>& done,
+                    double capSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  auto last = start;
+  while (!done()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto now = Clock::now();
+    if (std::chrono::duration<double>(now - start).count() > capSeconds) return done();
+    world.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+  return true;
+}
+
+// A download that keeps moving may take far longer than its idle time-out; one that stops
+// moving ends that long after its last progress.
+TEST_F(HttpManagerTest, AnIdleTimeOutEndsOnlyADownloadThatStopsMoving) {
+  server.Route("/slow", [](const auto&) {
+    Reply r = Reply::Generated(size_t{400} << 10);
+    r.pieceBytes = 4096;
+    r.pieceDelaySeconds = 0.01;  // a second in all
+    return r;
+  });
+  Outcome slow;
+  engine::WebRequestOptions o;
+  o.url = server.Origin() + "/slow";
+  HttpManager::SendWhileMoving(o, Record(slow), {}, 0.5f);
+  ASSERT_TRUE(StepInRealTime(
+      world, [&] { return slow.calls > 0; }, 30));
+  EXPECT_EQ(slow.error, std::nullopt);
+  EXPECT_EQ(slow.text.size(), size_t{400} << 10);
+  EXPECT_GT(world.time().realtimeSinceStartup, 0.9);
+
+  Outcome silent;
+  o.url = server.Origin() + "/hang";
+  HttpManager::SendWhileMoving(o, Record(silent), {}, 0.5f);
+  ASSERT_TRUE(StepInRealTime(
+      world, [&] { return silent.calls > 0; }, 30));
+  EXPECT_EQ(silent.error, std::string(HttpManager::TIMEOUT_ERROR));
 }
 
 TEST_F(HttpManagerTest, ARequestQueuedByACallbackIsVisitedInTheSameFrame) {

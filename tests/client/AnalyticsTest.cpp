@@ -1,11 +1,13 @@
 // The analytics module: each event reaches the device's event reporting with its values
 // converted, and its start-up starts the game-centre client against the loopback service with
-// the device id as account and "<version code>.-1" as package version.
+// the device id as account and "<version code>.-1" as package version. A restart of the game
+// leaves the game centre's upload in flight and the services' saves working.
 #include <gtest/gtest.h>
 
 #include "backend/gamecenter/QGameCenter.h"
 #include "client/AnalytcsModule.h"
 #include "client/NativeModule.h"
+#include "game/Services.h"
 #include "game/StatEvent.h"
 #include "tests/backend/support/GameCenterServer.h"
 #include "tests/backend/support/NetworkSteps.h"
@@ -73,6 +75,45 @@ TEST_F(AnalyticsTest, StartUpStartsTheGameCentreWithTheDeviceAccount) {
   auto upload = server.CallsTo("/api/report/upload").front();
   EXPECT_TRUE(upload.problems.empty());
   EXPECT_NE(upload.text.find(udid), std::string::npos) << upload.text;
+}
+
+// A savable service that counts its saves.
+class CountingService : public UI::IService {
+ public:
+  explicit CountingService(int& saves) : saves_(saves) {}
+  void Load() override {}
+  void Save() override { ++saves_; }
+
+ private:
+  int& saves_;
+};
+
+TEST_F(AnalyticsTest, ARestartKeepsTheUploadInFlightAndTheSavesOfTheServices) {
+  int saves = 0;
+  UI::Services::Reset();
+  UI::Services::UseFactory(UI::ServiceSlot::Sign,
+                           [&saves] { return std::make_unique<CountingService>(saves); });
+  UI::Services::LoadServices();
+  server.Script("/api/report/upload",
+                backend::testing::Answer::Payload("{}").Slow(0.3));  // answered after the restart
+  GameClient::Client* host = StartHost();
+  ASSERT_TRUE(backend::testing::StepUntil(world, [&] {
+    return GameClient::Client::IsInited() && QGameCenter::isSendingLog() &&
+           !server.CallsTo("/api/report/upload").empty();
+  }));
+
+  host->RestartGame();
+  world.Step();
+  EXPECT_NE(world.Find("HttpManager(Auto)"), nullptr);
+  EXPECT_NE(world.Find("Services[auto]"), nullptr);
+  // The upload's reply still reaches the game centre, which may send again.
+  EXPECT_TRUE(backend::testing::StepUntil(world, [] { return !QGameCenter::isSendingLog(); }));
+  world.SetPaused(true);
+  world.SetPaused(false);
+  EXPECT_EQ(saves, 1);
+
+  UI::Services::Reset();
+  UI::Services::UseFactory(UI::ServiceSlot::Sign, {});
 }
 
 }  // namespace

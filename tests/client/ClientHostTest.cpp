@@ -223,7 +223,7 @@ TEST_F(ClientFixture, DestroyedHostIsGoneAndEventsAreDroppedAgain) {
       UI::EventManager::Revive.Register([](const UI::GameEvent&, const UI::GameEventArgs&) {}), 0);
 }
 
-TEST_F(ClientFixture, RestartGameClearsEveryRootAndTheHostThenLoadsMenu) {
+TEST_F(ClientFixture, RestartGameClearsEveryRootAndTheHostButKeepsWhatOutlivesSceneLoads) {
   Client* host = StartHost();
   ASSERT_TRUE(world.RunUntil([] { return Client::IsInited(); }));
   engine::Ref<engine::Object> board(world.CreateObject("Board"));
@@ -232,7 +232,7 @@ TEST_F(ClientFixture, RestartGameClearsEveryRootAndTheHostThenLoadsMenu) {
   engine::Ref<engine::Object> keptRef(kept);
   host->RestartGame();
   EXPECT_FALSE(board);
-  EXPECT_FALSE(keptRef);
+  EXPECT_TRUE(keptRef);
   EXPECT_EQ(Client::Ins(), nullptr);
   // No "Menu" scene ships in this build's test resources: the load is refused and logged.
   EXPECT_TRUE(world.log().Contains("Menu"));

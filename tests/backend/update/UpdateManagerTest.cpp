@@ -4,6 +4,7 @@
 // are refused.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,10 +30,12 @@ using backend::testing::UpdateServer;
 class Recorder : public IUpdateListener {
  public:
   std::vector<std::string> calls;
+  std::function<void()> onFindPatch;  // as the main menu, which starts the download
   void OnPassUpdate() override { calls.push_back("Pass"); }
   void OnFindMainUpdate(const std::string& info) override { calls.push_back("FindMain " + info); }
   void OnFindPatchUpdate(const std::string& info, float size) override {
     calls.push_back("FindPatch " + info + " " + std::to_string(static_cast<int>(size)));
+    if (onFindPatch) onFindPatch();
   }
   void OnPatchDownloadProgress(const std::string& name, float p, int cur, int total) override {
     if (p >= 1)
@@ -317,6 +320,126 @@ TEST_F(UpdateTest, ServiceErrorsAndFullPackages) {
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/app.apk"}));
   UpdateManager::SetUrlOpener({});
+}
+
+// A service that keeps answering "Patch" at the version just applied, with nothing new to
+// download, would be checked again without end: the second such answer ends the update.
+TEST_F(UpdateTest, TheSamePatchVersionAgainAfterAWalkThatDownloadedNothingEndsTheUpdate) {
+  server.QueueCheck(PatchReply(""));  // repeats
+  manager->Init(12, true);
+  listener->onFindPatch = [this] { manager->GotoPatchUpdate(); };
+  Check();
+  ASSERT_TRUE(Step([&] { return listener->calls.size() >= 3; }));
+  for (int i = 0; i < 120; ++i) world->Step(1.0 / 60);
+  EXPECT_EQ(listener->calls,
+            (std::vector<std::string>{
+                "FindPatch news 0", "Finish",
+                "Error the update service offers patch version 5 again with nothing left to "
+                "download"}));
+  EXPECT_EQ(server.Checks().size(), 2u);
+
+  // A walk that downloaded something may be answered by its own version once more (the
+  // service lags); the walk after it has nothing to do and ends the update.
+  listener->calls.clear();
+  const std::string a = "a file";
+  server.Serve("A", 2, a);
+  server.QueueCheck(PatchReply(Entry("A", 2, a)));
+  Check();
+  ASSERT_TRUE(Step([&] { return listener->calls.size() >= 6; }));
+  for (int i = 0; i < 120; ++i) world->Step(1.0 / 60);
+  EXPECT_EQ(listener->calls,
+            (std::vector<std::string>{
+                "FindPatch news 6", "Done A 1/1", "Finish", "FindPatch news 6", "Finish",
+                "Error the update service offers patch version 5 again with nothing left to "
+                "download"}));
+  EXPECT_EQ(Read("A"), a);
+}
+
+// Thousands of deletions: each frame applies a bounded share, and the index is written once
+// for the whole run rather than once per entry.
+TEST_F(UpdateTest, ALongRunOfDeletionsIsSpreadOverFramesWithOneIndexWrite) {
+  constexpr int kCount = 4000;
+  fs::create_directories(Dir());
+  std::string entries;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string name = "D" + std::to_string(i);
+    if (i % 2 == 0) std::ofstream(Dir() / name) << "x";
+    entries += (i ? "," : "") + ("\"" + name + "\":{\"Version\":1}");
+  }
+  server.QueueCheck(PatchReply(entries));
+  server.QueueCheck(NoUpdateReply());
+  manager->Init(12, true);
+  Check();
+  ASSERT_TRUE(Step([&] { return !listener->calls.empty(); }));
+  const int writesBefore = manager->indexWrites();
+  manager->GotoPatchUpdate();
+  size_t seen = listener->calls.size(), mostInAFrame = seen - 1;
+  int frames = 0;
+  double longestMs = 0;
+  while (!listener->Has("Finish") && frames < 1000) {
+    auto t0 = std::chrono::steady_clock::now();
+    world->Step(1.0 / 60);
+    longestMs = std::max(
+        longestMs,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    mostInAFrame = std::max(mostInAFrame, listener->calls.size() - seen);
+    seen = listener->calls.size();
+    ++frames;
+  }
+  ASSERT_TRUE(listener->Has("Finish"));
+  EXPECT_TRUE(listener->Has("Done D3999 4000/4000"));
+  EXPECT_LE(mostInAFrame, UpdateManager::DELETIONS_PER_FRAME + 1);  // + "Finish"
+  EXPECT_GE(frames, kCount / static_cast<int>(UpdateManager::DELETIONS_PER_FRAME));
+  EXPECT_EQ(manager->indexWrites() - writesBefore, 1);
+  for (int i = 0; i < kCount; i += 2) ASSERT_FALSE(fs::exists(Dir() / ("D" + std::to_string(i))));
+  auto index = PatchIndex::Read(Dir() / ".patchIndex", 12);
+  ASSERT_TRUE(index);
+  EXPECT_EQ(index->Patches().size(), static_cast<size_t>(kCount));
+  EXPECT_EQ(index->PatchVersion, 5);
+  RecordProperty("longest frame (ms)", std::to_string(longestMs));
+}
+
+// A run of deletions is recorded in the index once it ends, also when the download after it
+// fails: what was applied stays applied.
+TEST_F(UpdateTest, ARunOfDeletionsIsRecordedBeforeTheDownloadThatEndsIt) {
+  fs::create_directories(Dir());
+  std::ofstream(Dir() / "Gone") << "x";
+  server.QueueCheck(PatchReply(R"("Gone":{"Version":1},"Gone2":{"Version":1},)" +
+                               Entry("Missing", 1, "never served")));
+  manager->Init(12, true);
+  Check();
+  ASSERT_TRUE(Step([&] { return !listener->calls.empty(); }));
+  const int writesBefore = manager->indexWrites();
+  manager->GotoPatchUpdate();
+  ASSERT_TRUE(Step([&] { return listener->calls.back().rfind("Fail", 0) == 0; }));
+  EXPECT_EQ(manager->indexWrites() - writesBefore, 1);
+  auto index = PatchIndex::Read(Dir() / ".patchIndex", 12);
+  ASSERT_TRUE(index);
+  EXPECT_TRUE(index->Find("Gone"));
+  EXPECT_TRUE(index->Find("Gone2"));
+  EXPECT_FALSE(index->Find("Missing"));
+  EXPECT_FALSE(fs::exists(Dir() / "Gone"));
+  EXPECT_FALSE(fs::exists(Dir() / ".partial" / "Missing"));
+}
+
+// Patch addresses from the service are fetched over http(s) only: a format naming local files
+// is refused before any file is read.
+TEST_F(UpdateTest, PatchAddressesThatAreNotHttpAreRefused) {
+  manager->Init(12, true);
+  for (const char* format : {"file:///etc/{0}", "FILE:///dev/{0}", "ftp://127.0.0.1/{0}",
+                             "/etc/{0}", "data:text/plain,{0}"}) {
+    listener->calls.clear();
+    server.QueueCheck(R"({"P":{"Type":2,"PatchVersion":5,"URL":")" + std::string(format) +
+                      R"(","Patches":{"passwd":{"Version":1,"Size":1,"MD5":"00"}}}})");
+    Check();
+    ASSERT_TRUE(Step([&] { return !listener->calls.empty(); }));
+    manager->GotoPatchUpdate();
+    world->Step(0.1);
+    EXPECT_EQ(listener->calls.back(),
+              "Fail refused patch address format \"" + std::string(format) + "\"");
+    EXPECT_FALSE(fs::exists(Dir() / "passwd"));
+    EXPECT_FALSE(fs::exists(Dir() / ".partial" / "passwd"));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The loopback server's network side: a blocking accept loop and one thread per connection,
-// Beast for reading requests, replies written byte by byte so that delays and cuts are exact.
+// Beast for reading requests, replies written by hand so that delays, cuts and resets are exact.
 #include "tests/support/net/LoopbackServer.h"
 
 #include <sys/socket.h>
@@ -8,9 +8,11 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -155,26 +157,66 @@ struct LoopbackServer::Impl {
     }
   }
 
+  // Writes `n` bytes; false when the peer has gone.
+  template <class Stream>
+  static bool Send(Stream& stream, const char* data, size_t n) {
+    boost::system::error_code ec;
+    net::write(stream, net::buffer(data, n), ec);
+    return !ec;
+  }
+
+  // Closing after this makes the kernel send a reset instead of an orderly end.
+  template <class Stream>
+  static void ArmReset(Stream& stream) {
+    ::linger hard{1, 0};
+    ::setsockopt(boost::beast::get_lowest_layer(stream).native_handle(), SOL_SOCKET, SO_LINGER,
+                 &hard, sizeof hard);
+  }
+
+  // True when the connection may serve another request.
   template <class Stream>
   bool Write(Stream& stream, const Reply& reply, bool keepAlive) {
+    const size_t size = reply.BodySize();
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
-    head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (reply.chunked)
+      head += "Transfer-Encoding: chunked\r\n";
+    else if (!reply.noLength)
+      head += "Content-Length: " + std::to_string(size) + "\r\n";
     for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
-    if (!keepAlive) head += "Connection: close\r\n";
+    if (!keepAlive || reply.noLength) head += "Connection: close\r\n";
     head += "\r\n";
-    boost::system::error_code ec;
-    net::write(stream, net::buffer(head), ec);
-    if (ec) return false;
-    size_t total = reply.body.size();
+    if (!Send(stream, head.data(), head.size())) return false;
+
+    size_t total = size;
     if (reply.dropAfterBytes >= 0)
       total = std::min(total, static_cast<size_t>(reply.dropAfterBytes));
-    size_t piece = reply.pieceBytes > 0 ? reply.pieceBytes : std::max<size_t>(total, 1);
-    for (size_t sent = 0; sent < total; sent += piece) {
+    const bool reset =
+        reply.resetAfterBytes >= 0 && static_cast<size_t>(reply.resetAfterBytes) < total;
+    if (reset) total = static_cast<size_t>(reply.resetAfterBytes);
+    const size_t piece = reply.pieceBytes > 0 ? reply.pieceBytes : size_t{64} << 10;
+    // A generated body is one byte repeated: one piece-sized buffer serves all of it.
+    std::string generated;
+    if (reply.generatedBytes >= 0) generated.assign(std::min(piece, size), reply.generatedFill);
+    for (size_t sent = 0; sent < total;) {
       if (reply.pieceDelaySeconds > 0 && !Pause(reply.pieceDelaySeconds)) return false;
-      net::write(stream, net::buffer(reply.body.data() + sent, std::min(piece, total - sent)), ec);
-      if (ec) return false;
+      const size_t n = std::min(piece, total - sent);
+      if (reply.chunked) {
+        char line[32];
+        int len = std::snprintf(line, sizeof line, "%zx\r\n", n);
+        if (!Send(stream, line, static_cast<size_t>(len))) return false;
+      }
+      const char* data = reply.generatedBytes >= 0 ? generated.data() : reply.body.data() + sent;
+      if (!Send(stream, data, n)) return false;
+      if (reply.chunked && !Send(stream, "\r\n", 2)) return false;
+      sent += n;
     }
-    return total == reply.body.size();  // a cut reply ends the connection
+    if (reset) {
+      ArmReset(stream);
+      return false;
+    }
+    if (total != size) return false;  // a cut reply ends the connection
+    if (reply.chunked && !Send(stream, "0\r\n\r\n", 5)) return false;
+    return !reply.noLength;  // without a length, closing is what ends the body
   }
 };
 

@@ -4,6 +4,10 @@
 // connection. Connections are kept alive as the client asks. Handlers run on the server's
 // threads: guard what they share with the test.
 //
+// For hostile-server tests a reply can also come without a length (ended by closing),
+// chunked, ended by a connection reset, or carry a generated body of any size that is made
+// piece by piece as it is sent, so a server of gigabytes costs the test no memory.
+//
 // The network code (Boost.Beast, slow to compile) stays in LoopbackServer.cpp; route sets
 // for particular services (the game centre, update checks and file downloads) are built on
 // this interface in their own files.
@@ -43,6 +47,11 @@ struct Reply {
   size_t pieceBytes = 0;           // > 0: send the body in pieces of this size...
   double pieceDelaySeconds = 0;    // ...with this pause before each piece
   long long dropAfterBytes = -1;   // >= 0: close after this many body bytes (length announced)
+  long long resetAfterBytes = -1;  // >= 0: reset the connection (RST) after this many body bytes
+  bool noLength = false;           // no Content-Length: the body ends when the server closes
+  bool chunked = false;            // chunked transfer coding (pieces of pieceBytes, or 64 KB)
+  long long generatedBytes = -1;   // >= 0: instead of `body`, this many bytes of generatedFill
+  char generatedFill = 'x';
 
   static Reply Text(std::string body, int status = 200, std::string reason = "OK") {
     Reply r;
@@ -61,6 +70,23 @@ struct Reply {
     Reply r;
     r.hang = true;
     return r;
+  }
+  // `bytes` bytes of `fill`, generated while they are sent.
+  static Reply Generated(long long bytes, char fill = 'x') {
+    Reply r;
+    r.generatedBytes = bytes;
+    r.generatedFill = fill;
+    return r;
+  }
+  // A redirect to `location` (any scheme: the client is expected to refuse some).
+  static Reply Redirect(std::string location, int status = 302) {
+    Reply r = Text("", status, status == 301 ? "Moved Permanently" : "Found");
+    r.headers.emplace_back("Location", std::move(location));
+    return r;
+  }
+  // The body's length as sent (generated or given).
+  size_t BodySize() const {
+    return generatedBytes >= 0 ? static_cast<size_t>(generatedBytes) : body.size();
   }
 };
 
