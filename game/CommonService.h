@@ -47,15 +47,9 @@ class CommonService {
   // The piggy-bank chance of one elimination: true when money was added.
   bool SetMoney();
   bool SetMoney(engine::Random& random);
-  void SetWatchNum() {
-    ++WatchNum;
-    SaveNow();
-  }
+  void SetWatchNum();
   void SetGuideState();
-  void BuyProps(int coins) {
-    amounts_[ItemType::Coin] -= coins;
-    SaveNow();
-  }
+  void BuyProps(int coins);
   const std::vector<LeveInfo>& LeveInfos() const { return levels_; }
 
   int Level() const { return level_; }
