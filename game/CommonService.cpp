@@ -1,5 +1,6 @@
 #include "game/CommonService.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -125,7 +126,8 @@ void CommonService::SetWatchNum() {
 }
 
 void CommonService::BuyProps(int coins) {
-  amounts_[ItemType::Coin] = SaturatingAdd(GetItemAmount(ItemType::Coin), -coins);
+  amounts_[ItemType::Coin] =
+      ClampSaved(std::int64_t{GetItemAmount(ItemType::Coin)} - coins, 0, kMaxHeld);
   SaveNow();
 }
 
