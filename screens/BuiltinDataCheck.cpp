@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -118,6 +119,55 @@ void CheckAtlasDescription(const fs::path& file) {
     throw std::runtime_error("its picture " + picture.string() + " is not a PNG");
 }
 
+// A page template that did not prepare: its file, the first reason the library gave, and the
+// sub-templates it blames (a page using a broken part fails with it: only the part is named).
+struct TemplateFailure {
+  std::string file;
+  std::string why;
+  bool ownFault = false;
+  std::vector<std::string> blamed;
+};
+
+// Prepares the template at logical path `path` as the pages do; the library's error lines
+// become the failure, its other lines are said as they would have been.
+// `reasons`: the first error line seen for each template path, kept across calls (a part
+// prepared first inside the page using it is not prepared again, nor logged, on its own turn).
+std::optional<TemplateFailure> PrepareTemplate(engine::TemplateLibrary& templates,
+                                               const std::string& path, const fs::path& file,
+                                               std::map<std::string, std::string>& reasons) {
+  bool ok;
+  std::vector<engine::LogEntry> lines;
+  {
+    engine::LogCapture capture;
+    ok = templates.Get(path) != nullptr;
+    lines = capture.Entries();
+  }
+  TemplateFailure failure{file.string(), "", false, {}};
+  static constexpr std::string_view kSub = "the sub-template '";
+  for (const auto& e : lines) {
+    if (e.level != engine::LogLevel::Error) {
+      engine::Log(e.level, e.text);
+      continue;
+    }
+    static constexpr std::string_view kHead = "[Template] ";
+    if (e.text.rfind(kHead, 0) == 0) {
+      const size_t stop = e.text.find_first_of(": ", kHead.size());
+      reasons.emplace(e.text.substr(kHead.size(), stop - kHead.size()), e.text);
+    }
+    const size_t at = e.text.find(kSub);
+    const size_t end = at == std::string::npos ? at : e.text.find('\'', at + kSub.size());
+    if (end != std::string::npos && e.text.rfind("[Template] " + path + ":", 0) == 0)
+      failure.blamed.push_back(e.text.substr(at + kSub.size(), end - at - kSub.size()));
+    else if (e.text.rfind("[Template] " + path + ":", 0) == 0)
+      failure.ownFault = true;
+  }
+  if (ok) return std::nullopt;
+  auto reason = reasons.find(path);
+  failure.why = reason != reasons.end() ? reason->second : "it does not prepare";
+  if (failure.blamed.empty()) failure.ownFault = true;
+  return failure;
+}
+
 // Every JSON text of the resources folder: templates prepared, picture sets described, the
 // rest parsed. `skip`: logical paths of picture sets checked whole elsewhere.
 void CheckEveryFile(engine::World& world, const std::set<std::string>& skip,
@@ -132,26 +182,15 @@ void CheckEveryFile(engine::World& world, const std::set<std::string>& skip,
       files.push_back(it->path());
   std::sort(files.begin(), files.end());  // the same order of lines on every machine
   engine::TemplateLibrary& templates = engine::TemplateLibrary::Of(world);
+  std::map<std::string, TemplateFailure> broken;  // by logical path
+  std::map<std::string, std::string> reasons;
   for (const fs::path& file : files) {
-    const std::string rel = fs::relative(file, root, ec).generic_string();
+    // Lexically: the folder may hold links, which must not be followed out of it here.
+    const std::string rel = file.lexically_relative(root).generic_string();
     try {
       if (EndsWith(rel, ".tmpl.json")) {
-        // The library logs why; the line keeps the reason and names the file.
-        bool ok;
-        std::vector<engine::LogEntry> lines;
-        {
-          engine::LogCapture capture;
-          ok = templates.Get(rel.substr(0, rel.size() - 10)) != nullptr;
-          lines = capture.Entries();
-        }
-        std::string why;
-        for (const auto& e : lines)
-          if (e.level != engine::LogLevel::Error)
-            engine::Log(e.level, e.text);  // said as it would have been
-          else if (why.empty())
-            why = e.text;
-        if (why.empty()) why = "it does not prepare";
-        if (!ok) problems.push_back("built-in template " + file.string() + " is broken: " + why);
+        const std::string path = rel.substr(0, rel.size() - 10);
+        if (auto failure = PrepareTemplate(templates, path, file, reasons)) broken[path] = *failure;
       } else if (EndsWith(rel, ".atlas.json")) {
         if (!skip.count(rel.substr(0, rel.size() - 11))) CheckAtlasDescription(file);
       } else if (!kReadTables.count(rel.substr(0, rel.size() - 5))) {
@@ -160,6 +199,12 @@ void CheckEveryFile(engine::World& world, const std::set<std::string>& skip,
     } catch (const std::exception& e) {
       problems.push_back("built-in file " + file.string() + " is broken: " + e.what());
     }
+  }
+  for (const auto& [path, failure] : broken) {
+    bool named = failure.ownFault;
+    for (const std::string& part : failure.blamed) named |= !broken.count(part);
+    if (named)
+      problems.push_back("built-in template " + failure.file + " is broken: " + failure.why);
   }
 }
 
