@@ -32,7 +32,8 @@ std::string Usage() {
          "  --size WxH              window size in pixels (default 540x960)\n"
          "  --scene NAME            start at scene NAME instead of the main menu (Scenes/Menu):\n"
          "                          TestPage (the engine test page) or a game test scene\n"
-         "                          (Scenes/GameTest)\n"
+         "                          (Scenes/GameTest), or a developer scene (Scenes/Dev/UIStack,\n"
+         "                          Scenes/Dev/Masks, Scenes/Dev/Tools)\n"
          "  --level N               the level the scene starts (default 1; needs --scene)\n"
          "  --hot-update ORIGIN     switch the hot update on against this game-centre origin\n"
          "  --help                  this text\n";
