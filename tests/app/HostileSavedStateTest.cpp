@@ -145,6 +145,8 @@ TEST(HostileSavedState, EveryRowStartsToTheMainBoardInASaneState) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     EXPECT_NE(out.find("tristack: main board drawn"), std::string::npos);
+    // Each reader copes with its own values: the registry's last resort never has to.
+    EXPECT_FALSE(log.Contains("[Services] a service could not read its saved state"));
 
     // What the game kept, read back as the next start will read it.
     engine::SettingsStore store(settings);
