@@ -31,9 +31,10 @@ std::string Usage() {
          "  --script FILE           replay taps and keys from FILE\n"
          "  --size WxH              window size in pixels (default 540x960)\n"
          "  --scene NAME            start at scene NAME instead of the main menu (Scenes/Menu):\n"
-         "                          TestPage (the engine test page) or a game test scene\n"
-         "                          (Scenes/GameTest), or a developer scene (Scenes/Dev/UIStack,\n"
-         "                          Scenes/Dev/Masks, Scenes/Dev/Tools)\n"
+         "                          TestPage (the engine test page), a game test scene\n"
+         "                          (Scenes/GameTest), the number-pair puzzle\n"
+         "                          (Scenes/NumberTest), or a developer scene\n"
+         "                          (Scenes/Dev/UIStack, Scenes/Dev/Masks, Scenes/Dev/Tools)\n"
          "  --level N               the level the scene starts (default 1; needs --scene)\n"
          "  --hot-update ORIGIN     switch the hot update on against this game-centre origin\n"
          "  --help                  this text\n";
