@@ -104,6 +104,11 @@ void CommonService::SaveNow() const {
   Save();
   // Written through to the file at once, not at the store's next throttled write: a crash
   // right after a win or a purchase must not lose it.
+  WriteFile();
+}
+
+void CommonService::WriteFile() const {
+  if (payouts_ > 0) return;  // the payout's end writes it, with everything else it changed
   if (PrefsAvailable()) QPlugin::Security::PlayerPrefsAES::Store().Save();
 }
 
@@ -126,9 +131,9 @@ void CommonService::SetWatchNum() {
 }
 
 void CommonService::BuyProps(int coins) {
-  amounts_[ItemType::Coin] =
-      ClampSaved(std::int64_t{GetItemAmount(ItemType::Coin)} - coins, 0, kMaxHeld);
-  SaveNow();
+  // The price is negated in 64 bits (the smallest int has no negative); no held amount is
+  // further than kMaxHeld from either bound, so the clamp changes no result.
+  ChangeItemAmount(ItemType::Coin, ClampSaved(-std::int64_t{coins}, -kMaxHeld, kMaxHeld));
 }
 
 void CommonService::ConsumeItem(ItemType type, int amount,

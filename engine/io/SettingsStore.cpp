@@ -433,6 +433,7 @@ bool SettingsStore::Save() {
     ::close(dir);
   }
   dirty_ = false;
+  if (afterWrite) afterWrite();
   return true;
 }
 
