@@ -158,7 +158,9 @@ int RunApp(const AppOptions& o) {
     engine::LogInfo("[App] " + std::to_string(session->clicks()) + " clicks, " +
                     SecondsText(world.time().time) + " s of game time");
   }
-  const int code = screenshotOk ? 0 : 1;
+  // A fault that ended the game (a page it cannot go on without) is the program's answer.
+  const int fault = world.application().exitCode;
+  const int code = fault != 0 ? fault : screenshotOk ? 0 : 1;
   if (o.exitWhenDone) {
     session->EndGame();
     std::fflush(stdout);

@@ -22,8 +22,8 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "foundation/localization/ResourceSources.h"
-#include "game/BuiltinDataCheck.h"
 #include "minigame/NumberTestRoot.h"
+#include "screens/BuiltinDataCheck.h"
 #include "screens/ModMenu.h"
 
 namespace app {

@@ -1,9 +1,11 @@
 #include "game/CommonService.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/json/Json.h"
@@ -11,6 +13,7 @@
 #include "foundation/security/PlayerPrefsAES.h"
 #include "game/DataController.h"
 #include "game/GameEvents.h"
+#include "game/SavedNumbers.h"
 #include "game/SavedPrefs.h"
 #include "game/Services.h"
 
@@ -50,21 +53,28 @@ const char* CommonService::TypeName(ItemType type) {
 }
 
 void CommonService::Load(int totalLevel) {
-  J::JTokenPtr info = PrefsAvailable() ? Utils::GetJson("CommonInfo")
-                                       : J::JTokenPtr(std::make_shared<J::JObject>());
-  auto readInt = [&](const char* key, int def) {
+  J::JTokenPtr info = PrefsAvailable() ? Utils::GetJson("CommonInfo") : nullptr;
+  // Anything but an object (an array, a number, a text) is a record the game never wrote:
+  // it is read as the fresh start's, and replaced at the next save.
+  if (!info || !info->IsObject()) {
+    if (info) engine::LogError("[CommonService] saved \"CommonInfo\" is not an object: reset");
+    info = std::make_shared<J::JObject>();
+  }
+  // A value of another kind reads as the default; a number is limited to what the game holds.
+  auto readInt = [&](const char* key, int def, int lo, int hi) {
     auto v = info->At(key);
-    return v && v->IsNumber() ? v->AsInt() : def;
+    return v && v->IsNumber() ? ClampSaved(v->AsLong(), lo, hi) : def;
   };
-  level_ = readInt("Level", 1);
+  // The level after the last is the game's own record of a finished table.
+  level_ = readInt("Level", 1, 1, std::max(1, totalLevel + 1));
   auto gift = info->At("GiftBox");
   GiftBox = gift && gift->IsBool() ? gift->AsBool() : false;
-  Money = readInt("Money", 0);
-  WatchNum = readInt("WatchNum", 0);
+  Money = readInt("Money", 0, 0, kMaxHeld);
+  WatchNum = readInt("WatchNum", 0, 0, kMaxHeld);
   levels_.clear();
   totalStar_ = 0;
   for (int level = 1; level <= totalLevel; ++level) {
-    int stars = readInt(std::to_string(level).c_str(), 0);
+    int stars = readInt(std::to_string(level).c_str(), 0, 0, kMaxStars);
     totalStar_ += stars;
     levels_.emplace_back(level, stars);
   }
@@ -72,7 +82,7 @@ void CommonService::Load(int totalLevel) {
   changes_.clear();
   for (ItemType t : kTypes) {
     bool prop = t == ItemType::Tips || t == ItemType::Refresh || t == ItemType::Revoke;
-    amounts_[t] = readInt(TypeName(t), prop ? 5 : 0);
+    amounts_[t] = readInt(TypeName(t), prop ? 5 : 0, 0, kMaxHeld);
     changes_[t];
   }
   guideDone_ =
@@ -109,10 +119,21 @@ int CommonService::GetItemAmount(ItemType type) const {
 
 void CommonService::ChangeItemAmount(ItemType type, int amount) {
   int& held = amounts_[type];
-  held = std::max(0, held + amount);
+  held = SaturatingAdd(held, amount);
   SaveNow();
   auto listeners = changes_[type];  // a listener may remove itself
   for (auto& [id, fn] : listeners) fn();
+}
+
+void CommonService::SetWatchNum() {
+  WatchNum = SaturatingAdd(WatchNum, 1);
+  SaveNow();
+}
+
+void CommonService::BuyProps(int coins) {
+  // The price is negated in 64 bits (the smallest int has no negative); no held amount is
+  // further than kMaxHeld from either bound, so the clamp changes no result.
+  ChangeItemAmount(ItemType::Coin, ClampSaved(-std::int64_t{coins}, -kMaxHeld, kMaxHeld));
 }
 
 void CommonService::ConsumeItem(ItemType type, int amount,
@@ -140,7 +161,7 @@ void CommonService::SetLevel(int level, int star) {
   if (level < 1 || level > static_cast<int>(levels_.size()))
     throw std::out_of_range("CommonService.SetLevel: level " + std::to_string(level) +
                             " is outside 1.." + std::to_string(levels_.size()));
-  totalStar_ += levels_[level - 1].SetStar(star);
+  totalStar_ += levels_[level - 1].SetStar(std::clamp(star, 0, kMaxStars));
   if (level >= level_) level_ = level + 1;
   SaveNow();
 }
@@ -155,7 +176,7 @@ bool CommonService::SetMoney(engine::Random& random) {
   if (!(random.value() < 0.3f)) return false;
   const PigCongig& pig = DataController::Instance()->pigCongig;
   if (Money >= pig.Level2) return false;
-  Money = std::min(Money + pig.CoinFromEliminate, pig.Level2);
+  Money = std::min(SaturatingAdd(Money, pig.CoinFromEliminate), pig.Level2);
   SaveNow();
   EventManager::AddPigMoney.Trigger();
   return true;

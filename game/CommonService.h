@@ -67,13 +67,10 @@ class CommonService {
   // The piggy-bank chance of one elimination: true when money was added.
   bool SetMoney();
   bool SetMoney(engine::Random& random);
-  void SetWatchNum() {
-    ++WatchNum;
-    SaveNow();
-  }
+  void SetWatchNum();
   void SetGuideState();
   // Takes the coins of a purchase (the caller checked they are held); the coin labels follow.
-  void BuyProps(int coins) { ChangeItemAmount(ItemType::Coin, -coins); }
+  void BuyProps(int coins);
   const std::vector<LeveInfo>& LeveInfos() const { return levels_; }
 
   int Level() const { return level_; }

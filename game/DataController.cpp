@@ -7,9 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/common/TimeUtil.h"
 #include "foundation/common/Tools.h"
 #include "game/GameEvents.h"
 #include "game/LevelDataError.h"
+#include "game/SavedNumbers.h"
 #include "game/SavedPrefs.h"
 #include "game/SpriteAllocation.h"
 #include "game/SquareCell.h"
@@ -40,10 +42,13 @@ void DataController::Awake() {
   if (PrefsAvailable()) {
     squareIndex = SavedSquareIndex();
     sceneIndex = SavedSceneIndex();
-    GameTimes = Prefs::GetInt(kGameTimes, 0);
-    PauseInterStamp = Prefs::GetLong(kPauseInterStamp, 0);
+    // Saved numbers are bounded: a count that can still be counted up, a pause-ad moment no
+    // further off than one rest, and an asking level that is a level or -1 (asked already).
+    GameTimes = UI::ClampSaved(Prefs::GetInt(kGameTimes, 0), 0, UI::kMaxHeld);
+    PauseInterStamp = UI::TimeUtil::SavedMoment(Prefs::GetLong(kPauseInterStamp, 0),
+                                                UI::TimeUtil::Timestamp(), UI::TimeUtil::OneDay);
     IsEvaluate = Prefs::GetBool(kIsEvaluate, false);
-    EvaluateLevel = Prefs::GetInt(kEvaluateLevel, 6);
+    EvaluateLevel = UI::ClampSaved(Prefs::GetInt(kEvaluateLevel, 6), -1, UI::kMaxHeld);
   } else {
     engine::LogWarning(
         "[DataController] no settings store: starting from defaults, nothing is saved");

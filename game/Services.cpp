@@ -1,9 +1,12 @@
 #include "game/Services.h"
 
 #include <array>
+#include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -93,7 +96,15 @@ Registry& Made() {
     if (!service) continue;
     IOnlyLoadService* raw = service.get();
     r.slots[IndexOf(slot)] = std::move(service);
-    raw->Load();
+    // Saved state is outside input: a service that still fails to read it starts from what
+    // it has (its defaults) rather than stopping the start of every service after it.
+    try {
+      raw->Load();
+    } catch (const std::exception& e) {
+      engine::LogError(std::string("[Services] a service could not read its saved state and "
+                                   "starts from its defaults: ") +
+                       e.what());
+    }
     if (auto* savable = dynamic_cast<IService*>(raw)) r.saveList.push_back(savable);
   }
   // Like an autosave it is not finite work that a test driver should wait for.

@@ -1,5 +1,6 @@
 #include "screens/AdService.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -51,7 +52,12 @@ void AdService::Load() {
   if (GameClient::ClientConfig* config = Config())
     configListener_ = config->OnChange.AddListener([this] { ReadInterTargets(); });
   try {
-    window_->end = PlayerPrefsAES::GetLong("RemoveAdsTime", 0);
+    // A window never ends later than one bought now would: an end further off was saved
+    // under a clock since set back (or is damage).
+    GameClient::ClientConfig* config = Config();
+    window_->end =
+        TimeUtil::SavedMoment(PlayerPrefsAES::GetLong("RemoveAdsTime", 0), TimeUtil::Timestamp(),
+                              std::max(config ? config->RemoveAdsTime : 300, 0));
   } catch (const std::logic_error&) {
     window_->end = 0;  // no settings store (tests of other parts)
   }

@@ -4,6 +4,7 @@
 
 #include "client/Client.h"
 #include "game/DataController.h"
+#include "game/SavedNumbers.h"
 #include "screens/AdService.h"
 #include "screens/AudioManager.h"
 #include "screens/GameBoard.h"
@@ -32,7 +33,7 @@ void LevelDialog::Close() {
 
 void LevelDialog::CountAttempt(const std::string& placement) {
   DataController* data = DataController::Instance();
-  ++data->GameTimes;
+  data->GameTimes = SaturatingAdd(data->GameTimes, 1);
   GameClient::Client* host = GameClient::Client::Ins();
   const int k = host && host->Config ? host->Config->InterIntervalAfterGame : 3;
   if (k != 0 && data->GameTimes % std::abs(k) == 0)

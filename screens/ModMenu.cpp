@@ -8,6 +8,7 @@
 #include "client/Client.h"
 #include "client/NativeModule.h"
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 #include "foundation/common/TimeUtil.h"
 #include "foundation/common/Timer.h"
@@ -75,6 +76,15 @@ void ModMenu::Start() {
 
 void ModMenu::Show() {
   MainBoard::Show();
+  // Without its main board the game has nothing to show: it ends, saying why, instead of
+  // leaving a black screen behind whatever opens next.
+  if (!MainBoard::Group || !IsOnStack(MainBoard::Group)) {
+    engine::LogError("[ModMenu] the main board \"UI/MainBoard\" cannot be opened; the game stops");
+    engine::World& w = world();
+    w.application().exitCode = 2;
+    w.Quit();
+    return;
+  }
   EventManager::MainBoardShow.Trigger();
 }
 

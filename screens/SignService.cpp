@@ -1,7 +1,9 @@
 #include "screens/SignService.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "foundation/common/TimeUtil.h"
 #include "foundation/security/PlayerPrefsAES.h"
@@ -30,7 +32,21 @@ void SignService::Load() {
     _lastSignTime = PlayerPrefsAES::GetLong("LastSignTime", 0);
     // A saved count outside the week (a damaged value) reads as a finished week.
     signedCount_ = std::clamp(PlayerPrefsAES::GetInt("SignedCount", 0), 0, kDays);
+    if (BoundToClock(TimeUtil::Timestamp())) SaveStatus();
   }
+}
+
+// A sign-in more than a day ahead of the clock was made under a clock since set back: it
+// counts as made now, so today stays taken (no day pays twice) and tomorrow pays again,
+// instead of no daily reward until that date. One before 1970 is none.
+bool SignService::BoundToClock(std::int64_t now) {
+  const std::int64_t was = _lastSignTime;
+  if (_lastSignTime < 0) _lastSignTime = 0;
+  if (_lastSignTime - TimeUtil::OneDay > now) _lastSignTime = now;
+  if (was == _lastSignTime) return false;
+  engine::LogWarning("[Sign] the saved sign-in time " + std::to_string(was) +
+                     " is not possible by the clock; it reads as " + std::to_string(_lastSignTime));
+  return true;
 }
 
 void SignService::OnMainBoardShow() {
@@ -52,6 +68,7 @@ bool SignService::CheckSign() {
 }
 
 bool SignService::CheckSign(std::int64_t now) {
+  if (BoundToClock(now)) SaveStatus();
   if (_lastSignTime == 0) return true;
   if (AlreadyGet(now)) return false;
   // Yesterday's midnight by the calendar (a day may be 23 or 25 hours long): a sign-in

@@ -37,6 +37,8 @@ class SignService : public IOnlyLoadService {
 
  private:
   void OnMainBoardShow();
+  // Bounds the saved sign-in time by the clock at `now`; true when it changed.
+  bool BoundToClock(std::int64_t now);
   std::int64_t _lastSignTime = 0;
   int signedCount_ = 0;
   int listener_ = 0;

@@ -23,7 +23,9 @@ SpinService::~SpinService() = default;
 
 void SpinService::Load() {
   if (PrefsAvailable()) {
-    state_->nextTimeStamp = PlayerPrefsAES::GetLong("SpinService_nextTimeStamp", 0);
+    state_->nextTimeStamp =
+        UI::TimeUtil::SavedMoment(PlayerPrefsAES::GetLong("SpinService_nextTimeStamp", 0),
+                                  UI::TimeUtil::Timestamp(), kCoolDownSeconds);
     state_->canSpin = PlayerPrefsAES::GetBool("SpinService_canSpin", true);
   }
   StartCountDown();

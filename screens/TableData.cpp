@@ -42,16 +42,26 @@ void TableData::Init() {
   InitFromTable(root);
 }
 
-void TableData::InitFromTable(const QPlugin::Data::Json::JTokenPtr& root) {
-  skin_And_theme_data = {};
-  auto values = root->At("SkinUnlock")->At("Values");
+TableData::OrderedMap<int, SkinAndThemeData> TableData::ParseTable(
+    const QPlugin::Data::Json::JTokenPtr& root) {
+  OrderedMap<int, SkinAndThemeData> rows;
+  auto values = root && root->IsObject() ? root->At("SkinUnlock") : nullptr;
+  values = values && values->IsObject() ? values->At("Values") : nullptr;
   if (!values || !values->IsArray())
-    throw std::runtime_error("[TableData] \"" + skin_unlock + "\" has no SkinUnlock.Values");
+    throw std::runtime_error("[TableData] the table has no SkinUnlock.Values");
   for (int i = 0; i < values->Count(); ++i) {
     auto row = values->At(i);
-    skin_And_theme_data.Add(row->At(0)->AsInt(),
-                            {row->At(1)->AsInt(), row->At(2)->AsString(), row->At(3)->AsString()});
+    if (!row || !row->IsArray() || row->Count() < 4)
+      throw std::runtime_error("[TableData] SkinUnlock row " + std::to_string(i) +
+                               " is not [id, level, skin, theme]");
+    rows.Add(row->At(0)->AsInt(),
+             {row->At(1)->AsInt(), row->At(2)->AsString(), row->At(3)->AsString()});
   }
+  return rows;
+}
+
+void TableData::InitFromTable(const QPlugin::Data::Json::JTokenPtr& root) {
+  skin_And_theme_data = ParseTable(root);
   _skin_state = ReadState(_skin_key);
   _theme_state = ReadState(_theme_key);
 }

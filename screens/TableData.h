@@ -51,6 +51,8 @@ class TableData : public Singleton<TableData> {
   void Init();
   // The same from a parsed table {"SkinUnlock": {"Values": [[id, level, skin, theme], ...]}}.
   void InitFromTable(const QPlugin::Data::Json::JTokenPtr& root);
+  // The rows of such a table; std::runtime_error (or a JSON error) when it has another shape.
+  static OrderedMap<int, SkinAndThemeData> ParseTable(const QPlugin::Data::Json::JTokenPtr& root);
   // Opens every entry whose unlock level is `levelId` (reported each time, also when open).
   void UnlockSkinByLevel(int levelId);
   void UnlockThemeByLevel(int levelId);

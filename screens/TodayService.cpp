@@ -40,7 +40,13 @@ void TodayService::CheckRefresh() {
 }
 
 void TodayService::CheckRefresh(std::int64_t now) {
-  const std::int64_t last = PrefsAvailable() ? PlayerPrefsAES::GetLong("TodayRefreshTime", 0) : 0;
+  std::int64_t last = PrefsAvailable() ? PlayerPrefsAES::GetLong("TodayRefreshTime", 0) : 0;
+  // A clearing more than a day ahead of the clock was saved under a clock since set back: it
+  // counts as made now, so tomorrow clears again instead of that far-off day.
+  if (last >= 0 && last - TimeUtil::OneDay > now) {
+    last = now;
+    PlayerPrefsAES::SetLong("TodayRefreshTime", now);
+  }
   // Cleared already on this calendar day (a clock set back to an earlier day also lands
   // here, so yesterday's counts are not handed out twice).
   // A clearing at midnight sharp belongs to the new day too.

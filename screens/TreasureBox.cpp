@@ -16,7 +16,7 @@ ENGINE_COMPONENT(UI::TreasureBox, "TreasureBox")
 namespace UI {
 
 int TreasureBox::ProgressAt(int level, int totalLevel) {
-  const int l = std::min(level, totalLevel);
+  const int l = std::max(1, std::min(level, totalLevel));
   int progress = (l - 1) % 10;
   if (progress <= 0 && l > 1) progress = 10;
   return progress;

@@ -23,7 +23,10 @@ done <"$list"
 status=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}; target=${entry#*:}
-  if wait "$pid"; then
+  rc=0
+  wait "$pid" || rc=$?
+  # A sanitizer report fails the run even when the fuzzer carried on after it.
+  if scripts/fuzz-verdict.sh "build/fuzz/$target.log" "$rc"; then
     echo "fuzz: $target clean ($(grep -m1 'stat::number_of_executed_units' "build/fuzz/$target.log" | awk '{print $2}') runs)"
   else
     echo "fuzz: $target FAILED, see below"; tail -n 40 "build/fuzz/$target.log"; status=1

@@ -1,13 +1,16 @@
 #include "ui/UIStack.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 #include "foundation/common/Timer.h"
+#include "ui/UIShowArgsError.h"
 
 namespace QUI {
 
@@ -53,8 +56,7 @@ UIGroupPtr UIStack::Cover(std::span<const engine::PrototypePtr> templates, bool 
   page->groups.push_back(group);
   Pages.push_back(page);
   UpdateCanvasOrder();
-  group->SendEnterStack(args);
-  return group;
+  return Enter(group, args) ? group : nullptr;
 }
 
 UIGroupPtr UIStack::Overlay(std::span<const engine::PrototypePtr> templates, const UIArgs& args) {
@@ -70,8 +72,23 @@ UIGroupPtr UIStack::Overlay(std::span<const engine::PrototypePtr> templates, con
   }
   page->groups.push_back(group);
   UpdateCanvasOrder();
-  group->SendEnterStack(args);
-  return group;
+  return Enter(group, args) ? group : nullptr;
+}
+
+// A page whose own set-up throws (content it cannot show, such as a broken table) is closed
+// again at once with its error: the player is back on the page below, never left on a page
+// drawn half or not at all.
+bool UIStack::Enter(const UIGroupPtr& group, const UIArgs& args) {
+  try {
+    group->SendEnterStack(args);
+    return true;
+  } catch (const UIShowArgsError&) {
+    throw;  // the caller's mistake, not the page's content: the caller hears of it
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("[UIStack] a page failed to open and was closed: ") + e.what());
+  }
+  BackSpecified(group, true);
+  return false;
 }
 
 // ---------------------------------------------------------------- closing

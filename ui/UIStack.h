@@ -30,7 +30,9 @@ class UIStack : public UIPool {
   void Awake() override;
 
   // Opens a new page holding one group of `templates` (none of them may be none: raises
-  // std::invalid_argument before anything changes). `destroyBefore` has no effect: the
+  // std::invalid_argument before anything changes). A group whose instances throw while
+  // they are told they are shown (other than UIShowArgsError) is closed again and logged; Cover
+  // and Overlay then answer none. `destroyBefore` has no effect: the
   // covered page is always kept.
   UIGroupPtr Cover(std::span<const engine::PrototypePtr> templates, bool destroyBefore = false,
                    const UIArgs& args = {});
@@ -76,6 +78,8 @@ class UIStack : public UIPool {
 
  private:
   static void CheckTemplates(std::span<const engine::PrototypePtr> templates);
+  // Sends the group its entry; a group whose entry throws is closed (logged): false.
+  bool Enter(const UIGroupPtr& group, const UIArgs& args);
   void UpdateCanvasOrderIfAny();
   // Removes the topmost element equal to `element`, keeping the order of the others.
   template <typename T>

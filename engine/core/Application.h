@@ -11,6 +11,7 @@ struct Application {
   int targetFrameRate = -1;    // frames a second the window loop keeps to; -1: 60
   bool neverSleep = false;     // keep the screen from dimming (the screen saver is off)
   bool quitRequested = false;  // set by World::Quit; the main loop ends
+  int exitCode = 0;            // what the program ends with once it quits (0: all went well)
   bool paused = false;
   bool focused = true;
   NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -318,6 +318,11 @@ SettingsStore::ReadResult SettingsStore::ReadStoreFile(std::string& bytes) {
     ::close(fd);
     return ReadResult::NotRegular;
   }
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+    readError_ = std::to_string(st.st_size) + " bytes";
+    ::close(fd);
+    return ReadResult::TooBig;
+  }
   std::array<char, 65536> buffer{};
   while (true) {
     ssize_t n = ::read(fd, buffer.data(), buffer.size());
@@ -329,6 +334,12 @@ SettingsStore::ReadResult SettingsStore::ReadStoreFile(std::string& bytes) {
       return ReadResult::Unreadable;
     }
     bytes.append(buffer.data(), static_cast<size_t>(n));
+    if (bytes.size() > kMaxFileBytes) {  // grown since it was looked at
+      readError_ = "over " + std::to_string(bytes.size()) + " bytes";
+      bytes.clear();
+      ::close(fd);
+      return ReadResult::TooBig;
+    }
   }
   ::close(fd);
   return ReadResult::Read;
@@ -350,6 +361,9 @@ void SettingsStore::Load() {
       LogError("[Settings] cannot read the settings file " + file_.string() + ": " + readError_ +
                "; it is kept as it is, the store starts empty and nothing is saved");
       return;
+    case ReadResult::TooBig:
+      MoveAside("it is " + readError_ + ", over the limit of " + std::to_string(kMaxFileBytes));
+      return;
     case ReadResult::Read:
       break;
   }
@@ -357,8 +371,12 @@ void SettingsStore::Load() {
     values_ = std::move(*parsed);
     return;
   }
+  MoveAside("");
+}
 
+void SettingsStore::MoveAside(const std::string& why) {
   // Keep the damaged bytes for a post-mortem and start empty rather than refuse to start.
+  const std::string reason = why.empty() ? "" : " (" + why + ")";
   std::error_code ec;
   std::filesystem::path aside = file_;
   aside += ".damaged";
@@ -368,11 +386,12 @@ void SettingsStore::Load() {
   }
   std::filesystem::rename(file_, aside, ec);
   if (ec) {
-    LogError("[Settings] damaged settings file " + file_.string() +
+    LogError("[Settings] damaged settings file " + file_.string() + reason +
              " could not be moved aside: " + ec.message() + "; starting empty");
   } else {
     movedAside_ = aside;
-    LogError("[Settings] damaged settings file moved to " + aside.string() + "; starting empty");
+    LogError("[Settings] damaged settings file moved to " + aside.string() + reason +
+             "; starting empty");
   }
 }
 

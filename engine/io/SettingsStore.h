@@ -25,6 +25,8 @@ class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.txt";
   static constexpr double kDefaultThrottleSeconds = 1.0;
+  // The largest settings file read; anything bigger is damage.
+  static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
   // Opens the store kept at `dataFolder`/settings.txt (the folder is created on first write).
   static SettingsStore InFolder(const std::filesystem::path& dataFolder);
@@ -78,9 +80,12 @@ class SettingsStore {
   static std::optional<std::map<std::string, Value, std::less<>>> Parse(std::string_view text);
 
  private:
-  enum class ReadResult { Read, Missing, NotRegular, Unreadable };
+  enum class ReadResult { Read, Missing, NotRegular, Unreadable, TooBig };
   ReadResult ReadStoreFile(std::string& bytes);
   void Load();
+  // Renames the file with a ".damaged" suffix (numbered when one is there already), logged
+  // with `why`, and starts empty.
+  void MoveAside(const std::string& why);
   void Touch() { dirty_ = true; }
   template <class T>
   void Put(std::string_view key, T value);  // marks dirty only when the value changes

@@ -85,7 +85,8 @@ void JSlot::Materialize() const {
   }
   if (bytes_[0] & kMemberBit) {
     // The member's key: JObject::Member lays the key out just before its value.
-    t->SetName(*reinterpret_cast<const JName*>(bytes_ - sizeof(JName)));
+    t->SetName(*reinterpret_cast<const JName*>(reinterpret_cast<const unsigned char*>(this) -
+                                               sizeof(JName)));
   }
   JSlot* self = const_cast<JSlot*>(this);
   self->Release();

@@ -1,6 +1,8 @@
 #include "foundation/common/TimeUtil.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 
 namespace UI {
@@ -77,6 +79,15 @@ std::int64_t TimeUtil::TodayStamp(std::int64_t now) {
   local.tm_sec = 0;
   local.tm_isdst = -1;  // let the zone rules decide for midnight itself
   return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+std::int64_t TimeUtil::SavedMoment(std::int64_t saved, std::int64_t now, std::int64_t maxAhead) {
+  if (saved < 0) return 0;
+  if (now < 0) return saved;  // no clock to judge by
+  // now + maxAhead without overflow: both are at least 0 here.
+  const std::int64_t latest =
+      maxAhead > INT64_MAX - now ? INT64_MAX : now + std::max<std::int64_t>(maxAhead, 0);
+  return std::min(saved, latest);
 }
 
 std::string TimeUtil::FormatTime(std::int64_t timestamp, std::optional<std::string_view> format) {

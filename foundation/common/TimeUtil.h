@@ -21,6 +21,10 @@ class TimeUtil {
   // Unix time of 00:00 of the local day that contains `now` (the device's time zone).
   static std::int64_t TodayStamp();
   static std::int64_t TodayStamp(std::int64_t now);
+  // A moment read from saved data, bounded by the clock: one before 1970 reads as 0 (never);
+  // one more than `maxAhead` seconds after `now` was saved under a clock since set back, and
+  // reads as `now + maxAhead`, the latest the game itself could have saved.
+  static std::int64_t SavedMoment(std::int64_t saved, std::int64_t now, std::int64_t maxAhead);
 
   // A duration in seconds as a clock text, read as that many seconds after 1970-01-01 00:00
   // UTC: "0s" when not above 0; without a format "ss's'" under a minute ("07s"), "mm:ss"

@@ -2,6 +2,7 @@
 // chance, the level count of the levels service, the named events and the star effects.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "PlayHarness.h"
@@ -12,6 +13,7 @@
 #include "game/DataController.h"
 #include "game/GameEvents.h"
 #include "game/LevelsService.h"
+#include "game/SavedNumbers.h"
 #include "game/Services.h"
 #include "game/StarGroup.h"
 #include "game/StarMove.h"
@@ -82,6 +84,30 @@ TEST(CommonService, ItemsNeverGoBelowZeroAndConsumeReports) {
   s.RemoveItemChange(ItemType::Revoke, id);
   s.ChangeItemAmount(ItemType::Revoke, 1);
   EXPECT_EQ(calls, 3);
+}
+
+// Amounts read from a saved record near the limits: every addition and purchase saturates at
+// the wallet's bounds instead of overflowing.
+TEST(CommonService, AdditionsToHeldAmountsSaturate) {
+  Harness h;
+  UI::Utils::SaveJson(
+      "CommonInfo", JToken::Parse(R"({"Coin":2147483640,"Tips":999999999,"WatchNum":2147483647})"));
+  UI::CommonService s;
+  s.Load(1);
+  EXPECT_EQ(s.GetItemAmount(ItemType::Coin), UI::kMaxHeld);  // clamped on read
+  s.ChangeItemAmount(ItemType::Coin, 20);                    // a day's sign-in
+  EXPECT_EQ(s.GetItemAmount(ItemType::Coin), UI::kMaxHeld);
+  s.ChangeItemAmount(ItemType::Tips, INT_MAX);
+  EXPECT_EQ(s.GetItemAmount(ItemType::Tips), UI::kMaxHeld);
+  s.ChangeItemAmount(ItemType::Tips, INT_MIN);
+  EXPECT_EQ(s.GetItemAmount(ItemType::Tips), 0);
+  s.BuyProps(INT_MIN);
+  EXPECT_EQ(s.GetItemAmount(ItemType::Coin), UI::kMaxHeld);
+  s.BuyProps(INT_MAX);
+  EXPECT_EQ(s.GetItemAmount(ItemType::Coin), 0);
+  EXPECT_EQ(s.WatchNum, UI::kMaxHeld);
+  s.SetWatchNum();
+  EXPECT_EQ(s.WatchNum, UI::kMaxHeld);
 }
 
 TEST(CommonService, APurchaseTellsEveryCoinLabel) {

@@ -108,6 +108,20 @@ TEST(SignService, TheStreakIsSavedAtEachSignIn) {
   EXPECT_EQ(damaged.SignedCount(), 7);
 }
 
+// A sign-in saved far ahead of the clock (a clock since set back) holds today only: it counts
+// as made now, saved so, and the next day pays again with the streak going on.
+TEST(SignService, ASignInFarAheadOfTheClockHoldsTodayOnly) {
+  H h;
+  PlayerPrefsAES::Store().DeleteAll();
+  UI::SignService s;
+  s.Load();
+  s.SignIn(H::Local(2028, 1, 1, 12));
+  EXPECT_FALSE(s.CheckSign(H::Local(2026, 12, 1, 10)));
+  EXPECT_EQ(PlayerPrefsAES::GetLong("LastSignTime", 0), H::Local(2026, 12, 1, 10));
+  EXPECT_TRUE(s.CheckSign(H::Local(2026, 12, 2, 10)));
+  EXPECT_EQ(s.SignedCount(), 1);
+}
+
 TEST(TodayService, TheCountersStartAgainOnANewDayOnly) {
   H h;
   UI::TodayService t;  // not loaded: its load would clear on today's real date

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "StackHarness.h"
 #include "TestPages.h"
 #include "engine/core/World.h"
@@ -297,6 +299,31 @@ TEST_F(UIStackTest, MismatchedTypedArgumentsFailTheShowPassAfterTheListsAreUpdat
   EXPECT_EQ(root().Pages.back()->groups.size(), 4u);
   EXPECT_EQ(h.Instances(root().Pages.back()->groups.back())[0]->GetComponent<TypedDialog>()->calls,
             0);
+}
+
+// A page whose show handler throws (content it cannot show) is closed again at once with its
+// error, as an overlay and as a cover: the player is back on the page below, shown.
+TEST_F(UIStackTest, APageWhoseShowThrowsIsClosedAndThePageBelowComesBack) {
+  auto main = root().Cover({"UI/MainBoard"});
+  engine::Object* board = h.Instances(main)[0];
+  Hook::hooks["HookA"] = [](const std::string& e) {
+    if (e == "show") throw std::runtime_error("the table is broken");
+  };
+  for (bool cover : {false, true}) {
+    SCOPED_TRACE(cover ? "cover" : "overlay");
+    h.Events();
+    auto group = cover ? root().Cover({"UI/HookA"}) : root().Overlay({"UI/AlphaBg", "UI/HookA"});
+    EXPECT_EQ(group, nullptr);
+    EXPECT_TRUE(h.world.log().Contains(
+        engine::LogLevel::Error,
+        "[UIStack] a page failed to open and was closed: the table is broken"));
+    ASSERT_EQ(root().Pages.size(), 1u);
+    EXPECT_EQ(root().Pages.back()->groups.size(), 1u);
+    EXPECT_EQ(root().Pages.back()->groups.back(), main);
+    EXPECT_TRUE(board->activeSelf());
+    EXPECT_FALSE(root().IsDialogShow());
+    EXPECT_THAT(h.Events(), ::testing::Contains(::testing::HasSubstr("MainBoard OnUIResume")));
+  }
 }
 
 // ---------------------------------------------------------------- instances

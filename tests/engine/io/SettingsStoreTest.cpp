@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "engine/base/Log.h"
@@ -195,6 +196,38 @@ TEST(SettingsStore, ADamagedFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(SettingsStore(file).GetInt("fresh"), 1);
   }
+}
+
+// A file over the size limit is damage, however valid its text: it is moved aside unread with
+// its size in the log line, and the game starts from an empty store. One at the limit loads.
+TEST(SettingsStore, AFileOverTheSizeLimitIsMovedAsideUnread) {
+  auto fileOf = [](size_t valueBytes) {
+    std::map<std::string, SettingsStore::Value, std::less<>> values;
+    values["big"] = std::string(valueBytes, 'a');
+    return SettingsStore::Serialize(values);
+  };
+  const std::string probe = fileOf(0);
+  const size_t fits = SettingsStore::kMaxFileBytes - probe.size();
+  {
+    TempFolder dir;
+    WriteFile(dir / "settings.txt", fileOf(fits));
+    ASSERT_EQ(std::filesystem::file_size(dir / "settings.txt"), SettingsStore::kMaxFileBytes);
+    SettingsStore store(dir / "settings.txt");
+    EXPECT_EQ(store.GetString("big").size(), fits);
+  }
+  TempFolder dir;
+  const std::string over = fileOf(fits + 1);
+  WriteFile(dir / "settings.txt", over);
+  LogCapture log;
+  SettingsStore store(dir / "settings.txt");
+  EXPECT_EQ(store.Count(), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[Settings] damaged settings file moved to"));
+  EXPECT_TRUE(log.Contains(std::to_string(over.size()) + " bytes, over the limit"));
+  ASSERT_FALSE(store.MovedAside().empty());
+  EXPECT_EQ(std::filesystem::file_size(store.MovedAside()), over.size());
+  store.SetInt("fresh", 1);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(SettingsStore(dir / "settings.txt").GetInt("fresh"), 1);
 }
 
 // Whatever stands in the file's place that is not a regular file is refused at once: no
