@@ -9,6 +9,12 @@
 
 namespace QPlugin::Focus {
 
+void FocusFinger::Awake() {
+  Singleton<FocusFinger>::Awake();
+  if (!traContent && object().childCount() > 0)
+    traContent = object().GetChild(0)->GetComponent<engine::ui::RectTransform>();
+}
+
 void FocusFinger::SetData(FocusItem* item) {
   if (!object().activeSelf()) object().SetActive(true);
   _item = item;

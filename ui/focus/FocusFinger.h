@@ -14,6 +14,7 @@ class FocusItem;
 
 class FocusFinger : public Singleton<FocusFinger> {
  public:
+  // What moves; when not set, the first child's rectangle (templates name no rectangles).
   engine::Ref<engine::ui::RectTransform> traContent;
 
   static constexpr float kGlide = 15;
@@ -22,6 +23,7 @@ class FocusFinger : public Singleton<FocusFinger> {
   void SetPositionDir(engine::Vector2 pos);
   FocusItem* item() const { return _item.Get(); }
 
+  void Awake() override;
   void LateUpdate() override;
 
  private:

@@ -3,6 +3,8 @@
 
 #include "engine/template/ComponentRegistry.h"
 
+QPlugin::Focus::FocusRoot::~FocusRoot() = default;
+
 ENGINE_COMPONENT(QPlugin::Focus::FocusRoot, "FocusRoot")
     .field("PriorityLevel", &QPlugin::Focus::FocusRoot::PriorityLevel)
     .field("RootLayer", &QPlugin::Focus::FocusRoot::RootLayer);

@@ -9,6 +9,7 @@ namespace QPlugin::Focus {
 
 class FocusRoot : public engine::Component {
  public:
+  ~FocusRoot() override;
   int PriorityLevel = 0;
   int RootLayer = 0;
 };

@@ -174,11 +174,12 @@ void FocusOSAItem::UpdateCell(engine::RecyclingScrollView::CellHolder& holder, c
 
 void FocusOSAItem::OnFocused() {
   // The adapter binds the cell through the cell's first view (the screen's own), so the
-  // index is also read from the grid's holder of this cell: a recycled cell scrolls to the
-  // item it shows now.
+  // index is also read from the grid's holder of the cell this item stands in (the cell
+  // itself or a part of it): a recycled cell scrolls to the item it shows now.
   if (SimpleScroller* s = scroller.Get())
     for (const auto& h : s->cells())
-      if (h.root.Get() == &object() && h.itemIndex >= 0) index = h.itemIndex;
+      if (engine::Object* cell = h.root.Get(); cell && object().IsChildOf(cell) && h.itemIndex >= 0)
+        index = h.itemIndex;
   ScrollToCell();
   if (isActiveAndEnabled()) StartTask(ScrollAgainNextFrame());
 }
