@@ -38,6 +38,18 @@ def add(node, comp):
     return False
 
 
+def transparent(node):
+    for c in node.get("components", []):
+        if c["type"] != "Image":
+            continue
+        color = c.get("props", {}).get("color")
+        if isinstance(color, list) and len(color) == 4 and color[3] == 0:
+            return True
+        if isinstance(color, str) and len(color) == 9 and color[7:].lower() == "00":
+            return True
+    return False
+
+
 def mark(name, root):
     changed = False
     dialog = name.endswith("Dialog")
@@ -64,6 +76,12 @@ def mark(name, root):
             else:
                 kind = {"type": "FocusItem"}
             changed |= add(node, kind)
+        if transparent(node):
+            # An invisible hit area (a grid cell's): transparency must not hide it from focus.
+            for c in node.get("components", []):
+                if c["type"] in ITEM_KINDS and not c.get("props", {}).get("IgnoreAlpha"):
+                    c.setdefault("props", {})["IgnoreAlpha"] = True
+                    changed = True
         if CONTROLS & set(t):
             if node["name"] in CANCEL_NAMES or (name == "GameBoard" and node["name"] == "Pause"):
                 changed |= add(node, {"type": "FocusCancelItem"})

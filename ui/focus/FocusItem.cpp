@@ -173,7 +173,7 @@ FocusItem* FocusItem::Get(FocusDirType dir, const FocusItemList* list) {
 std::optional<FocusItem::Scored> FocusItem::Score(FocusItem& candidate, engine::Vector3 origin,
                                                   engine::Vector3 dir, float threshold) const {
   if (&candidate == this || !candidate.IsActive()) return std::nullopt;
-  engine::Vector3 v = candidate.GetFocusPos(true) - origin;
+  engine::Vector3 v = (candidate.GetFocusPos(true) - origin) / FocusUnit();
   float d = v.magnitude();
   if (d == 0) {
     // Checked before the alignment: a zero offset has no direction to normalise.
@@ -184,6 +184,11 @@ std::optional<FocusItem::Scored> FocusItem::Score(FocusItem& candidate, engine::
   if (alignment <= threshold) return std::nullopt;
   float closeness = (1 / d) * DisWeight;
   return Scored{&candidate, alignment, closeness, closeness + alignment * AngleWeight};
+}
+
+float FocusItem::FocusUnit() const {
+  float h = static_cast<float>(world().screen().height());
+  return h > 0 ? h / kUnitsPerScreenHeight : 1.f;
 }
 
 FocusItem* FocusItem::Search(engine::Vector3 dir, const FocusItemList& list) {

@@ -105,6 +105,11 @@ class FocusItem : public engine::Component {
   };
   std::optional<Scored> Score(FocusItem& candidate, engine::Vector3 origin, engine::Vector3 dir,
                               float threshold) const;
+  // Distances in the search are measured in focus units, a tenth of the screen's height:
+  // world space is in pixels here, and with pixels the closeness term (1 / distance) would
+  // vanish beside the alignment, so a far item straight ahead would beat the neighbour.
+  float FocusUnit() const;
+  static constexpr float kUnitsPerScreenHeight = 10;
 
  private:
   engine::Task Registration();

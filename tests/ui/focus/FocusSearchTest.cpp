@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "origin"},
                       SearchCase{"straighter beats nearer but askew",
                                  FocusDirType::Up,
-                                 {{"askew", {200, 150}}, {"straight", {0, 600}}},
+                                 {{"askew", {200, 150}}, {"straight", {0, 300}}},
                                  "straight"},
                       SearchCase{"equal scores keep the first in the list",
                                  FocusDirType::Down,
@@ -69,12 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  "first"},
                       SearchCase{"a close sibling straight ahead gets 1500",
                                  FocusDirType::Left,
-                                 {{"strayOther", {-0.6f, 0}, false}, {"sibling", {-0.8f, 0}}},
+                                 {{"nearerOther", {-60, 0}, false}, {"sibling", {-100, 0}}},
                                  "sibling"},
                       SearchCase{"without being a sibling the nearer wins",
                                  FocusDirType::Left,
-                                 {{"strayOther", {-0.6f, 0}, false}, {"cousin", {-0.8f, 0}, false}},
-                                 "strayOther"}));
+                                 {{"nearerOther", {-60, 0}, false}, {"cousin", {-100, 0}, false}},
+                                 "nearerOther"},
+                      SearchCase{"a sibling beyond 0.9 focus units (173 px) gets no bonus",
+                                 FocusDirType::Left,
+                                 {{"nearerOther", {-60, 0}, false}, {"sibling", {-200, 0}}},
+                                 "nearerOther"},
+                      SearchCase{
+                          "closeness counts: a near neighbour beats a far one better aligned",
+                          FocusDirType::Down,
+                          {{"far", {74, -1971}}, {"near", {74, -375}}},
+                          "near"}));
 
 TEST_F(FocusTest, ExplicitNeighboursDisabledDirectionsAndFallbacks) {
   auto* root = Root("Page");
