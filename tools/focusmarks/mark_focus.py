@@ -5,7 +5,8 @@ Run it after adding controls to a page: it is idempotent and leaves a template u
 it already carries everything. Every page gets a FocusRoot on its top object (pages at
 priority 0, dialogs at 1 with a back-key shield); every button, toggle and slider gets a
 FocusItem (the cells of the recycling grids a FocusOSAItem, text fields a FocusInputItem);
-the close and back buttons are also the back key's button, the pause dialog's Home the home
+a dialog opens on its first control that is not a close button; the close and back buttons
+are also the back key's button, the pause dialog's Home the home
 key's and the main board's Setting the menu key's. The board's tiles get nothing.
 """
 import json
@@ -93,7 +94,30 @@ def mark(name, root):
             visit(child, depth + 1, False)
 
     visit(root, 0, True)
+    if dialog:
+        changed |= first_focus_on_primary(root)
     return changed
+
+
+def first_focus_on_primary(root):
+    """A dialog opens with the focus on its first control that is not a close button."""
+    items = []
+
+    def collect(node):
+        for c in node.get("components", []):
+            if c["type"] in ITEM_KINDS:
+                items.append((node, c))
+        for child in node.get("children", []):
+            collect(child)
+
+    collect(root)
+    if any(c.get("props", {}).get("FirstFocus") for _, c in items):
+        return False
+    for node, c in items:
+        if node["name"] not in CANCEL_NAMES:
+            c.setdefault("props", {})["FirstFocus"] = True
+            return True
+    return False
 
 
 def main():
