@@ -7,6 +7,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "ui/focus/FocusCancelItem.h"
 #include "ui/focus/FocusInputListener.h"
+#include "ui/focus/FocusItemKinds.h"
 #include "ui/focus/FocusVisibility.h"
 
 namespace focustest {
@@ -229,6 +230,21 @@ TEST_F(FocusTest, SwitchingOnTwiceSubscribesTheKeysOnce) {
   EXPECT_EQ(a->object().GetComponent<Clicks>()->count, 1);
   auto* keys = manager->GetComponent<QPlugin::Focus::FocusInputListener>();
   EXPECT_EQ(keys->OnPointerUp.listenerCount(), 1u);
+}
+
+TEST_F(FocusTest, AGuideItemRunsItsFocusActionEvenWithClicksOff) {
+  auto* page = Root("Page");
+  auto* guide = Item<QPlugin::Focus::FocusGuideItem>(&page->object(), "Guide", {0, 0});
+  auto* plain = Item(&page->object(), "Plain", {0, 300});
+  int guided = 0, plained = 0;
+  guide->OnGetFocus.AddListener([&] { ++guided; });
+  plain->OnGetFocus.AddListener([&] { ++plained; });
+  On();
+  manager->ClickEnable = false;
+  manager->Focus(plain);
+  manager->Focus(guide);
+  EXPECT_EQ(plained, 0);
+  EXPECT_EQ(guided, 2);  // the first choice, and again with clicks off
 }
 
 TEST_F(FocusTest, VisibilitySwitchesDecideWhenEnabled) {
