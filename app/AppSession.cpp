@@ -16,6 +16,7 @@
 #include "client/desktop/DesktopDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/devgui/DevGui.h"
 #include "engine/template/SceneLoader.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/UISystem.h"
@@ -117,8 +118,12 @@ int AppSession::Open(const AppOptions& o) {
          std::ifstream in(*file, std::ios::binary);
          return std::string(std::istreambuf_iterator<char>(in), {});
        }});
-  ui_->SetPresenter(
-      [this](const engine::render::DrawList& drawn) { backend_->Render(drawn, kClear); });
+  ui_->SetPresenter([this](const engine::render::DrawList& drawn) {
+    backend_->Render(drawn, kClear);
+    // The developer overlay, in developer scenes only, goes over the frame.
+    if (const auto* gui = engine::devgui::DevGui::Of(*world_))
+      if (const ImDrawData* overlay = gui->DrawData()) backend_->DrawOverlay(*overlay);
+  });
   // The desktop device stands for the Android side; the client host starts its eight modules
   // on it as the game does on a phone (the device goes before the World, after the frames).
   device_ = std::make_unique<GameClient::DesktopDevice>(world);
@@ -145,6 +150,16 @@ int AppSession::Open(const AppOptions& o) {
       UI::ModMenu::updateEnabled = true;
     }
     menu_ = std::make_unique<MenuPlay>(world, sound_.get());
+    if (!world.LoadScene(scene)) {
+      std::cerr << "tristack: cannot load the scene \"" << scene << "\" (see the log above)\n";
+      return 2;
+    }
+    return 0;
+  }
+  // A developer scene is loaded as it stands, without the client host: its components do
+  // what they show.
+  if (IsDeveloperScene(scene)) {
+    engine::devgui::DevGui::Install(world);
     if (!world.LoadScene(scene)) {
       std::cerr << "tristack: cannot load the scene \"" << scene << "\" (see the log above)\n";
       return 2;

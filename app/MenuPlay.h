@@ -3,6 +3,8 @@
 // and the pools of this World emptied. The scene's own root (UI::ModMenu) does the start-up.
 #pragma once
 
+#include <string_view>
+
 #include "engine/tween/WorldTweens.h"
 
 namespace engine {
@@ -16,6 +18,11 @@ namespace app {
 
 inline constexpr const char* kMenuScene = "Scenes/Menu";
 inline constexpr const char* kTestPageScene = "TestPage";
+// Developer scenes (the components of devtools/) live under this folder of Scenes/.
+inline constexpr std::string_view kDeveloperScenes = "Scenes/Dev/";
+inline bool IsDeveloperScene(std::string_view scene) {
+  return scene.starts_with(kDeveloperScenes);
+}
 
 class MenuPlay {
  public:

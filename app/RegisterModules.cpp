@@ -2,6 +2,7 @@
 
 #include "backend/RegisterBackend.h"
 #include "client/RegisterClient.h"
+#include "devtools/RegisterDevtools.h"
 #include "engine/line/RegisterLine.h"
 #include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/ui/UISystem.h"
@@ -28,4 +29,5 @@ void RegisterModules() {
   RegisterBackend();
   RegisterClient();
   RegisterScreens();
+  devtools::RegisterDevtools();
 }

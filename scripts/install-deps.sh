@@ -13,6 +13,7 @@ packages=(
   fonts-wqy-microhei
   rapidjson-dev nlohmann-json3-dev libsimdjson-dev  # JSON peers of the benchmark
   locales-all
+  libimgui-dev  # the developer overlay of the developer scenes
   zipcmp zipmerge ziptool  # libzip's CMake config refers to these tools
 )
 

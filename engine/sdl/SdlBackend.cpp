@@ -4,6 +4,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlOverlay.h"
 #include "engine/sdl/SdlText.h"
 
 namespace engine::sdl {
@@ -31,6 +32,7 @@ SdlBackend::~SdlBackend() {
   // Textures belong to the renderer: free them before the window goes.
   audio_.reset();
   input_.reset();
+  overlay_.reset();
   renderer_.reset();
   text_.reset();
   textures_.reset();
@@ -93,6 +95,12 @@ void SdlBackend::Render(const render::DrawList& list, const render::Color& backg
     previousSize_ = out;
     previousGeneration_ = textures_->generation();
   }
+}
+
+void SdlBackend::DrawOverlay(const ImDrawData& data) {
+  if (!overlay_) overlay_ = std::make_unique<SdlOverlay>(window_->renderer());
+  overlay_->Draw(data);
+  Invalidate();
 }
 
 void SdlBackend::EndFrame() {

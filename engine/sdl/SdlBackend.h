@@ -17,10 +17,13 @@
 #include "engine/sdl/SdlTextures.h"
 #include "engine/sdl/SdlWindow.h"
 
+struct ImDrawData;
+
 namespace engine::sdl {
 
 class SdlText;
 class SdlAudio;
+class SdlOverlay;
 
 struct BackendOptions {
   WindowOptions window;
@@ -51,6 +54,9 @@ class SdlBackend {
   // software renderer) only the region where the list differs from the last one is drawn
   // again, and a list that draws the same picture draws nothing.
   void Render(const render::DrawList& list, const render::Color& background);
+  // Paints a developer overlay (Dear ImGui draw data, its context current) over what Render
+  // drew; the next Render then draws the whole target, since the overlay moves freely.
+  void DrawOverlay(const ImDrawData& data);
   // The next Render draws the whole target.
   void Invalidate() { havePrevious_ = false; }
   const SdlRenderer::Stats& LastStats() const { return renderer_->LastStats(); }
@@ -74,6 +80,7 @@ class SdlBackend {
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<audio::AudioBackend> audio_;
   std::unique_ptr<render::FrameDamage> damage_;
+  std::unique_ptr<SdlOverlay> overlay_;  // made with the first overlay
   // What the target shows: the list drawn last, on which background, size and pictures.
   render::DrawList previous_;
   bool havePrevious_ = false;

@@ -79,10 +79,12 @@ std::string Join(const std::set<std::string>& s) {
 
 // The folders a CMake target name stands for; empty for targets outside the project.
 std::vector<std::string> FoldersOfTarget(const std::string& target, const Table& t) {
-  if (target == "engine") {  // the engine's interface target: every part but the backends
+  if (target == "engine") {  // the engine's interface target: every part but the backends and the
+                             // developer overlay
     std::vector<std::string> out;
     for (const std::string& r : t.rows)
-      if (r.rfind("engine/", 0) == 0 && r != "engine/sdl" && r != "engine/testing")
+      if (r.rfind("engine/", 0) == 0 && r != "engine/sdl" && r != "engine/testing" &&
+          r != "engine/devgui")
         out.push_back(r);
     return out;
   }
