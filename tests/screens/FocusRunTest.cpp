@@ -57,6 +57,16 @@ class KeysOnly {
     for (auto dir : path) Key(kArrow[static_cast<int>(dir)]);
     return Current() && Current()->name() == name;
   }
+  // The active candidates that no sequence of arrows from the focused item reaches.
+  std::vector<std::string> Unreachable() {
+    std::vector<std::string> out;
+    auto list = FocusManager::Ins()->CurrentFocusItems();
+    if (!list) return out;
+    for (auto& r : *list)
+      if (FocusItem* i = r.Get(); i && i->IsActive() && i != Current() && Plan(i).empty())
+        out.push_back(i->name());
+    return out;
+  }
   // A focusable item of the current candidates by object name.
   FocusItem* Find(const std::string& name) {
     auto list = FocusManager::Ins()->CurrentFocusItems();
@@ -78,6 +88,12 @@ class KeysOnly {
                                        KeyCode::DownArrow};
   // Breadth-first over the moves; the first-focus marks the moves touch are put back.
   std::vector<QPlugin::Focus::FocusDirType> Plan(const std::string& name) {
+    return Plan([&name](FocusItem* i) { return i->name() == name; });
+  }
+  std::vector<QPlugin::Focus::FocusDirType> Plan(FocusItem* target) {
+    return Plan([target](FocusItem* i) { return i == target; });
+  }
+  std::vector<QPlugin::Focus::FocusDirType> Plan(const std::function<bool(FocusItem*)>& wanted) {
     using QPlugin::Focus::FocusDirType;
     FocusManager* m = FocusManager::Ins();
     FocusItem* start = Current();
@@ -89,14 +105,14 @@ class KeysOnly {
     auto memory = m->FirstFocusItems;
     std::map<FocusItem*, std::pair<FocusItem*, FocusDirType>> from{{start, {nullptr, {}}}};
     std::vector<FocusItem*> queue{start};
-    FocusItem* found = start->name() == name ? start : nullptr;
+    FocusItem* found = wanted(start) ? start : nullptr;
     for (size_t q = 0; q < queue.size() && !found; ++q)
       for (int d = 0; d < 4 && !found; ++d) {
         FocusItem* next = queue[q]->Get(static_cast<FocusDirType>(d), &*list);
         if (!next || from.count(next)) continue;
         from[next] = {queue[q], static_cast<FocusDirType>(d)};
         queue.push_back(next);
-        if (next->name() == name) found = next;
+        if (wanted(next)) found = next;
       }
     for (auto& [i, mark] : marks) i->FirstFocus = mark;
     m->FirstFocusItems = memory;
@@ -193,6 +209,8 @@ TEST(FocusRun, EveryPageIsReachedAndLeftWithKeysOnly) {
     ASSERT_TRUE(row.reach(g, keys)) << "could not reach " << row.page << " with keys";
     g.world().Steps(10);
     EXPECT_EQ(FocusedPage(), row.focusedRoot);
+    for (const std::string& name : keys.Unreachable())
+      ADD_FAILURE() << row.page << ": no arrows lead to " << name;
     FocusItem* focused = keys.Current();
     ASSERT_NE(focused, nullptr);
     auto* finger = QPlugin::Focus::FocusFinger::Ins();
