@@ -138,6 +138,13 @@ std::string FocusedPage() {
   return c->Root->name();
 }
 
+// Back, then the main board is the focused page again.
+bool Back(Game& g, KeysOnly& k) {
+  k.Key(KeyCode::Escape);
+  g.world().Steps(10);
+  return FocusedPage() == "MainBoard";
+}
+
 struct Row {
   const char* page;
   std::function<bool(Game&, KeysOnly&)> reach;  // keys only, from the previous row's page
@@ -179,6 +186,20 @@ TEST(FocusRun, EveryPageIsReachedAndLeftWithKeysOnly) {
          return !Open<UI::ShopDialog>(g);
        },
        "MainBoard"},
+      // The main board's other dialogs: opened with OK, closed with back.
+      {"daily", [](Game&, KeysOnly& k) { return k.Press("Sign") && FocusedPage() == "SignDialog"; },
+       "SignDialog"},
+      {"main-from-daily", Back, "MainBoard"},
+      {"spin", [](Game&, KeysOnly& k) { return k.Press("Spin") && FocusedPage() == "SpinDialog"; },
+       "SpinDialog"},
+      {"main-from-spin", Back, "MainBoard"},
+      {"gift", [](Game&, KeysOnly& k) { return k.Press("Gift") && FocusedPage() == "GiftDialog"; },
+       "GiftDialog"},
+      {"main-from-gift", Back, "MainBoard"},
+      {"themes",
+       [](Game&, KeysOnly& k) { return k.Press("Theme") && FocusedPage() == "ThemeDialog"; },
+       "ThemeDialog"},
+      {"main-from-themes", Back, "MainBoard"},
       {"settings",
        [](Game& g, KeysOnly& k) { return k.Press("Setting") && Open<SettingDialog>(g); },
        "SettingDialog"},
