@@ -4,11 +4,14 @@
 #include <sstream>
 
 #include "client/Client.h"
+#include "client/ClientConfig.h"
 #include "client/NativeModule.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/json/JObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/CommonTip.h"
+#include "ui/WaitTip.h"
 
 namespace GameClient {
 
@@ -17,7 +20,25 @@ NativeModule* Native() {
   Client* host = Client::Ins();
   return host ? host->Native : nullptr;
 }
+bool TVMode() {
+  Client* host = Client::Ins();
+  return host && host->Config && host->Config->TVMode;
+}
+AdsModule::ZelvoDialogOpener& Opener() {
+  static AdsModule::ZelvoDialogOpener opener;
+  return opener;
+}
 }  // namespace
+
+void AdsModule::SetZelvoDialogOpener(ZelvoDialogOpener opener) {
+  Opener() = std::move(opener);
+}
+
+void AdsModule::Ready() {
+  if (!TVMode()) return;
+  zelvoAds_ = std::make_unique<ZelvoAds>(Client::Ins()->world());
+  zelvoAds_->Init();
+}
 
 AdsModule* AdsModule::Current() {
   Client* host = Client::Ins();
@@ -77,14 +98,45 @@ void AdsModule::HideFloat() {
   if (NativeModule* native = Native()) native->HideFloatAds();
 }
 
-void AdsModule::UpdateAdsConfig() {
-  // Sent as the Android side's "updateAdsConfig" once the native module offers it; the flag
-  // is kept here meanwhile.
-  engine::LogInfo(std::string("[AdModule] IsRemoveAds=") + (IsRemoveAds ? "true" : "false"));
+void AdsModule::ShowBox(const engine::ui::RectTransform* area, const std::string& placement) {
+  if (!area) {
+    engine::LogError("[AdModule]:ShowBox Rect is NULL");
+    return;
+  }
+  if (NativeModule* native = Native()) native->ShowBoxAds(placement, GetCornerInfo(*area));
 }
 
-void AdsModule::ShowZelvoAd(const std::function<void(bool)>&) {
-  // Only TV boxes run the cross-promotion ad; this build has no TV mode.
+void AdsModule::HideBox() {
+  if (NativeModule* native = Native()) native->HideBoxAds();
+}
+
+void AdsModule::UpdateAdsConfig() {
+  auto config = std::make_shared<QPlugin::Data::Json::JObject>();
+  config->Set("IsRemoveAds", IsRemoveAds);
+  if (NativeModule* native = Native()) native->UpdateAdsConfig(config);
+}
+
+void AdsModule::ShowZelvoAd(const std::function<void(bool)>& onReward) {
+  if (!zelvoAds_) return;  // TV mode only
+  const ZelvoDialogOpener opener = Opener();
+  if (zelvoAds_->AdInfo && !zelvoAds_->AdInfo->IsRewarded) {
+    if (opener) opener(onReward);
+    return;
+  }
+  UI::WaitTip::Show();
+  zelvoAds_->GetAd([opener, onReward](bool ok, const ZelvoAdInfoPtr&, const std::string& error) {
+    UI::WaitTip::Hide();
+    if (ok) {
+      if (opener) opener(onReward);
+      return;
+    }
+    UI::CommonTip::Show(error);
+    if (onReward) onReward(false);
+  });
+}
+
+void AdsModule::CloseZelvoAd() {
+  if (zelvoAds_) zelvoAds_->GetAd(nullptr);
 }
 
 std::string AdsModule::GetCornerInfo(const engine::ui::RectTransform& area) {

@@ -1,5 +1,6 @@
 #include "screens/RegisterScreens.h"
 
+#include "client/AdsModule.h"
 #include "engine/template/ComponentRegistry.h"
 #include "screens/AdButton.h"
 #include "screens/AddSquareBarDialog.h"
@@ -59,8 +60,13 @@
 #include "screens/TreasureBox.h"
 #include "screens/TrySkin.h"
 #include "screens/WinDialog.h"
+#include "screens/ZelvoAdDialog.h"
 
 void RegisterScreens() {
+  engine::RegisterComponent<UI::ZelvoAdDialog>();
+  // The ads module opens the cross-promotion dialog of the screens.
+  GameClient::AdsModule::SetZelvoDialogOpener(
+      [](const std::function<void(bool)>& onReward) { UI::ZelvoAdDialog::Show(onReward); });
   engine::RegisterComponent<UI::AudioManager>();
   engine::RegisterComponent<UI::AudioPlayer>();
   engine::RegisterComponent<UI::AudioSource>();

@@ -9,6 +9,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nettle-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libboost-dev libqrencode-dev
+  libzbar-dev  # reads the QR codes the tests draw back
   libssl-dev  # TLS for the loopback test servers and their certificates
   fonts-wqy-microhei
   rapidjson-dev nlohmann-json3-dev libsimdjson-dev  # JSON peers of the benchmark

@@ -1,6 +1,7 @@
 #include "backend/gamecenter/QGamePayOrder.h"
 
 #include "backend/gamecenter/QGameCenter.h"
+#include "engine/base/Log.h"
 
 namespace QPlugin::QGameCenter {
 
@@ -90,9 +91,17 @@ void QGamePayOrder::StartPay(int count, const JObjectPtr& otherInfo, NativePayFu
           if (cb) cb(nullptr);
           return;
         }
-        payment->Set("usPrice", ret->At("usPrice")->AsFloat());
-        payment->Set("cnPrice", ret->At("cnPrice")->AsFloat());
-        payment->Set("orderId", ret->At("orderId")->AsString());
+        // A created order lacking its prices or id is a failed purchase: the caller hears
+        // of it (and its wait ends) instead of waiting for an answer that never comes.
+        try {
+          payment->Set("usPrice", ret->At("usPrice")->AsFloat());
+          payment->Set("cnPrice", ret->At("cnPrice")->AsFloat());
+          payment->Set("orderId", ret->At("orderId")->AsString());
+        } catch (const std::exception& e) {
+          engine::LogError(std::string("[QGameCenter] Order.CreateOrder: ") + e.what());
+          if (cb) cb(nullptr);
+          return;
+        }
         payment->Set("count", count);
         payment->Set("desc", info->At("desc")->OptString());
         payment->Set("type", info->At("productType")->OptInt(0));

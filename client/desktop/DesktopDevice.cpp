@@ -211,7 +211,22 @@ JavaValue DesktopDevice::Handle(std::string_view method, const JavaArgs& args) {
     answer->Set("Status", true);
     answer->Set("OrderID", "desktop-" + std::to_string(++orders_));
     answer->Set("Info", JObject::OptParse(Arg(args, 0)));
-    Answer(CallbackId(args, 1), answer->ToString());
+    const int id = CallbackId(args, 1);
+    switch (purchaseAnswer) {
+      case PurchaseAnswer::Now:
+        Answer(id, answer->ToString());
+        break;
+      case PurchaseAnswer::Late:
+        AnswerLater(id, answer->ToString(), purchaseLateSeconds);
+        break;
+      case PurchaseAnswer::Twice:
+        Answer(id, answer->ToString());
+        Answer(id, answer->ToString());
+        break;
+      case PurchaseAnswer::Cancel:
+        Answer(id, "cancelled");
+        break;
+    }
     return {};
   }
   if (method == "isVideoAdsReady") return videoReady;

@@ -2,7 +2,8 @@
 // every function the game uses. Init answers the configured "Config" and "LoginData"; the
 // device id, package type, channel and device info are settings; a rewarded video "plays" for
 // videoSeconds of real time and completes; interstitials complete at once; the banner is
-// shown and hidden; purchases succeed (or fail, by setting); login is a visitor login;
+// shown and hidden; purchases succeed (or fail, are cancelled, answer late or twice, by
+// setting); login is a visitor login;
 // notifications are kept in a list; review, back press, quit and the rest are recorded.
 //
 // Every call is recorded in order (Calls, FunctionNames). Answers go through the device's own
@@ -54,6 +55,12 @@ class DesktopDevice : public Bridge::JavaRuntime {
   bool videoReady = true;
   double videoSeconds = 1.0;
   bool purchasesSucceed = true;
+  // How a purchase or restore is answered when purchasesSucceed: at once, after
+  // purchaseLateSeconds of real time, or twice with the same answer; Cancel answers a
+  // cancelled payment ("cancelled", no object).
+  enum class PurchaseAnswer { Now, Late, Twice, Cancel };
+  PurchaseAnswer purchaseAnswer = PurchaseAnswer::Now;
+  double purchaseLateSeconds = 5;
   // False: "init" is recorded but not answered (a test answers it with Answer).
   bool answerInit = true;
   // Functions the bridge class has no method name for ("getFunc" answers empty).

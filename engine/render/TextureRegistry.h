@@ -21,6 +21,12 @@ class TextureRegistry {
   // name again replaces its pixels and keeps its id.
   virtual TextureId Create(std::string_view name, int width, int height,
                            std::span<const uint8_t> rgba) = 0;
+  // A picture from encoded bytes (PNG), under `name` as Create; kNoTexture when the bytes are
+  // no picture this registry can read (a registry that decodes nothing reads none).
+  virtual TextureId CreateFromEncoded(std::string_view /*name*/,
+                                      std::span<const uint8_t> /*encoded*/) {
+    return kNoTexture;
+  }
   // Pixel size of a known picture.
   virtual std::optional<Size> SizeOf(TextureId id) const = 0;
   // Whether a known picture has pixels to draw: a picture still being read is waited for,

@@ -181,6 +181,13 @@ void SdlTextures::DropTextures(Entry& e, render::TextureId id) {
   }
 }
 
+render::TextureId SdlTextures::CreateFromEncoded(std::string_view name,
+                                                 std::span<const uint8_t> encoded) {
+  std::optional<render::PixelBuffer> pixels = DecodePng(encoded);
+  if (!pixels) return render::kNoTexture;
+  return Create(name, pixels->width, pixels->height, pixels->rgba);
+}
+
 render::TextureId SdlTextures::Create(std::string_view name, int width, int height,
                                       std::span<const uint8_t> rgba) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {

@@ -38,6 +38,8 @@ class SdlTextures : public render::TextureRegistry {
   render::TextureId Load(std::string_view logicalPath) override;
   render::TextureId Create(std::string_view name, int width, int height,
                            std::span<const uint8_t> rgba) override;
+  render::TextureId CreateFromEncoded(std::string_view name,
+                                      std::span<const uint8_t> encoded) override;
   std::optional<render::Size> SizeOf(render::TextureId id) const override;
   bool Readable(render::TextureId id) override;
 

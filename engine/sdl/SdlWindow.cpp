@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlSurface.h"
 
@@ -152,6 +154,22 @@ bool SdlWindow::SaveScreenshot(const std::string& path) const {
 
 std::optional<render::PixelBuffer> LoadPng(const std::string& path) {
   return TakePixels(IMG_Load(path.c_str()));
+}
+
+std::optional<render::PixelBuffer> DecodePng(std::span<const uint8_t> bytes) {
+  // The signature, then IHDR's width and height (big-endian) at bytes 16..23.
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin()))
+    return std::nullopt;
+  const auto be32 = [&](size_t at) {
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+           (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > kMaxDecodedSide || h > kMaxDecodedSide) return std::nullopt;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return std::nullopt;
+  return TakePixels(IMG_Load_RW(rw, /*freesrc=*/1));
 }
 
 bool SavePng(const render::PixelBuffer& px, const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/render/Blit.h"
@@ -68,6 +69,10 @@ class SdlWindow {
 
 // PNG files to and from pixel buffers (SDL2_image).
 std::optional<render::PixelBuffer> LoadPng(const std::string& path);
+// A PNG in memory; none when it is no PNG or larger than kMaxDecodedSide on a side (read
+// from its header before anything is decoded, so a hostile file can't exhaust memory).
+inline constexpr int kMaxDecodedSide = 4096;
+std::optional<render::PixelBuffer> DecodePng(std::span<const uint8_t> bytes);
 bool SavePng(const render::PixelBuffer& pixels, const std::string& path);
 
 }  // namespace engine::sdl

@@ -110,16 +110,16 @@ TEST_F(PayOrderTest, AnOnlinePaymentTakesItsPricesFromTheCreatedOrder) {
       R"({"id":3,"name":"Coins","storeID":"coins_500","uid":"device-1","usPrice":1.5,"cnPrice":10.0,)"
       R"("orderId":"o-9","count":1,"desc":"","type":0,"ext":{}})");
 
-  // No order created: no payment. An order without its id: a logged failure and no call.
+  // No order created: no payment. An order without its id: a logged failure reported as none.
   int calls = 0;
   server.Script("/api/order/createorder", Answer::ServiceError("sold out"));
   order.StartPay(1, nullptr, Pay(), [&](const JObjectPtr& a) { calls += a ? 100 : 1; });
   ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
   EXPECT_EQ(calls, 1);
   server.Script("/api/order/createorder", Answer::Payload(R"({"usPrice":1,"cnPrice":1})"));
-  order.StartPay(1, nullptr, Pay(), [&](const JObjectPtr&) { calls += 10; });
+  order.StartPay(1, nullptr, Pay(), [&](const JObjectPtr& a) { calls += a ? 100 : 10; });
   ASSERT_TRUE(StepUntil([&] { return world->log().Contains("[QGameCenter] Order.CreateOrder"); }));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 11);
   EXPECT_EQ(paid.size(), 1u);
 }
 

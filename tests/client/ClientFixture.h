@@ -17,6 +17,7 @@ namespace clienttest {
 class ClientFixture : public ::testing::Test {
  protected:
   ClientFixture() = default;
+  explicit ClientFixture(engine::testing::Options options) : world(std::move(options)) {}
   ~ClientFixture() override {
     if (GameClient::Client* host = GameClient::Client::Ins()) host->Destroy();
     world.Step();

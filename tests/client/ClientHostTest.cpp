@@ -19,6 +19,15 @@ using GameClient::Client;
 using QPlugin::Data::Json::JObject;
 using Names = std::vector<std::string>;
 
+// The calls of the purchase module's Ready (the game centre's requests read the package
+// type; the product types follow once the list is answered): left out where a test follows
+// the start-up order of the others.
+Names WithoutPurchases(Names names) {
+  std::erase_if(names,
+                [](const std::string& n) { return n == "getPkgType" || n == "updatePrice"; });
+  return names;
+}
+
 TEST_F(ClientFixture, StartsTheEightModulesInOrderThenEveryReady) {
   bool insideCallback = false, initedInside = true;
   Names seenByCallback;
@@ -40,9 +49,12 @@ TEST_F(ClientFixture, StartsTheEightModulesInOrderThenEveryReady) {
   // The bridge is found through the activity, then the functions in start-up order; the ads
   // module asks for "initAds" only after every Ready and the caller's callback; the analytics
   // module asks for the device id (the game centre's account).
-  EXPECT_EQ(device.FunctionNames(),
+  EXPECT_EQ(WithoutPurchases(device.FunctionNames()),
             (Names{"setCallback", "init", "getDeviceID", "cleanNotification", "initAds"}));
-  EXPECT_EQ(seenByCallback, (Names{"setCallback", "init", "getDeviceID", "cleanNotification"}));
+  EXPECT_EQ(WithoutPurchases(seenByCallback),
+            (Names{"setCallback", "init", "getDeviceID", "cleanNotification"}));
+  // Every Ready ran: the purchase module tells the device its product types.
+  EXPECT_TRUE(world.RunUntil([&] { return LastCall("updatePrice") != nullptr; }));
   const auto calls = device.Calls();
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls[0].target, "com.tristack.game.AppActivity");
@@ -87,7 +99,8 @@ TEST_F(ClientFixture, AModuleThatNeverAnswersIsNamedAndItsLateAnswerStillFinishe
   device.Answer(1, "{}");
   ASSERT_TRUE(world.RunUntil([] { return Client::IsInited(); }));
   EXPECT_TRUE(done);
-  EXPECT_EQ(FunctionsFrom("cleanNotification"), (Names{"cleanNotification", "initAds"}));
+  EXPECT_EQ(WithoutPurchases(FunctionsFrom("cleanNotification")),
+            (Names{"cleanNotification", "initAds"}));
 }
 
 TEST_F(ClientFixture, AnInitAnswerSentTwiceStartsTheRestOnce) {
@@ -98,7 +111,8 @@ TEST_F(ClientFixture, AnInitAnswerSentTwiceStartsTheRestOnce) {
   device.Answer(1, "{}");
   world.RunUntilIdle();
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(FunctionsFrom("cleanNotification"), (Names{"cleanNotification", "initAds"}));
+  EXPECT_EQ(WithoutPurchases(FunctionsFrom("cleanNotification")),
+            (Names{"cleanNotification", "initAds"}));
   EXPECT_FALSE(world.log().Contains("has not called back"));
 }
 
