@@ -14,6 +14,7 @@
 #include "app/AppSession.h"
 #include "app/FramePacer.h"
 #include "app/MenuPlay.h"
+#include "app/NumberPlay.h"
 #include "app/ScenePlay.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -135,6 +136,9 @@ int RunApp(const AppOptions& o) {
   if (!session->QuitRequested()) world.Quit();
   if (MenuPlay* menu = session->menu()) {
     menu->LogSummary();
+  } else if (NumberPlay* numbers = session->numbers()) {
+    numbers->LogSummary();
+    engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");
   } else if (ScenePlay* play = session->play()) {
     play->LogSummary();
     engine::LogInfo("[App] " + SecondsText(world.time().time) + " s of game time");

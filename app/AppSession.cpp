@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/MenuPlay.h"
+#include "app/NumberPlay.h"
 #include "app/RegisterModules.h"
 #include "app/ScenePlay.h"
 #include "app/TestPage.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/UISystem.h"
 #include "foundation/localization/ResourceSources.h"
 #include "game/BuiltinDataCheck.h"
+#include "minigame/NumberTestRoot.h"
 #include "screens/ModMenu.h"
 #include "ui/focus/FocusManager.h"
 
@@ -156,6 +158,16 @@ int AppSession::Open(const AppOptions& o) {
     }
     return 0;
   }
+  // The number-pair scene's root starts the client host and the services itself, as the
+  // menu's does.
+  if (scene == Game::kNumberTestScene) {
+    numbers_ = NumberPlay::Start(world, sound_.get(), o.level);
+    if (!numbers_) {
+      std::cerr << "tristack: cannot play scene \"" << scene << "\" (see the log above)\n";
+      return 2;
+    }
+    return 0;
+  }
   // A developer scene is loaded as it stands, without the client host: its components do
   // what they show.
   if (IsDeveloperScene(scene)) {
@@ -220,6 +232,7 @@ void AppSession::EndGame() {
   controller_ = nullptr;
   play_.reset();
   menu_.reset();
+  numbers_.reset();
   device_.reset();
   ui_ = nullptr;
   world_.reset();

@@ -31,6 +31,7 @@ class UISystem;
 namespace app {
 
 class MenuPlay;
+class NumberPlay;
 class ScenePlay;
 class TestPage;
 class TestPageController;
@@ -59,6 +60,8 @@ class AppSession {
   ScenePlay* play() { return play_.get(); }
   // The game from its main menu (the default scene), or none.
   MenuPlay* menu() { return menu_.get(); }
+  // The number-pair puzzle's developer scene, or none.
+  NumberPlay* numbers() { return numbers_.get(); }
   // Clicks on the test page (0 with a scene).
   int clicks() const;
   // Tears the game down (the scene, its saves, the World), keeping the backend and SDL.
@@ -83,6 +86,7 @@ class AppSession {
   std::unique_ptr<GameClient::DesktopDevice> device_;
   std::unique_ptr<ScenePlay> play_;
   std::unique_ptr<MenuPlay> menu_;
+  std::unique_ptr<NumberPlay> numbers_;
   TestPageController* controller_ = nullptr;
   engine::Subscription inputHook_, updateHook_, drawHook_;
   engine::sdl::PollResult events_;

@@ -11,6 +11,7 @@
 #include "foundation/pool/RegisterPool.h"
 #include "foundation/scene/RegisterScene.h"
 #include "game/RegisterGame.h"
+#include "minigame/RegisterMinigame.h"
 #include "screens/RegisterScreens.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiEffects.h"
@@ -29,5 +30,6 @@ void RegisterModules() {
   RegisterBackend();
   RegisterClient();
   RegisterScreens();
+  RegisterMinigame();
   devtools::RegisterDevtools();
 }

@@ -1,6 +1,5 @@
 #include "game/LevelsService.h"
 
-#include <set>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -10,6 +9,7 @@ namespace UI {
 
 void LevelsService::Load() {
   TotalLevel = 0;
+  _levelLoader.reset();
   try {
     auto table = Utils::GetLocalJson("Levels");
     if (!table) {
@@ -21,23 +21,31 @@ void LevelsService::Load() {
     // Built-in and checked at start; should it still be broken, no levels rather than a throw
     // out of the service registry (which callers reach from destructors and quit saves).
     TotalLevel = 0;
+    _levelLoader.reset();
     engine::LogError(std::string("[LevelsService] cannot read \"Levels\": ") + e.what() +
                      "; no levels are known");
   }
 }
 
 void LevelsService::LoadFrom(const QPlugin::Data::Json::JTokenPtr& table) {
-  auto rows = table ? table->Get("Level.Values") : nullptr;
-  if (!rows || !rows->IsArray())
-    throw std::runtime_error("[LevelsService] \"Levels\" has no Level.Values rows");
-  std::set<int> seen;
-  for (int i = 0; i < rows->Count(); ++i) {
-    int level = rows->At(i)->At(1)->AsInt();
-    if (!seen.insert(level).second)
-      throw std::runtime_error("[LevelsService] level " + std::to_string(level) +
-                               " is listed twice");
-  }
-  TotalLevel = static_cast<int>(seen.size());
+  auto loader = std::make_shared<const Game::LevelLoader>(table);
+  _levelLoader = loader;
+  TotalLevel = static_cast<int>(loader->LevelDatas.size());
+}
+
+const Game::LevelData& LevelsService::GetLevelData(int level) const {
+  if (_levelLoader)
+    if (auto it = _levelLoader->LevelDatas.find(level); it != _levelLoader->LevelDatas.end())
+      return it->second;
+  throw std::out_of_range("[LevelsService] there is no level " + std::to_string(level));
+}
+
+const Game::FloorData* LevelsService::GetFloorBlocks(int floor) const {
+  if (_levelLoader)
+    if (auto it = _levelLoader->FloorBlocks.find(floor); it != _levelLoader->FloorBlocks.end())
+      return &it->second;
+  engine::LogError(" floor not exist ");
+  return nullptr;
 }
 
 }  // namespace UI

@@ -32,6 +32,10 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   static void Show();
   // The stars now lit on the progress bar (0 without a page).
   static int GetFinalStars();
+  // Runs or stops the shuffle icon's animation (the number-pair board asks for it when no
+  // pair is left among the free cells). For now it only records the wish.
+  void ShowOrHideRefreshIConTween(bool show) { refreshIconTweening_ = show; }
+  bool RefreshIconTweening() const { return refreshIconTweening_; }
 
   engine::Ref<StoreCellController> cellController;
   engine::Ref<engine::Object> RevokeTran;
@@ -86,6 +90,7 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   int pendingGuide_ = 0;  // the lesson waiting for the dialogs to close
   int sceneListener_ = 0;
   int reviveListener_ = 0;
+  bool refreshIconTweening_ = false;
 };
 
 }  // namespace UI

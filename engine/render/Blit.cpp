@@ -1,8 +1,14 @@
-// Fill, copy and blend loops; plain loops over rows that the compiler vectorises.
+// Fill, copy and blend loops; plain loops over rows that the compiler vectorises, and a
+// hand-written SSE2 loop for the constant-colour blend (translucent panels), which the
+// compiler leaves scalar.
 #include "engine/render/Blit.h"
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::render {
 namespace {
@@ -24,6 +30,37 @@ inline uint32_t Over(uint32_t s, uint32_t d, uint32_t a) {
   g = ((g + (g >> 8)) >> 8) & 0xFFu;
   const uint32_t da = a + MulDiv255(d >> 24, na);
   return (da << 24) | rb | (g << 8);
+}
+
+// `s` with coverage a over a row of n pixels, exactly as Over does pixel by pixel. Per
+// 16-bit channel lane: t = d × (255 − a) + k, out = (t + (t >> 8)) >> 8, plus a in the alpha
+// lane, where k is s × a + 128 for colours and 128 for alpha (Over's alpha is
+// a + d × (255 − a) / 255).
+void BlendRow(uint32_t* row, int n, uint32_t s, uint32_t a) {
+  int x = 0;
+#if defined(__SSE2__)
+  const uint32_t na = 255 - a;
+  const auto lane = [&](int shift) {
+    return static_cast<short>(((s >> shift) & 0xFFu) * a + 128);
+  };
+  // Lanes in memory order of a pixel: blue, green, red, alpha.
+  const __m128i k = _mm_setr_epi16(lane(0), lane(8), lane(16), 128, lane(0), lane(8), lane(16), 128);
+  const __m128i post = _mm_setr_epi16(0, 0, 0, static_cast<short>(a), 0, 0, 0, static_cast<short>(a));
+  const __m128i mul = _mm_set1_epi16(static_cast<short>(na));
+  const __m128i zero = _mm_setzero_si128();
+  const auto blend2 = [&](__m128i d16) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, mul), k);
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_add_epi16(t, post);
+  };
+  for (; x + 4 <= n; x += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i lo = blend2(_mm_unpacklo_epi8(d, zero));
+    const __m128i hi = blend2(_mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < n; ++x) row[x] = Over(s, row[x], a);
 }
 
 }  // namespace
@@ -52,7 +89,7 @@ void FillArgb(ArgbTarget& t, const PixelRect& r, uint32_t argb) {
     if (a == 255) {
       std::fill_n(row, r.w, argb);
     } else {
-      for (int x = 0; x < r.w; ++x) row[x] = Over(argb, row[x], a);
+      BlendRow(row, r.w, argb, a);
     }
   }
 }

@@ -1,5 +1,5 @@
 // The executable's loop, headless: a script's tap and OK reach the button and the last frame
-// is written as PNG; with a game scene, a tap reaches a tile.
+// is written as PNG; with a game scene, a tap reaches a tile; the number-pair scene starts.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -75,6 +75,22 @@ TEST(RunApp, ASceneIsPlayedWithTaps) {
 
   o.scene = "Scenes/None";
   EXPECT_EQ(RunApp(o), 2);
+}
+
+TEST(RunApp, TheNumberPairSceneStartsItsLevel) {
+  TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.frames = 20;
+  o.fixedStep = 0.1;  // level 3's one floor of 8 cells is in and takes taps by frame 10
+  o.scene = "Scenes/NumberTest";
+  o.level = 3;
+  o.screenshot = (dir.path / "numbers.png").string();
+  o.dataDir = dir.path.string();
+  engine::LogCapture log;
+  EXPECT_EQ(RunApp(o), 0);
+  EXPECT_TRUE(fs::exists(o.screenshot));
+  EXPECT_TRUE(log.Contains("[App] number-pair level 3 playing: 8 cells left"));
 }
 
 TEST(RunApp, ABadScriptStopsBeforeAnythingOpens) {

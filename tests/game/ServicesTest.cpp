@@ -127,9 +127,12 @@ TEST(LevelsService, CountsTheLevelRowsAndMatchesTheMainTable) {
   EXPECT_EQ(UI::Services::Levels().TotalLevel, 120);
   EXPECT_EQ(UI::Services::Common().LeveInfos().size(), 120u);
   UI::LevelsService s;
-  EXPECT_THROW(s.LoadFrom(JToken::Parse(R"({"Level": {"Values": [[1, 1], [2, 1]]}})")),
+  // Whole rows: the puzzle's own columns are read too.
+  EXPECT_THROW(s.LoadFrom(JToken::Parse(R"json({"Floor": {"Values": [[1, 1, 1, "(1,1)"]]},
+      "Level": {"Values": [[1, 1, 2, "1", 9, 50], [2, 1, 2, "1", 9, 50]]}})json")),
                std::runtime_error);
-  s.LoadFrom(JToken::Parse(R"({"Level": {"Values": [[1, 1], [2, 2]]}})"));
+  s.LoadFrom(JToken::Parse(R"json({"Floor": {"Values": [[1, 1, 1, "(1,1)"]]},
+      "Level": {"Values": [[1, 1, 2, "1", 9, 50], [2, 2, 2, "1", 9, 50]]}})json"));
   EXPECT_EQ(s.TotalLevel, 2);
 }
 

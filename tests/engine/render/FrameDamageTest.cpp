@@ -107,6 +107,29 @@ TEST(Blit, FillsAndCopiesWriteOpaquePixelsAndBlendTheOthers) {
   EXPECT_EQ(px[3 * 8 + 3], 0x800000FFu);
 }
 
+// The wide blend of a translucent fill (several pixels at a time) against the one-pixel
+// path, for every coverage, over backgrounds of every kind, rows of odd lengths.
+TEST(Blit, AWideTranslucentFillBlendsExactlyAsPixelByPixel) {
+  uint32_t seed = 12345;
+  const auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  for (uint32_t a = 0; a < 256; ++a) {
+    const uint32_t colour = (a << 24) | (next() & 0xFFFFFFu);
+    const int w = 1 + static_cast<int>(next() % 13);
+    std::vector<uint32_t> wide(static_cast<size_t>(w)), single(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) wide[x] = single[x] = next();
+    ArgbTarget tw{wide.data(), w, 1, w};
+    FillArgb(tw, {0, 0, w, 1}, colour);
+    for (int x = 0; x < w; ++x) {
+      ArgbTarget ts{single.data(), w, 1, w};
+      FillArgb(ts, {x, 0, 1, 1}, colour);
+    }
+    ASSERT_EQ(wide, single) << "alpha " << a << ", width " << w;
+  }
+}
+
 TEST(Blit, RectanglesIntersectAndUnite) {
   PixelRect a{0, 0, 10, 10}, b{5, 5, 10, 10}, none{};
   EXPECT_EQ(a.Intersect(b), (PixelRect{5, 5, 5, 5}));
