@@ -18,6 +18,7 @@
 #include "app/ScenePlay.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/EngineIo.h"
 #include "engine/io/Resources.h"
 #include "foundation/resources/ResManager.h"
 #include "screens/MainBoard.h"
@@ -98,6 +99,7 @@ int RunApp(const AppOptions& o) {
   const std::optional<double> step = o.fixedStep ? o.fixedStep
                                      : headless  ? std::optional<double>(kHeadlessDefaultStep)
                                                  : std::nullopt;
+  const double pacedStep = step ? *step : 0;
   auto last = std::chrono::steady_clock::now();
   FramePacer pacer;
   bool screenshotOk = true;
@@ -123,6 +125,16 @@ int RunApp(const AppOptions& o) {
     if (lastFrame) break;
     if (auto awake = pacer.KeepAwakeChange(world.application()))
       session->backend().KeepScreenAwake(*awake);
+    if (headless && pacedStep > 0) {
+      // A fixed-step frame stands for `step` seconds. Run as fast as the machine allows, 600
+      // frames can pass before a loopback reply arrives, so a game that waits for the network
+      // (the hot update's checks and downloads, any request with a time-out) would see ten
+      // seconds go by without an answer. While transfers run, a frame waits for the network
+      // up to its step of real time, so the frame clock never outruns it.
+      const double spent =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      engine::EngineIo::Of(world).web().WaitForActivity(pacedStep - spent);
+    }
     if (!headless) {
       // Presenting need not wait for the display: keep to the application's frame rate (60
       // unless game code asks for another; fewer frames save a phone's battery).

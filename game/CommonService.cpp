@@ -94,6 +94,11 @@ void CommonService::SaveNow() const {
   Save();
   // Written through to the file at once, not at the store's next throttled write: a crash
   // right after a win or a purchase must not lose it.
+  WriteFile();
+}
+
+void CommonService::WriteFile() const {
+  if (payouts_ > 0) return;  // the payout's end writes it, with everything else it changed
   if (PrefsAvailable()) QPlugin::Security::PlayerPrefsAES::Store().Save();
 }
 

@@ -30,12 +30,32 @@ class LeveInfo {
 
 class CommonService {
  public:
+  // One payout, one write of the settings file. While a payout is open SaveNow() and
+  // WriteFile() only put the values into the store; closing the outermost one writes the file
+  // once. So everything a payout changes (the coins and the signed mark, the coins and the
+  // emptied bank, the coins taken and the prop given, the prize and the spin count) reaches the
+  // file together: a process killed at any moment finds all of it or none of it.
+  class Payout {
+   public:
+    explicit Payout(CommonService& service) : service_(service) { ++service_.payouts_; }
+    ~Payout() {
+      if (--service_.payouts_ == 0) service_.WriteFile();
+    }
+    Payout(const Payout&) = delete;
+    Payout& operator=(const Payout&) = delete;
+
+   private:
+    CommonService& service_;
+  };
+
   // `totalLevel`: the level count of the levels service.
   void Load(int totalLevel);
   void Save() const;
   // Save() and the settings file written at once. Every change of progress (level, stars,
   // amounts, piggy-bank money, videos) calls it.
   void SaveNow() const;
+  // Writes the settings file now, or when the open payout closes.
+  void WriteFile() const;
 
   int GetItemAmount(ItemType type) const;
   void ChangeItemAmount(ItemType type, int amount);
@@ -52,10 +72,8 @@ class CommonService {
     SaveNow();
   }
   void SetGuideState();
-  void BuyProps(int coins) {
-    amounts_[ItemType::Coin] -= coins;
-    SaveNow();
-  }
+  // Takes the coins of a purchase (the caller checked they are held); the coin labels follow.
+  void BuyProps(int coins) { ChangeItemAmount(ItemType::Coin, -coins); }
   const std::vector<LeveInfo>& LeveInfos() const { return levels_; }
 
   int Level() const { return level_; }
@@ -77,6 +95,7 @@ class CommonService {
   std::map<ItemType, int> amounts_;
   std::map<ItemType, std::map<int, std::function<void()>>> changes_;
   int nextListener_ = 1;
+  int payouts_ = 0;  // open Payout scopes
 };
 
 }  // namespace UI

@@ -144,7 +144,7 @@ void DataController::Update() {
 
 bool DataController::InitLevelData(int level, bool isnewgame) {
   if (!isnewgame) return true;
-  isGameStart = false;
+  isGameStart.Want(false);
   failTimes = 0;
   try {
     const std::vector<Level>& table = SquareConfig::Instance()->LevelData();

@@ -27,6 +27,7 @@
 #include "game/CellLooks.h"
 #include "game/ItemType.h"
 #include "game/Level.h"
+#include "game/LevelLive.h"
 #include "game/PigCongig.h"
 
 class SquareCell;
@@ -66,7 +67,7 @@ class DataController : public Singleton<DataController>, private CellLooks {
 
   // ---- the level being played
   bool isingame = false;
-  bool isGameStart = false;
+  LevelLive isGameStart;  // see LevelLive: reads as bool, written only through its methods
   bool isPause = false;
   float Gametime = 0;
   float time = GAMETIME;

@@ -2,7 +2,12 @@
 // Only a video watched to the end pays; the slot lasts until the next level start.
 #pragma once
 
+namespace engine {
+class Object;
+}
+
 struct ExtraSlot {
   static constexpr int kLength = 8;
-  static void BuyWithVideo();
+  // `dialog` is the add-slot dialog's object: closed after the purchase if still open.
+  static void BuyWithVideo(engine::Object* dialog);
 };

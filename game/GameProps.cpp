@@ -104,7 +104,9 @@ void GameProps::ResetBoard() {
   FirstUse(DefineData::Guide_4);
   if (!InStock(ItemType::Refresh)) return;
   Used(ItemType::Refresh, GameClient::StatEvent::Use_Transform_Rune);
-  DataController::Instance()->isGameStart = false;
+  // The shuffle holds the level like a dialog does: a pause opened meanwhile keeps it
+  // stopped after the landing.
+  DataController::Instance()->isGameStart.Hold();
   shuffle_ = Shuffle::Landing;
   StepShuffle();
 }
@@ -134,8 +136,11 @@ void GameProps::StepShuffle() {
       data->ResetAllSprite(world().random());
       shuffle_ = Shuffle::In;
       auto landed = [self] {
-        DataController::Instance()->isGameStart = true;
-        if (GameProps* p = self.Get()) p->shuffle_ = Shuffle::Idle;
+        // Only this shuffle's own hold is released: a board built again meanwhile has none.
+        GameProps* p = self.Get();
+        if (!p || p->shuffle_ != Shuffle::In) return;
+        p->shuffle_ = Shuffle::Idle;
+        DataController::Instance()->isGameStart.Release();
       };
       if (FloorController* floors = floorController.Get())
         floors->ShowFloors(landed);

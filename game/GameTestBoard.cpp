@@ -69,7 +69,7 @@ bool GameTestBoard::StartLevel(int n) {
   floors->RemoveFloorsAtOnce();
   engine::Ref<DataController> ref(data);
   floors->ShowFloors([ref] {
-    if (ref) ref->isGameStart = true;
+    if (ref) ref->isGameStart.Want(true);
   });
   return true;
 }
@@ -78,7 +78,7 @@ void GameTestBoard::Revive() {
   DataController* data = DataController::Instance();
   StoreCellController* bar = storeCellController.Get();
   if (!bar) return;
-  data->isGameStart = false;
+  data->isGameStart.Hold();
   for (int i = 0; i < 3; ++i) bar->RevokeLast();
-  data->isGameStart = true;
+  data->isGameStart.Release();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "ui/UIStack.h"
 
 namespace {
 PropPages::Openers& Current() {
@@ -26,9 +27,10 @@ void PropPages::OpenAddSlot() {
   engine::LogInfo("[AddSquareBarDialog] Show");
 }
 
-void PropPages::Back() {
-  if (Current().back) return Current().back();
-  engine::LogInfo("[PropPages] Back");
+void PropPages::CloseDialog(engine::Object* dialog) {
+  if (!dialog) return;
+  if (Current().closeDialog) return Current().closeDialog(*dialog);
+  QUI::UIStack::CloseGroupOf(*dialog);
 }
 
 void PropPages::CloseGuide() {

@@ -9,13 +9,17 @@
 
 #include "game/ItemType.h"
 
+namespace engine {
+class Object;
+}
+
 class PropPages {
  public:
   struct Openers {
     std::function<void(ItemType type)> shop;
     std::function<void()> addSlot;
-    // Closes the top page (the add-slot dialog) after a purchase.
-    std::function<void()> back;
+    // Closes the open dialog holding the object (the add-slot dialog after its purchase).
+    std::function<void(engine::Object& dialog)> closeDialog;
     // Closes the tutorial page when one is open; does nothing otherwise.
     std::function<void()> closeGuide;
     // Shows a rewarded video; `watched` runs only when it was watched to the end.
@@ -26,7 +30,9 @@ class PropPages {
   static void Use(Openers openers);
   static void OpenShop(ItemType type);
   static void OpenAddSlot();
-  static void Back();
+  // Closes the dialog holding `dialog` when it is still open; nothing otherwise (a video paid
+  // after its dialog was closed must not close whatever page is now on top).
+  static void CloseDialog(engine::Object* dialog);
   static void CloseGuide();
   static void ShowVideo(std::function<void()> watched);
 };

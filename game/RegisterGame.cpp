@@ -23,6 +23,7 @@
 #include "game/guide/CircleGuide.h"
 #include "game/guide/Finger.h"
 #include "game/guide/GuideController.h"
+#include "game/guide/GuideControllers.h"
 #include "game/guide/RectGuide.h"
 
 void RegisterGame() {
@@ -49,4 +50,8 @@ void RegisterGame() {
   engine::RegisterComponent<CircleGuide>();
   engine::RegisterComponent<GuideController>();
   engine::RegisterComponent<Finger>();
+  engine::RegisterComponent<Step>();
+  engine::RegisterComponent<GuideControllers>();
+  engine::RegisterComponent<NcviceGuide>();
+  engine::RegisterComponent<GiodeDialog>();
 }

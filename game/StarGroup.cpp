@@ -14,6 +14,13 @@ void StarGroup::SetValue(int value) {
     engine::Object* s = Stars[i].Get();
     if (!s) continue;
     const bool on = static_cast<int>(i) < value;
+    StarLook* look = nullptr;
+    for (size_t c = 0; c < s->componentCount() && !look; ++c)
+      look = dynamic_cast<StarLook*>(s->GetComponentAt(c));
+    if (look) {
+      look->SetActive(on);
+      continue;
+    }
     if (engine::Object* o = s->Find("On")) o->SetActive(on);
     if (engine::Object* o = s->Find("Off")) o->SetActive(!on);
   }

@@ -1,5 +1,7 @@
-// A row of rating stars: star i shows its "On" child exactly when i < Value, else its "Off"
-// child; every change of the value is reported to valueChange with the old and new value.
+// A row of rating stars: star i is shown active exactly when i < Value; every change of the
+// value is reported to valueChange with the old and new value. A star with a StarLook
+// component (the rating dialog's EvaluateStar) is told through it; a star without one shows
+// its "On" child when active and its "Off" child otherwise.
 #pragma once
 
 #include <functional>
@@ -7,6 +9,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+// The two looks of one star, implemented by a component on the star's object.
+class StarLook {
+ public:
+  virtual ~StarLook() = default;
+  virtual void SetActive(bool isActive) = 0;
+};
 
 class StarGroup : public engine::Component {
  public:

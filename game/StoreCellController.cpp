@@ -209,9 +209,31 @@ void StoreCellController::Eliminate(int index) {
       }
     });
   }
+  CellForward3(index);
+}
+
+void StoreCellController::CellForward3(int index) {
   const int len = Length();
   for (int j = index - 2; j + 3 < len; ++j)
     if (SlotCell(j + 3)) MoveSlot(j + 3, j, 0.2f, 0.1f);
+}
+
+void StoreCellController::CellForward1(int slot) {
+  for (int i = slot; i <= Length() - 2; ++i)
+    if (SlotCell(i + 1)) MoveSlot(i + 1, i, 0.2f, 0.1f);
+}
+
+int StoreCellController::GetLastCell() const {
+  if (!SlotCell(0)) return -1;
+  int best = 0;
+  for (int i = 1; i < Length(); ++i)
+    if (SlotCell(i) && num[i] > 0 && num[i] < num[best]) best = i;
+  return best;
+}
+
+int StoreCellController::GetLastCellReal() const {
+  const int slot = Data().eliminateAreaOccupation - 1;
+  return slot >= 0 && SlotCell(slot) ? slot : -1;
 }
 
 void StoreCellController::FlyBack(int slot, bool closeGap) {
@@ -281,9 +303,7 @@ void StoreCellController::FlyBack(int slot, bool closeGap) {
   num[slot] = 0;
   barTile->object().SetParent(nullptr, true);
   Tools::Destroy(&barTile->object());
-  if (closeGap)
-    for (int i = slot; i <= Length() - 2; ++i)
-      if (SlotCell(i + 1)) MoveSlot(i + 1, i, 0.2f, 0.1f);
+  if (closeGap) CellForward1(slot);
 }
 
 bool StoreCellController::ReturnInFlight() {
@@ -294,17 +314,15 @@ bool StoreCellController::ReturnInFlight() {
 }
 
 bool StoreCellController::Revoke() {
-  if (!SlotCell(0)) return false;
-  int best = 0;
-  for (int i = 1; i < Length(); ++i)
-    if (SlotCell(i) && num[i] > 0 && num[i] < num[best]) best = i;
-  FlyBack(best, true);
+  const int slot = GetLastCell();
+  if (slot < 0) return false;
+  FlyBack(slot, true);
   return true;
 }
 
 bool StoreCellController::RevokeLast() {
-  int slot = Data().eliminateAreaOccupation - 1;
-  if (slot < 0 || !SlotCell(slot)) return false;
+  const int slot = GetLastCellReal();
+  if (slot < 0) return false;
   FlyBack(slot, false);
   return true;
 }

@@ -48,6 +48,16 @@ class StoreCellController : public engine::Component {
   bool Check3Same() const;
   // A tile given back from the bar is still flying to its cell.
   bool ReturnInFlight();
+  // The slot of the newest tile (the undo's tile): slot 0, replaced by any later usable slot
+  // whose recency is positive and smaller than the best so far; -1 for an empty bar.
+  int GetLastCell() const;
+  // The slot of the rightmost tile (occupancy - 1), -1 when it holds none.
+  int GetLastCellReal() const;
+  // Closes the gap of a triple eliminated at `index`: each tile from index + 1 on moves three
+  // slots left.
+  void CellForward3(int index);
+  // Closes the gap of a tile taken from `slot`: each later tile moves one slot left.
+  void CellForward1(int slot);
 
  private:
   DataController& Data() const;

@@ -11,6 +11,7 @@
 #include "screens/MiscConfig.h"
 #include "screens/ModMenu.h"
 #include "ui/CommonTip.h"
+#include "ui/UIStack.h"
 
 ENGINE_COMPONENT(UI::AdButton, "AdButton")
     .field("openDialog", &UI::AdButton::openDialog)
@@ -26,10 +27,12 @@ void AdButton::OnPointerClick(engine::ui::PointerEventData&) {
   }
   AdService* ads = AdService::Ins();
   if (!ads) return;
-  const bool back = close || openDialog;
+  // Only this button's own dialog closes, and only while it is still open: a dialog closed
+  // during the video leaves the page now on top alone.
+  engine::Ref<engine::Object> own(close ? &object() : nullptr);
   const std::string label = local;
-  ads->ShowVideo([back, label] {
-    if (back) ModMenu::BackOne();
+  ads->ShowVideo([own, label] {
+    if (engine::Object* dialog = own.Get()) QUI::UIStack::CloseGroupOf(*dialog);
     const int coins = MiscConfig::AdToCoin();
     Services::Common().ChangeItemAmount(ItemType::Coin, coins);
     AudioManager::PlaySfx("Audio/getmoney");

@@ -15,7 +15,7 @@ void AddSquareBarDialog::Show() {
 }
 
 void AddSquareBarDialog::OnAdClick() {
-  ExtraSlot::BuyWithVideo();
+  ExtraSlot::BuyWithVideo(&object());
 }
 
 }  // namespace UI

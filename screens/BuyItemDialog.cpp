@@ -41,6 +41,8 @@ void BuyItemDialog::OnUIShowArgs(ItemType itemType) {
 
 void BuyItemDialog::OnCoinClick() {
   const ItemType type = type_;
+  // The coins taken and the prop given reach the file in one write.
+  CommonService::Payout payout(Services::Common());
   Services::Common().ConsumeItem(ItemType::Coin, ItemPrice, [type](bool done) {
     if (!done) {
       CommonTip::Show(LocalizedUtil::T("UI_BUYITEMDIALOG_ONCOINCLICK_1"));

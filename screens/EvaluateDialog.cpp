@@ -9,12 +9,24 @@
 #include "screens/ModMenu.h"
 
 ENGINE_COMPONENT(EvaluateDialog, "EvaluateDialog")
+    .field("StarGroup", &EvaluateDialog::StarGroup)
     .field("value", &EvaluateDialog::value)
     .method("OnRateUsBtnClick", &EvaluateDialog::OnRateUsBtnClick)
     .method("SetValue", &EvaluateDialog::SetValue);
 
 void EvaluateDialog::Show() {
   UI::ModMenu::OverlayDialog("UI/EvaluateDialog");
+}
+
+void EvaluateDialog::OnUIShow(const QUI::UIArgs& args) {
+  UI::LevelDialog::OnUIShow(args);
+  ::StarGroup* stars = StarGroup.Get();
+  if (!stars) return;
+  engine::Ref<EvaluateDialog> self(this);
+  stars->valueChange = [self](int, int chosen) {
+    if (EvaluateDialog* d = self.Get()) d->value = chosen;
+  };
+  stars->SetValue(kStars);
 }
 
 void EvaluateDialog::OnRateUsBtnClick() {

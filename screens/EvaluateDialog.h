@@ -1,17 +1,23 @@
-// The rating prompt "UI/EvaluateDialog": five stars preset; a rating above 3 asks the
-// Android side for the store review; every rating opens the feedback page.
+// The rating prompt "UI/EvaluateDialog": the player picks one to five stars on its row
+// (StarGroup, five when it opens); a rating above 3 asks the Android side for the store review;
+// every rating opens the feedback page.
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "game/StarGroup.h"
 #include "screens/LevelDialog.h"
 
 class EvaluateDialog : public UI::LevelDialog {
  public:
+  static constexpr int kStars = 5;
   static void Show();
 
-  // The chosen rating (1..5), 5 when it opens.
-  int value = 5;
+  engine::Ref<::StarGroup> StarGroup;
+  // The chosen rating (1..5): follows the star row.
+  int value = kStars;
 
   EvaluateDialog() { dialogSound = true; }
+  void OnUIShow(const QUI::UIArgs& args) override;
   void OnRateUsBtnClick();
   void SetValue(int v) { value = v; }
 };

@@ -1,5 +1,6 @@
 #include "screens/GameBoard.h"
 
+#include <cmath>
 #include <string>
 
 #include "client/AdsModule.h"
@@ -32,6 +33,8 @@ ENGINE_COMPONENT(UI::GameBoard, "GameBoard")
     .field("levelLabel", &UI::GameBoard::levelLabel)
     .field("floorController", &UI::GameBoard::floorController)
     .field("progressbar", &UI::GameBoard::progressbar)
+    .field("refreshIcon", &UI::GameBoard::refreshIcon)
+    .method("ShowOrHideRefreshIConTween", &UI::GameBoard::ShowOrHideRefreshIConTween)
     .method("OnPauseClick", &UI::GameBoard::OnPauseClick)
     .method("OnPigClick", &UI::GameBoard::OnPigClick)
     .method("GiodeShow", &UI::GameBoard::GiodeShow)
@@ -44,7 +47,7 @@ namespace UI {
 
 void GameBoard::Show() {
   DataController* data = DataController::Instance();
-  data->isGameStart = false;
+  data->isGameStart.Want(false);
   Tools::ClearPool();
   data->isingame = true;
   if (ModMenu* menu = ModMenu::Ins()) menu->Cover(std::vector<std::string>{"UI/GameBoard"}, true);
@@ -59,10 +62,10 @@ void GameBoard::OnUIShow(const QUI::UIArgs& args) {
   QUI::SingleUiBehaviour<GameBoard>::OnUIShow(args);
   DataController* data = DataController::Instance();
   _level = data->levelData ? data->levelData->TheLevel() : 0;
-  holds_ = 0;
-  liveWanted_ = false;
+  data->isGameStart.Reset();
   ended_ = false;
   pendingGuide_ = 0;
+  ShowOrHideRefreshIConTween(false);
   InjectGuideTargets();
   if (levelLabel) levelLabel->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", {_level}));
   if (FloorController* floors = floorController.Get()) {
@@ -97,7 +100,7 @@ void GameBoard::InjectGuideTargets() {
 // A lesson opened over a dialog would cover the dialog's buttons: while a dialog holds the
 // level, the lesson waits for the last one to close.
 void GameBoard::ShowGuide(int level) {
-  if (holds_ > 0) {
+  if (Holds() > 0) {
     pendingGuide_ = level;
     return;
   }
@@ -108,8 +111,7 @@ void GameBoard::ShowGuide(int level) {
 void GameBoard::StartLive() {
   startTimer_ = {};
   if (ended_) return;
-  liveWanted_ = true;
-  if (holds_ == 0) DataController::Instance()->isGameStart = true;
+  DataController::Instance()->isGameStart.Want(true);
 }
 
 void GameBoard::OnUIClose() {
@@ -117,7 +119,7 @@ void GameBoard::OnUIClose() {
   startTimer_ = {};
   if (DataController* data = DataController::Ins()) {
     data->isingame = false;
-    data->isGameStart = false;
+    data->isGameStart.Reset();
   }
   QUI::SingleUiBehaviour<GameBoard>::OnUIClose();
 }
@@ -150,6 +152,18 @@ void GameBoard::Update() {
   const float dt = static_cast<float>(world().time().deltaTime);
   cdReset -= dt;
   cdTip -= dt;
+  engine::Object* icon = refreshIcon.Get();
+  if (!_tween || !icon) return;
+  const float real = static_cast<float>(world().time().unscaledDeltaTime);
+  const engine::Vector3 e = icon->localEulerAngles();
+  icon->SetLocalEulerAngles(
+      {e.x, e.y, std::fmod(e.z - kRefreshIconDegreesPerSecond * real, 360.0f)});
+}
+
+void GameBoard::ShowOrHideRefreshIConTween(bool show) {
+  _tween = show;
+  if (!show)
+    if (engine::Object* icon = refreshIcon.Get()) icon->SetLocalEulerAngles({0, 0, 0});
 }
 
 void GameBoard::OnApplicationPause(bool paused) {
@@ -189,45 +203,47 @@ void GameBoard::Tip() {
   if (GameProps* props = object().GetComponent<GameProps>()) props->Tip();
 }
 void GameBoard::ResetBoard() {
+  ShowOrHideRefreshIConTween(false);  // the hint is taken
   if (GameProps* props = object().GetComponent<GameProps>()) props->ResetBoard();
 }
 
-// ---- holds
+// ---- holds: the level's own gate counts them (LevelLive); the page adds the lesson that
+// waits for the last dialog and the end of the attempt.
+
+int GameBoard::Holds() const {
+  DataController* data = DataController::Ins();
+  return data ? data->isGameStart.holds() : 0;
+}
 
 void GameBoard::HoldLevel() {
-  GameBoard* b = Ins();
-  DataController* data = DataController::Ins();
-  if (!b || !data) {
-    if (data) data->isGameStart = false;
-    return;
-  }
-  if (b->holds_++ == 0) b->liveWanted_ = data->isGameStart;
-  data->isGameStart = false;
+  if (DataController* data = DataController::Ins()) data->isGameStart.Hold();
 }
 
 void GameBoard::ReleaseLevel() {
-  GameBoard* b = Ins();
   DataController* data = DataController::Ins();
-  if (!b || !data || b->holds_ == 0) return;
-  if (--b->holds_ == 0 && b->liveWanted_ && !b->ended_) data->isGameStart = true;
-  if (b->holds_ == 0 && b->pendingGuide_ > 0 && !b->ended_) b->ShowGuide(b->pendingGuide_);
+  if (!data) return;
+  data->isGameStart.Release();
+  GameBoard* b = Ins();
+  if (b && data->isGameStart.holds() == 0 && b->pendingGuide_ > 0 && !b->ended_)
+    b->ShowGuide(b->pendingGuide_);
 }
 
 void GameBoard::EndLevel() {
   if (GameBoard* b = Ins()) {
     b->ended_ = true;
-    b->liveWanted_ = false;
     Timer::StopByThis(b->startTimer_);
     b->startTimer_ = {};
   }
   if (DataController* data = DataController::Ins()) {
-    data->isGameStart = false;
+    data->isGameStart.Want(false);
     data->isingame = false;
   }
 }
 
 void GameBoard::ResumeAfterRevive() {
-  if (GameBoard* b = Ins()) b->liveWanted_ = true;
+  GameBoard* b = Ins();
+  DataController* data = DataController::Ins();
+  if (b && data && !b->ended_) data->isGameStart.Want(true);
 }
 
 }  // namespace UI

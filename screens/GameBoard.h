@@ -2,11 +2,11 @@
 // buttons, the pause and piggy-bank buttons and the background. Showing it builds the board
 // and flies the floors in; 1.5 s after the show the level goes live.
 //
-// Dialogs opened over the page hold the level (HoldLevel/ReleaseLevel): the first hold
-// remembers whether the level was live and stops it, the last release makes it live again
-// only if it was (or if its 1.5 s start came due meanwhile). So a dialog that closes never
-// makes live a level that was not live when it opened, and the start timer never makes the
-// level live under an open dialog; closing the page cancels the timer.
+// Dialogs opened over the page hold the level (HoldLevel/ReleaseLevel) through the level's
+// own gate (LevelLive): the level is live only when it wants to run (its 1.5 s start came
+// due, a revive was taken) and no dialog or shuffle holds it. So the start timer never makes
+// the level live under an open dialog, and a dialog that closes never makes live a level that
+// did not want to run; closing the page cancels the timer.
 #pragma once
 
 #include <array>
@@ -26,16 +26,13 @@ namespace UI {
 class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
  public:
   static constexpr float kStartDelay = 1.5f;
+  static constexpr float kRefreshIconDegreesPerSecond = 120;
 
   // Stops the level, empties the object pool, marks the level in game and covers the current
   // page with "UI/GameBoard" on the menu root.
   static void Show();
   // The stars now lit on the progress bar (0 without a page).
   static int GetFinalStars();
-  // Runs or stops the shuffle icon's animation (the number-pair board asks for it when no
-  // pair is left among the free cells). For now it only records the wish.
-  void ShowOrHideRefreshIConTween(bool show) { refreshIconTweening_ = show; }
-  bool RefreshIconTweening() const { return refreshIconTweening_; }
 
   engine::Ref<StoreCellController> cellController;
   engine::Ref<engine::Object> RevokeTran;
@@ -44,6 +41,7 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   engine::Ref<engine::ui::Text> levelLabel;
   engine::Ref<FloorController> floorController;
   engine::Ref<ProgressBar> progressbar;
+  engine::Ref<engine::Object> refreshIcon;  // the shuffle button's icon
   int _level = 0;
   float cdReset = 0;
   float cdTip = 0;
@@ -73,7 +71,12 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   static void EndLevel();
   // The revive was taken: the last release makes the level live.
   static void ResumeAfterRevive();
-  int Holds() const { return holds_; }
+  int Holds() const;
+  // Runs (a slow turn of the shuffle icon, on real time) or stops the shuffle icon's looping
+  // animation: the hint that a shuffle would help (the number-pair board asks for it when no
+  // pair is left among the free cells).
+  void ShowOrHideRefreshIConTween(bool show);
+  bool RefreshIconTweening() const { return _tween; }
 
  private:
   void StartLive();
@@ -84,13 +87,11 @@ class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
   void OnRevive();
 
   engine::TaskHandle startTimer_;
-  int holds_ = 0;
-  bool liveWanted_ = false;  // what the last release restores
   bool ended_ = false;
   int pendingGuide_ = 0;  // the lesson waiting for the dialogs to close
+  bool _tween = false;    // the shuffle icon's looping animation runs
   int sceneListener_ = 0;
   int reviveListener_ = 0;
-  bool refreshIconTweening_ = false;
 };
 
 }  // namespace UI

@@ -76,6 +76,8 @@ void GiftDialog::Receive() {
   for (const GiftItem& g : _gifts)
     if (g.ItemId != ItemType::None && g.Amount > 0) gifts.emplace_back(g.ItemId, g.Amount);
   CommonService& common = Services::Common();
+  // The received mark and the gifts reach the file in one write.
+  CommonService::Payout payout(common);
   common.GiftBox = true;
   common.SaveNow();
   OnCloseClick();

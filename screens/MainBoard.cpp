@@ -1,13 +1,17 @@
 #include "screens/MainBoard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/AdsModule.h"
 #include "client/Client.h"
 #include "client/NativeModule.h"
+#include "engine/core/World.h"
 #include "engine/template/ComponentRegistry.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "game/GameEvents.h"
 #include "game/Services.h"
+#include "game/guide/GuideControllers.h"
 #include "screens/GameBoard.h"
 #include "screens/GameController.h"
 #include "screens/GiftDialog.h"
@@ -42,7 +46,8 @@ ENGINE_COMPONENT(UI::MainBoard, "MainBoard")
     .method("OnVipClick", &UI::MainBoard::OnVipClick)
     .method("GiodeShow", &UI::MainBoard::GiodeShow)
     .method("CheckGiftBox", &UI::MainBoard::CheckGiftBox)
-    .method("SetSpinRedPoint", &UI::MainBoard::SetSpinRedPoint);
+    .method("SetSpinRedPoint", &UI::MainBoard::SetSpinRedPoint)
+    .method("CheckSpin", &UI::MainBoard::CheckSpin);
 
 namespace UI {
 
@@ -59,12 +64,43 @@ int MainBoard::PlayLevel() {
 void MainBoard::OnUIShow(const QUI::UIArgs& args) {
   QUI::SingleUiBehaviour<MainBoard>::OnUIShow(args);
   SetSpinRedPoint();
+  CheckSpin(false);
   Refresh();
 }
 
 void MainBoard::OnUIResume(bool fromCover) {
   QUI::SingleUiBehaviour<MainBoard>::OnUIResume(fromCover);
+  CheckSpin(false);
   Refresh();
+}
+
+void MainBoard::OnEnable() {
+  engine::Ref<MainBoard> self(this);
+  canSpinListener_ = EventManager::CanSpin.Register([self](const GameEvent&, const GameEventArgs&) {
+    if (MainBoard* b = self.Get()) b->CheckSpin(true);
+  });
+}
+
+void MainBoard::OnDisable() {
+  EventManager::CanSpin.Remove(canSpinListener_);
+  canSpinListener_ = 0;
+}
+
+void MainBoard::Update() {
+  engine::Object* wheel = spinAnim.Get();
+  if (!spinning_ || !wheel) return;
+  const float dt = static_cast<float>(world().time().unscaledDeltaTime);
+  const engine::Vector3 e = wheel->localEulerAngles();
+  wheel->SetLocalEulerAngles({e.x, e.y, std::fmod(e.z - kSpinDegreesPerSecond * dt, 360.0f)});
+}
+
+void MainBoard::CheckSpin(bool timeCountEnd) {
+  if (engine::Object* wheel = spinAnim.Get()) wheel->SetLocalEulerAngles({0, 0, 0});
+  TodayService* today = TodayService::Ins();
+  SpinService* spin = SpinService::Ins();
+  const int n = today ? today->GetValue(TodayType::SpinCount, 0) : 0;
+  spinning_ = n < MiscConfig::SpinCount() && (timeCountEnd || !spin || spin->CanSpin());
+  if (spinRedPoint) spinRedPoint->SetActive(spinning_);
 }
 
 void MainBoard::Refresh() {
@@ -104,7 +140,9 @@ void MainBoard::OnsettingOnclick() {
 void MainBoard::OnMoreGameClick() {
   if (auto* host = GameClient::Client::Ins(); host && host->Native) host->Native->MoreGame();
 }
+// The main board's own tutorial when the page carries one, else the in-game lesson overlay.
 void MainBoard::GiodeShow() {
+  if (GuideControllers* guide = GuideControllers::Ins()) return guide->Novice(PlayLevel());
   GuideBoard::Show(PlayLevel());
 }
 
@@ -112,15 +150,9 @@ void MainBoard::CheckGiftBox() {
   if (giftBox) giftBox->SetActive(!Services::Common().GiftBox);
 }
 
-// The spin button shows its dot while a turn is to be had today and the wheel is
-// not resting.
 void MainBoard::SetSpinRedPoint() {
-  TodayService* today = TodayService::Ins();
   SpinService* spin = SpinService::Ins();
-  const bool turnsLeft =
-      (today ? today->GetValue(TodayType::SpinCount, 0) : 0) < MiscConfig::SpinCount();
-  const bool on = turnsLeft && (!spin || spin->CanSpin());
-  if (spinRedPoint) spinRedPoint->SetActive(on);
+  if (spinRedPoint) spinRedPoint->SetActive(spin && !spin->CanSpin());
 }
 
 }  // namespace UI

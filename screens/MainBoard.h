@@ -22,8 +22,13 @@ class MainBoard : public QUI::SingleUiBehaviour<MainBoard> {
   int _level = 0;
   engine::Ref<engine::Object> giftBox;
 
+  static constexpr float kSpinDegreesPerSecond = 90;
+
   void OnUIShow(const QUI::UIArgs& args) override;
   void OnUIResume(bool fromCover) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
 
   // The level the play button starts: the player's level, capped by the level table.
   static int PlayLevel();
@@ -40,10 +45,17 @@ class MainBoard : public QUI::SingleUiBehaviour<MainBoard> {
   void OnVipClick() {}
   void GiodeShow();
   void CheckGiftBox();
+  // The dot alone: shown while the wheel cools down (CheckSpin then decides).
   void SetSpinRedPoint();
+  // The spin hint: the button turns and shows its dot exactly while a turn is to be had today
+  // (and, unless the cool-down just ended, the wheel is not cooling down).
+  void CheckSpin(bool timeCountEnd);
+  bool SpinHinted() const { return spinning_; }
 
  private:
   void Refresh();
+  bool spinning_ = false;
+  int canSpinListener_ = 0;
 };
 
 }  // namespace UI

@@ -124,11 +124,14 @@ void PiggyBankDialog::TakeOut(int index, int multiple) {
   engine::LogInfo(LocalizedUtil::T("PIGGYBANKDIALOG_TAKEOUT") + std::to_string(amount) +
                   LocalizedUtil::T("PIGGYBANKDIALOG_TAKEOUT_1"));
   CommonService& common = Services::Common();
-  common.ChangeItemAmount(ItemType::Coin, amount);
+  {
+    // The coins and the emptied bank reach the file in one write.
+    CommonService::Payout payout(common);
+    common.Money = 0;
+    common.WatchNum = 0;
+    common.ChangeItemAmount(ItemType::Coin, amount);
+  }
   AudioManager::PlaySfx("Audio/getmoney");
-  common.Money = 0;
-  common.WatchNum = 0;
-  common.SaveNow();
   ReadCoinNum();
   for (size_t i = 0; i < TakeBtn.size(); ++i)
     if (TakeOutBtn* t = Button(i)) t->ShowOn(false);

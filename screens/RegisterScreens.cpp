@@ -10,6 +10,7 @@
 #include "screens/AutoAudioBtn.h"
 #include "screens/BuyItemDialog.h"
 #include "screens/EvaluateDialog.h"
+#include "screens/EvaluateStar.h"
 #include "screens/FreePropsDialog.h"
 #include "screens/GameBoard.h"
 #include "screens/GameController.h"
@@ -32,6 +33,7 @@
 #include "screens/MenuBackBtn.h"
 #include "screens/ModGuide.h"
 #include "screens/ModMenu.h"
+#include "screens/ModPiggyBank.h"
 #include "screens/MoreGame.h"
 #include "screens/MusicBtn.h"
 #include "screens/NativeAds.h"
@@ -52,6 +54,7 @@
 #include "screens/SkinCell.h"
 #include "screens/SkinControl.h"
 #include "screens/SkinGrid.h"
+#include "screens/SkinInertPieces.h"
 #include "screens/SpinDialog.h"
 #include "screens/TableData.h"
 #include "screens/ThemeCell.h"
@@ -95,6 +98,11 @@ void RegisterScreens() {
   engine::RegisterComponent<ReviveDialog>();
   engine::RegisterComponent<UI::PauseDialog>();
   engine::RegisterComponent<EvaluateDialog>();
+  engine::RegisterComponent<EvaluateStar>();
+  engine::RegisterComponent<ModPiggyBank>();
+  engine::RegisterComponent<UI::SkinItem>();
+  engine::RegisterComponent<UI::BuySkinDialog>();
+  engine::RegisterComponent<GetSkinDiaiog>();
   engine::RegisterComponent<UI::GetCoinDialog>();
   engine::RegisterComponent<UI::ItemAmount>();
   engine::RegisterComponent<UI::ItemIcon>();

@@ -18,6 +18,7 @@
 #include "screens/SpinService.h"
 #include "screens/TodayService.h"
 #include "screens/WinDialog.h"
+#include "ui/UIStack.h"
 
 namespace UI {
 
@@ -27,7 +28,7 @@ void ScreenServices::Install() {
                     .revive = [] { ReviveDialog::Show(); }});
   PropPages::Use({.shop = [](ItemType type) { ShopDialog::Show(type); },
                   .addSlot = [] { AddSquareBarDialog::Show(); },
-                  .back = [] { ModMenu::BackOne(); },
+                  .closeDialog = [](engine::Object& dialog) { QUI::UIStack::CloseGroupOf(dialog); },
                   .closeGuide = [] { GuideBoard::CloseOpen(); },
                   .video =
                       [](std::function<void()> watched) {

@@ -67,9 +67,12 @@ void ShopDialog::BuyPorp(int buyCoin, ItemType type) {
   for (const auto& ref : ProP)
     if (Props* p = ref.Get(); p && p->itemType == type) quantity = p->buyNum;
   CommonService& common = Services::Common();
-  common.BuyProps(buyCoin);
+  {
+    CommonService::Payout payout(common);  // the coins and the props in one write
+    common.BuyProps(buyCoin);
+    common.ChangeItemAmount(type, quantity);
+  }
   CommonTip::Show(LocalizedUtil::T("SHOPDIALOG_BUYPORP"));
-  common.ChangeItemAmount(type, quantity);
   itemType = ItemType::None;
   if (type == ItemType::Coin) {
     AudioManager::PlaySfx("Audio/getmoney");

@@ -8,6 +8,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Services.h"
 #include "game/StatEvent.h"
 #include "screens/AdService.h"
 #include "screens/AudioManager.h"
@@ -120,6 +121,8 @@ void SignDialog::SignIn(bool byAd) {
   SignItem* today = _todayItem.Get();
   if (!today || (service && service->AlreadyGet())) return;
   today->SetTick();
+  // The coins and the signed mark reach the file in one write.
+  CommonService::Payout payout(Services::Common());
   today->GetReward(byAd);
   if (service) service->SignIn();
   SetBtn();

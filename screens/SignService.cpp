@@ -76,7 +76,7 @@ void SignService::SaveStatus() {
   if (!PrefsAvailable()) return;
   PlayerPrefsAES::SetLong("LastSignTime", _lastSignTime);
   PlayerPrefsAES::SetInt("SignedCount", signedCount_);
-  PlayerPrefsAES::Store().Save();
+  UI::Services::Common().WriteFile();
 }
 
 }  // namespace UI

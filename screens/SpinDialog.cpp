@@ -123,8 +123,7 @@ void SpinDialog::OnAdClick() {
 
 void SpinDialog::StartTurn() {
   if (btn) btn->SetActive(false);
-  ++_spinCount;
-  if (TodayService* today = TodayService::Ins()) today->SetValue(TodayType::SpinCount, _spinCount);
+  ++_spinCount;  // counted in today's values with the prize, when the turn ends
   SetSpinText();
   _currentTurnTime = 0;
   _luckyIndex = LuckyItem::Draw(_luckyItems, world().random());
@@ -163,6 +162,13 @@ void SpinDialog::Update() {
 void SpinDialog::FinishTurn() {
   _isStarted = false;
   _startAngle = std::fmod(_finalAngle, 360.0f);
+  // Today's spin count, the cool-down and the prize reach the file in one write: a process
+  // killed after a spin neither spins again for free nor loses the prize.
+  CommonService::Payout payout(Services::Common());
+  if (TodayService* today = TodayService::Ins()) {
+    today->SetValue(TodayType::SpinCount, _spinCount);
+    today->Save();
+  }
   if (SpinService* spin = SpinService::Ins()) spin->WatchAddTime();
   if (_luckyIndex >= 0) PayPrize(_luckyItems[static_cast<size_t>(_luckyIndex)]);
   _luckyIndex = -1;

@@ -48,12 +48,15 @@ void WinDialog::Show(int star) {
 void WinDialog::OnUIShowArgs(int star) {
   AudioManager::PlaySfx("Audio/win");
   level_ = CurrentLevel();
+  // The level, its stars and what they unlock reach the file in one write.
+  CommonService::Payout payout(Services::Common());
   if (level_ > 0) Services::Common().SetLevel(level_, star);
   for (size_t i = 0; i < stars.size(); ++i)
     if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < star);
   if (TableData* table = TableData::Instance()) {
     table->UnlockSkinByLevel(level_);
     table->UnlockThemeByLevel(level_);
+    table->SaveStates();
   }
   DataController* data = DataController::Instance();
   if (data->ShouldEvaluate()) {

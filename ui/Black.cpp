@@ -27,7 +27,9 @@ void Black::Restart(float alpha) {
   object().SetActive(true);
   if (canvasGroup) canvasGroup->SetAlpha(alpha);
   _seq = engine::tweens::NewSequence();
-  _seq.SetUpdate(world().time().timeScale == 0);
+  // A page fade is not game time: it runs on real time, so a pause that comes while it runs
+  // (the game's time scale set to 0) does not freeze the screen part black.
+  _seq.SetUpdate(true);
 }
 
 void Black::FadeIn(float duration, std::function<void()> onFadeIn) {

@@ -1,8 +1,8 @@
-// A short text message over the screen: fades in (0.2 s) while rising one world unit to the
-// origin (0.4 s), stays (1.2 s), fades out (0.6 s), then hides, on unscaled time so it also
-// runs while the game is paused. A new message replaces the one on screen at once and
-// restarts the cycle. The one instance comes from the tip layer's pool ("UI/CommonTip") on
-// the first message and is reused for every later one.
+// A short text message over the screen: fades in (0.2 s) while rising one unit of a camera
+// centred on the screen to the screen's centre (0.4 s), stays (1.2 s), fades out (0.6 s), then
+// hides, on unscaled time so it also runs while the game is paused. A new message replaces the one
+// on screen at once and restarts the cycle. The one instance comes from the tip layer's pool
+// ("UI/CommonTip") on the first message and is reused for every later one.
 #pragma once
 
 #include <string>
@@ -32,6 +32,9 @@ class CommonTip : public Singleton<CommonTip> {
 
  private:
   void Play(const std::string& text);
+  // The world point (in the tip's canvas) at the screen's centre, `unitsUp` camera units
+  // above it (negative: below).
+  engine::Vector3 ScreenPoint(float unitsUp) const;
   engine::SequenceHandle _se;
 };
 

@@ -61,6 +61,8 @@ void UIGroup::Spawn() {
 }
 
 void UIGroup::BackThis() {
+  // A group closed already has nothing to do (its stack may be empty by now).
+  if (closed_) return;
   if (UIStack* stack = Stack.Get()) stack->BackSpecified(shared_from_this(), true);
 }
 

@@ -7,10 +7,20 @@
 
 namespace QUI {
 
+namespace {
+// Two backdrops are named "UI/AlphaBg" and "UI/AlphaBG": as files in one folder they would
+// differ only in case, and a checkout on a case-insensitive file system would keep one of
+// them. The second is stored in a folder of its own and found there under its own name.
+std::string_view StoredAs(std::string_view name) {
+  if (name == "UI/AlphaBG") return "UI/Backdrops/AlphaBG";
+  return name;
+}
+}  // namespace
+
 engine::PrototypePtr UIMod<void>::GetPrefab(std::string_view name) {
   engine::World* world = engine::World::Current();
   if (!world) return nullptr;
-  return engine::TemplateLibrary::Of(*world).Get(name);
+  return engine::TemplateLibrary::Of(*world).Get(StoredAs(name));
 }
 
 std::vector<engine::PrototypePtr> UIMod<void>::Resolve(const std::vector<std::string>& names) {

@@ -152,8 +152,9 @@ void UIStack::BackTo(const UIGroupPtr& group, bool destroy) {
 }
 
 void UIStack::BackSpecified(const UIGroupPtr& group, bool destroy) {
-  if (!group || group->closed()) return;
+  // An empty stack is the caller's mistake whatever the group: raised before anything else.
   if (Pages.empty()) throw std::logic_error("[UIStack] BackSpecified on an empty stack");
+  if (!group || group->closed()) return;
   const UIPagePtr& current = Pages.back();
   if (!current->groups.empty() && current->groups.back() == group) {
     Back(destroy);

@@ -236,7 +236,7 @@ JavaValue DesktopDevice::Handle(std::string_view method, const JavaArgs& args) {
       return {};
     }
     Answer(CallbackId(args, 1), "{}");
-    AnswerLater(CallbackId(args, 2), Status(true), videoSeconds);
+    AnswerLater(CallbackId(args, 2), Status(!videoClosedEarly), videoSeconds);
     return {};
   }
   if (method == "showInterAds" || method == "showBannerAds") {

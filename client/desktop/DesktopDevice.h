@@ -53,6 +53,9 @@ class DesktopDevice : public Bridge::JavaRuntime {
   std::string channelName = "desktop";
   std::string pkgType = "desktop";
   bool videoReady = true;
+  // The player closes each video before its end: it starts, and after videoSeconds it ends
+  // not watched (a rewarded placement must pay nothing then).
+  bool videoClosedEarly = false;
   double videoSeconds = 1.0;
   bool purchasesSucceed = true;
   // How a purchase or restore is answered when purchasesSucceed: at once, after

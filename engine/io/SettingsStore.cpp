@@ -414,6 +414,7 @@ bool SettingsStore::Save() {
     ::close(dir);
   }
   dirty_ = false;
+  if (afterWrite) afterWrite();
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ class SettingsStore {
   void OnQuit() { Save(); }
 
   bool Dirty() const { return dirty_; }
+  // Called after each write of the file has landed: what a process killed right then would
+  // find (the crash-consistency tests copy the file here).
+  std::function<void()> afterWrite;
   void SetThrottle(double seconds) { throttle_ = seconds; }
   const std::filesystem::path& File() const { return file_; }
   // Where the last damaged file was moved, empty when none was.

@@ -316,6 +316,11 @@ void WebRequests::Abort(const WebRequestPtr& request) {
   }
 }
 
+void WebRequests::WaitForActivity(double seconds) {
+  if (!impl_->multi || impl_->running.empty() || seconds <= 0) return;
+  curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
+}
+
 size_t WebRequests::Running() const {
   return impl_->running.size() + impl_->failedEarly.size();
 }

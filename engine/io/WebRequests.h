@@ -46,6 +46,10 @@ class WebRequests {
   // Stops a running transfer; it completes at once with the error "Aborted" (no callback).
   void Abort(const WebRequestPtr& request);
   size_t Running() const;
+  // Waits up to `seconds` for activity on the running transfers' sockets (returns at once
+  // without any): what a frame clock that runs faster than real time waits so that it never
+  // outruns the network.
+  void WaitForActivity(double seconds);
 
   // The certificates trusted by requests that name none (WebRequestOptions::caFile); empty:
   // the system's store. For a private deployment and for tests with their own certificate.

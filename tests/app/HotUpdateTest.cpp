@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "engine/base/Log.h"
+#include "screens/ModMenu.h"
 #include "tests/backend/support/UpdateServer.h"
 
 namespace app {
@@ -97,6 +98,31 @@ TEST(HotUpdate, APatchFromTheServiceChangesWhatTheGameShows) {
   // The next start shows the patched page.
   ASSERT_EQ(RunApp(Headless(root / "data", root / "after.png", 70)), 0);
   EXPECT_GT(RedTitlePixels((root / "after.png").string()), 200);
+  fs::remove_all(root);
+}
+
+// A fixed-step headless run counts a sixtieth of a second per frame however fast the frames
+// go. A service that takes seconds to answer must still answer within the run's game time:
+// while a transfer runs, a frame waits for the network up to its step, so 600 frames (ten
+// seconds) are not over before a reply that takes three.
+TEST(HotUpdate, ASlowServiceAnswersWithinTheRunsGameTime) {
+  const fs::path root =
+      fs::temp_directory_path() / ("tristack-hotupdate-slow-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  std::ofstream(root / "close-sign-in.txt") << "40 tap 475 148\n";
+  backend::testing::UpdateServer server;
+  backend::testing::Reply slow = backend::testing::Reply::Text(
+      R"({"P":{"Type":0,"PatchVersion":0,"URL":")" + server.PatchURLFormat() + "\"}}");
+  slow.delaySeconds = 3;
+  server.QueueCheck(slow);
+  UI::ModMenu::passUpdateTime = 0;  // no earlier check of this process counts
+  engine::LogCapture log;
+  AppOptions o = Headless(root / "data", root / "slow.png", 600);
+  o.hotUpdate = server.server.Origin();
+  ASSERT_EQ(RunApp(o), 0);
+  EXPECT_EQ(server.Checks().size(), 1u);
+  EXPECT_NE(UI::ModMenu::passUpdateTime, 0) << "the check's answer came within the run";
   fs::remove_all(root);
 }
 

@@ -29,7 +29,7 @@ class PropsTest : public ::testing::Test {
   void SetUp() override {
     PropPages::Use({.shop = [this](ItemType t) { shops.push_back(t); },
                     .addSlot = [this] { ++addSlots; },
-                    .back = [this] { ++backs; },
+                    .closeDialog = [this](engine::Object&) { ++backs; },
                     .closeGuide = [this] { ++guideCloses; },
                     .video =
                         [this](std::function<void()> watched) {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HintBarTest,
 
 TEST_F(PropsTest, HintDoesNothingWhileTheLevelIsNotLive) {
   Begin(1);
-  h.Data().isGameStart = false;
+  h.Data().isGameStart.Want(false);
   props->Tip();
   EXPECT_EQ(h.Data().eliminateAreaOccupation, 0);
   EXPECT_EQ(Stock(ItemType::Tips), 5);
@@ -271,17 +271,18 @@ TEST_F(PropsTest, EighthSlotOnlyAfterAWatchedVideoUntilTheNextLevelStart) {
   EXPECT_TRUE(plus->activeSelf());
   cell->OnAddClick();
   EXPECT_EQ(addSlots, 1);
+  engine::Object* dialog = h.world().CreateObject("dialog");
   watchVideos = false;
-  ExtraSlot::BuyWithVideo();
+  ExtraSlot::BuyWithVideo(dialog);
   EXPECT_EQ(h.Data().eliminateAreaLength, 7);
   EXPECT_EQ(backs, 0);
   watchVideos = true;
-  ExtraSlot::BuyWithVideo();
+  ExtraSlot::BuyWithVideo(dialog);
   EXPECT_EQ(h.Data().eliminateAreaLength, 8);
   EXPECT_EQ(backs, 1);
   cell->OnAddClick();
   EXPECT_EQ(addSlots, 1);
-  ExtraSlot::BuyWithVideo();  // already eight: a message, no video
+  ExtraSlot::BuyWithVideo(dialog);  // already eight: a message, no video
   EXPECT_EQ(videos, 2);
   EXPECT_EQ(h.LogCount("show \"ADDSQUAREBARDIALOG_ONADCLICK\""), 1);
   ASSERT_TRUE(h.Board().StartLevel(1));

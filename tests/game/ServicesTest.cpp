@@ -84,6 +84,18 @@ TEST(CommonService, ItemsNeverGoBelowZeroAndConsumeReports) {
   EXPECT_EQ(calls, 3);
 }
 
+TEST(CommonService, APurchaseTellsEveryCoinLabel) {
+  Harness h;
+  UI::CommonService s;
+  s.Load(1);
+  s.ChangeItemAmount(ItemType::Coin, 1000);
+  int shown = -1;
+  s.AddItemChange(ItemType::Coin, [&] { shown = s.GetItemAmount(ItemType::Coin); });
+  s.BuyProps(120);
+  EXPECT_EQ(s.GetItemAmount(ItemType::Coin), 880);
+  EXPECT_EQ(shown, 880);
+}
+
 TEST(CommonService, SetMoneyAddsUpToTheCeilingAndFiresTheEvent) {
   Harness h;
   RecordingBus bus;

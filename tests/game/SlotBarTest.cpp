@@ -116,16 +116,48 @@ TEST(SlotBar, UndoGivesBackTheNewestTileThenTheOneBefore) {
   EXPECT_EQ(h.CheckInvariants(), "");
 }
 
+// A tile joins its kind, so the newest tile (the undo's) and the rightmost tile (the revive's)
+// differ: A, B, then A again reads A A B.
+TEST(SlotBar, TheNewestAndTheRightmostTileAreTheirOwnSlots) {
+  Harness h;
+  ASSERT_TRUE(h.Start(2));
+  EXPECT_EQ(h.Bar().GetLastCell(), -1);
+  EXPECT_EQ(h.Bar().GetLastCellReal(), -1);
+  SquareCell* a1 = nullptr;
+  SquareCell* b = nullptr;
+  SquareCell* a2 = nullptr;
+  for (SquareCell* c : h.FreeTiles()) {
+    if (!a1) {
+      a1 = c;
+    } else if (!a2 && h.Kind(c) == h.Kind(a1)) {
+      a2 = c;
+    } else if (!b && h.Kind(c) != h.Kind(a1)) {
+      b = c;
+    }
+  }
+  ASSERT_TRUE(a1 && a2 && b) << "level 2 deals two free tiles of one kind and one of another";
+  for (SquareCell* c : {a1, b, a2}) {
+    ASSERT_TRUE(h.Tap(c));
+    h.Settle();
+  }
+  EXPECT_EQ(h.Bar().GetLastCell(), 1) << "the second A joined the first";
+  EXPECT_EQ(h.Bar().GetLastCellReal(), 2) << "B moved right";
+  ASSERT_TRUE(h.Bar().RevokeLast());
+  h.Settle();
+  EXPECT_TRUE(b->object().activeSelf()) << "the rightmost tile went back";
+  EXPECT_EQ(h.CheckInvariants(), "");
+}
+
 TEST(SlotBar, TapsWhileTheLevelIsNotLiveOrTheBarIsFullChangeNothing) {
   Harness h;
   ASSERT_TRUE(h.Start(1));
-  h.Data().isGameStart = false;
+  h.Data().isGameStart.Want(false);
   SquareCell* c = h.FreeTiles().front();
   ASSERT_TRUE(h.Tap(c));
   h.Settle();
   EXPECT_TRUE(c->object().activeSelf());
   EXPECT_EQ(h.Data().eliminateAreaOccupation, 0);
-  h.Data().isGameStart = true;
+  h.Data().isGameStart.Want(true);
   h.Data().eliminateAreaLength = 0;  // nothing fits
   ASSERT_TRUE(h.Tap(c));
   h.Settle();

@@ -2,7 +2,9 @@
 // binding and asset path resolving, through the same lookup the game uses.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/template/ComponentRegistry.h"
@@ -46,6 +48,20 @@ TEST(ShippedTemplates, EverySceneLoads) {
     engine::ui::UISystem::Ensure(world);
     EXPECT_TRUE(world.LoadScene(name)) << name;
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u) << name;
+  }
+}
+
+// A checkout on a case-insensitive file system keeps one of two paths that differ only in
+// case: every shipped file must have a path of its own whatever the case.
+TEST(ShippedTemplates, NoTwoFilesDifferOnlyInCase) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> seen;
+  for (const auto& entry : fs::recursive_directory_iterator(TRISTACK_RESOURCES_DIR)) {
+    std::string name = fs::relative(entry.path(), TRISTACK_RESOURCES_DIR).generic_string();
+    std::string folded = name;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto [it, fresh] = seen.emplace(folded, name);
+    EXPECT_TRUE(fresh) << name << " and " << it->second << " differ only in case";
   }
 }
 

@@ -61,6 +61,12 @@ TEST(AdService, AVideoPaysOnlyWhenItCompleted) {
   EXPECT_EQ(paid, 0) << "not before the video has run";
   g.world().Steps(30);
   EXPECT_EQ(paid, 1);
+  // Shown, but closed by the player before its end: nothing.
+  g.device().videoClosedEarly = true;
+  ads.ShowVideo([&] { ++paid; });
+  g.world().Steps(30);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(Count(g, "showVideoAds"), 2);
 }
 
 }  // namespace

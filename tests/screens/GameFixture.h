@@ -77,6 +77,14 @@ class Game {
   std::unique_ptr<Drawing> drawing_;
 };
 
+// Options for a game on `dataDir` (empty: a fresh folder), signed in today or not.
+inline Game::Options Options(std::string dataDir, bool signedToday) {
+  Game::Options o;
+  o.dataDir = std::move(dataDir);
+  o.signedToday = signedToday;
+  return o;
+}
+
 template <typename T>
 bool Game::TapIn(const std::string& path) {
   T* owner = world_->FindObjectOfType<T>();

@@ -96,7 +96,8 @@ TEST(SpinDialog, ClosingDuringTheTurnPaysTheDrawnPrizeOnce) {
   ASSERT_TRUE(d->IsStarted());
   const std::vector<UI::LuckyItem> prizes = UI::SpinDialog::LoadPrizes();
   const UI::LuckyItem prize = prizes[static_cast<size_t>(d->LuckyIndex())];
-  EXPECT_EQ(UI::TodayService::Ins()->GetValue(UI::TodayType::SpinCount, 0), 1);
+  // Counted with the prize, when the turn ends: a kill during the turn costs neither.
+  EXPECT_EQ(UI::TodayService::Ins()->GetValue(UI::TodayType::SpinCount, 0), 0);
   h.world.Steps(30);
   d->OnCloseClick();  // refused while turning
   ASSERT_TRUE(d->IsStarted());
@@ -106,6 +107,7 @@ TEST(SpinDialog, ClosingDuringTheTurnPaysTheDrawnPrizeOnce) {
     EXPECT_EQ(UI::Services::Common().GetItemAmount(t),
               before[t] + (t == prize.ItemId ? prize.Amount : 0));
   EXPECT_FALSE(SpinService::Ins()->CanSpin());
+  EXPECT_EQ(UI::TodayService::Ins()->GetValue(UI::TodayType::SpinCount, 0), 1);
 }
 
 TEST(SpinDialog, TheWheelStopsOnTheDrawnSectorAfterFourSeconds) {

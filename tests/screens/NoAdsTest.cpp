@@ -145,5 +145,22 @@ TEST_P(NativeAdsPage, ShownWhileInViewHiddenWhenCoveredOrClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Types, NativeAdsPage, ::testing::Values(0, 1));
 
+// The win and lose dialogs carry a native ad under their panel while they are open.
+TEST(NativeAds, TheWinAndLoseDialogsCarryOne) {
+  Game g;
+  ASSERT_TRUE(g.ReachMainBoard());
+  for (const char* page : {"UI/WinDialog", "UI/LoseDialog"}) {
+    g.device().ClearCalls();
+    const bool win = std::string(page) == "UI/WinDialog";
+    QUI::UIGroupPtr group = UI::ModMenu::OverlayDialog(page, win ? QUI::UIArgs{2} : QUI::UIArgs{});
+    ASSERT_TRUE(group) << page;
+    g.world().Steps(2);
+    EXPECT_EQ(Count(g, "showNativeAds"), 1) << page;
+    group->BackThis();
+    g.world().Steps(2);
+    EXPECT_EQ(Count(g, "hideNativeAds"), 1) << page;
+  }
+}
+
 }  // namespace
 }  // namespace screenstest

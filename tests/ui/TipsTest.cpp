@@ -54,10 +54,16 @@ TEST_F(TipsTest, ANewMessageReplacesTheShownOneAndRunsTheFullCycle) {
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->content->text(), "not enough coins");
   EXPECT_FLOAT_EQ(Alpha(tip), 0);
-  EXPECT_NEAR(tip->object().position().y, -1, 1e-4);  // rises from one unit below
-  world.Steps(30);                                    // 0.5 s
+  // On the overlay canvas world points are pixels: the tip rises from one camera unit (a
+  // tenth of the screen's height) below the centre to the centre of the screen.
+  const float w = static_cast<float>(world.screen().width());
+  const float h = static_cast<float>(world.screen().height());
+  EXPECT_NEAR(tip->object().position().x, w / 2, 1e-3);
+  EXPECT_NEAR(tip->object().position().y, h / 2 - h / 10, 1e-3);
+  world.Steps(30);  // 0.5 s
   EXPECT_FLOAT_EQ(Alpha(tip), 1);
-  EXPECT_NEAR(tip->object().position().y, 0, 1e-4);
+  EXPECT_NEAR(tip->object().position().x, w / 2, 1e-3);
+  EXPECT_NEAR(tip->object().position().y, h / 2, 1e-3);
   UI::CommonTip::Show("the video is not ready");
   EXPECT_EQ(UI::CommonTip::Ins(), tip);  // one tip, reused
   EXPECT_EQ(tip->content->text(), "the video is not ready");
@@ -139,6 +145,17 @@ TEST_F(TipsTest, AFadeStartedWhileTheGameIsPausedDoesNotLeaveTheScreenBlack) {
   UI::Black* black = Layer<UI::Black>("Black", &UI::Black::canvasGroup);
   world.SetTimeScale(0);
   UI::Black::FadeIn(0.5f);
+  world.Steps(40);
+  EXPECT_FALSE(black->object().activeSelf());
+  EXPECT_FLOAT_EQ(Alpha(black), 0);
+}
+
+TEST_F(TipsTest, AFadeRunningWhenTheGamePausesStillClears) {
+  UI::Black* black = Layer<UI::Black>("Black", &UI::Black::canvasGroup);
+  UI::Black::FadeIn(0.5f);
+  world.Steps(12);  // 0.2 s: part black
+  EXPECT_GT(Alpha(black), 0);
+  world.SetTimeScale(0);
   world.Steps(40);
   EXPECT_FALSE(black->object().activeSelf());
   EXPECT_FLOAT_EQ(Alpha(black), 0);

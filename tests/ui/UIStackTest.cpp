@@ -230,6 +230,16 @@ TEST_F(UIStackTest, BackSpecifiedBelowTheTopClosesOnlyThatGroupAndItsEmptyPage) 
   EXPECT_TRUE(h.Events().empty());
 }
 
+TEST_F(UIStackTest, BackSpecifiedOnAnEmptyStackRaisesWhateverTheGroup) {
+  auto main = root().Cover({"UI/MainBoard"});
+  root().Back(true);
+  ASSERT_TRUE(root().Pages.empty());
+  ASSERT_TRUE(main->closed());
+  EXPECT_THROW(root().BackSpecified(main, true), std::logic_error);
+  EXPECT_THROW(root().BackSpecified(nullptr, true), std::logic_error);
+  main->BackThis();  // a closed group's own close does nothing
+}
+
 TEST_F(UIStackTest, BackSpecifiedOnTheTopGroupIsBack) {
   root().Cover({"UI/MainBoard"});
   auto help = root().Overlay({"UI/AlphaBg", "UI/HelpDialog"});
