@@ -13,6 +13,6 @@ void DarkHoleTest::Update() {
   hole->Set(SquareAround(p.x, p.y, radius));
 }
 
-ENGINE_COMPONENT(DarkHoleTest, "DarkHoleTest").field("radius", &DarkHoleTest::radius);
-
 }  // namespace Game
+
+ENGINE_COMPONENT(Game::DarkHoleTest, "DarkHoleTest").field("radius", &Game::DarkHoleTest::radius);

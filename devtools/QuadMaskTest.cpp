@@ -19,10 +19,10 @@ void QuadMaskTest::Update() {
   }
 }
 
-ENGINE_COMPONENT(QuadMaskTest, "QuadMaskTest")
-    .field("followMouse", &QuadMaskTest::followMouse)
-    .field("radius", &QuadMaskTest::radius)
-    .field("worldPos", &QuadMaskTest::worldPos)
-    .field("worldSize", &QuadMaskTest::worldSize);
-
 }  // namespace Game
+
+ENGINE_COMPONENT(Game::QuadMaskTest, "QuadMaskTest")
+    .field("followMouse", &Game::QuadMaskTest::followMouse)
+    .field("radius", &Game::QuadMaskTest::radius)
+    .field("worldPos", &Game::QuadMaskTest::worldPos)
+    .field("worldSize", &Game::QuadMaskTest::worldSize);

@@ -14,10 +14,16 @@
 #include "devtools/UIPoolTest.h"
 #include "devtools/UIStackTest.h"
 #include "engine/template/ComponentRegistry.h"
+#include "ui/RegisterUi.h"
+#include "ui/RegisterUiEffects.h"
 
 namespace devtools {
 
 void RegisterDevtools() {
+  // What this module's types and templates use from the modules below it first.
+  QUI::RegisterUi();
+  QUI::RegisterUiEffects();
+
   engine::RegisterComponent<CameraFly>();
   engine::RegisterComponent<CurtainEffectTest>();
   engine::RegisterComponent<Game::DarkHoleTest>();

@@ -52,6 +52,7 @@ void ShowFPS::OnGUI() {
   ImGui::PopStyleVar(2);
 }
 
-ENGINE_COMPONENT(ShowFPS, "ShowFPS").field("fontSize", &ShowFPS::fontSize);
-
 }  // namespace TeskUtility
+
+ENGINE_COMPONENT(TeskUtility::ShowFPS, "ShowFPS")
+    .field("fontSize", &TeskUtility::ShowFPS::fontSize);

@@ -35,11 +35,11 @@ void UIPoolTest::Destroy() {
   if (UIPool* p = pool.Get()) p->Despawn(ins, true);
 }
 
-ENGINE_COMPONENT(UIPoolTest, "UIPoolTest")
-    .field("pool", &UIPoolTest::pool)
-    .field("prefab", &UIPoolTest::prefab)
-    .method("Ins", &UIPoolTest::Ins)
-    .method("Despawn", &UIPoolTest::Despawn)
-    .method("Destroy", &UIPoolTest::Destroy);
-
 }  // namespace QUI
+
+ENGINE_COMPONENT(QUI::UIPoolTest, "UIPoolTest")
+    .field("pool", &QUI::UIPoolTest::pool)
+    .field("prefab", &QUI::UIPoolTest::prefab)
+    .method("Ins", &QUI::UIPoolTest::Ins)
+    .method("Despawn", &QUI::UIPoolTest::Despawn)
+    .method("Destroy", &QUI::UIPoolTest::Destroy);

@@ -75,13 +75,13 @@ void UIStackTest::Press(int index) {
   }
 }
 
-ENGINE_COMPONENT(UIStackTest, "UIStackTest")
-    .base<UIStack>()
-    .field("TopPanel", &UIStackTest::TopPanel)
-    .field("MainBoard", &UIStackTest::MainBoard)
-    .field("Black", &UIStackTest::Black)
-    .field("Dialog", &UIStackTest::Dialog)
-    .field("OtherBoard", &UIStackTest::OtherBoard)
-    .method("Press", &UIStackTest::Press);
-
 }  // namespace QUI
+
+ENGINE_COMPONENT(QUI::UIStackTest, "UIStackTest")
+    .base<QUI::UIStack>()
+    .field("TopPanel", &QUI::UIStackTest::TopPanel)
+    .field("MainBoard", &QUI::UIStackTest::MainBoard)
+    .field("Black", &QUI::UIStackTest::Black)
+    .field("Dialog", &QUI::UIStackTest::Dialog)
+    .field("OtherBoard", &QUI::UIStackTest::OtherBoard)
+    .method("Press", &QUI::UIStackTest::Press);

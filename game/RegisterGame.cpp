@@ -25,8 +25,14 @@
 #include "game/guide/GuideController.h"
 #include "game/guide/GuideControllers.h"
 #include "game/guide/RectGuide.h"
+#include "ui/RegisterUi.h"
+#include "ui/RegisterUiEffects.h"
 
 void RegisterGame() {
+  // What this module's types and templates use from the modules below it first.
+  QUI::RegisterUi();
+  QUI::RegisterUiEffects();
+
   engine::RegisterComponent<DataController>();
   engine::RegisterComponent<ExtraCell>();
   engine::RegisterComponent<FingerOperation>();

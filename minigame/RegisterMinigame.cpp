@@ -7,8 +7,12 @@
 #include "minigame/NCellLine.h"
 #include "minigame/NumberGamePage.h"
 #include "minigame/NumberTestRoot.h"
+#include "screens/RegisterScreens.h"
 
 void RegisterMinigame() {
+  // What this module's types and templates use from the modules below it first.
+  RegisterScreens();
+
   engine::RegisterComponent<Game::Board>();
   engine::RegisterComponent<Game::Floor>();
   engine::RegisterComponent<Game::NCell>();

@@ -11,7 +11,7 @@ ENGINE_COMPONENT(UI::AddSquareBarDialog, "AddSquareBarDialog")
 namespace UI {
 
 void AddSquareBarDialog::Show() {
-  ModMenu::OverlayDialog("UI/AddSquareBarDialog");
+  ModMenu::OverlayDialog<AddSquareBarDialog>();
 }
 
 void AddSquareBarDialog::OnAdClick() {

@@ -23,7 +23,7 @@ ENGINE_COMPONENT(UI::BuyItemDialog, "BuyItemDialog")
 namespace UI {
 
 void BuyItemDialog::Show(ItemType itemType) {
-  ModMenu::OverlayDialog("UI/BuyItemDialog", QUI::UIArgs{std::any(itemType)});
+  ModMenu::OverlayDialog<BuyItemDialog>(itemType);
   GameClient::StatEvent::Ad_GetRune.Trigger(GameClient::StatEvent::One("Open", 1));
 }
 

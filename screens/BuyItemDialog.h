@@ -2,6 +2,8 @@
 // stays open for more), or one for a rewarded video watched to the end (then it closes).
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,9 @@ namespace UI {
 
 class BuyItemDialog : public LevelDialog {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<BuyItemDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/BuyItemDialog";
+
   static constexpr int ItemPrice = 120;
   static constexpr int CoinQuantity = 3;
   static constexpr float IconWidth = 88;

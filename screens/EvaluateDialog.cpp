@@ -15,7 +15,7 @@ ENGINE_COMPONENT(EvaluateDialog, "EvaluateDialog")
     .method("SetValue", &EvaluateDialog::SetValue);
 
 void EvaluateDialog::Show() {
-  UI::ModMenu::OverlayDialog("UI/EvaluateDialog");
+  UI::ModMenu::OverlayDialog<EvaluateDialog>();
 }
 
 void EvaluateDialog::OnUIShow(const QUI::UIArgs& args) {

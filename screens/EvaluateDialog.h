@@ -3,6 +3,8 @@
 // every rating opens the feedback page.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "game/StarGroup.h"
 #include "screens/LevelDialog.h"
@@ -10,6 +12,9 @@
 class EvaluateDialog : public UI::LevelDialog {
  public:
   static constexpr int kStars = 5;
+  // The page's template (its resource path): ModMenu::OverlayDialog<EvaluateDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/EvaluateDialog";
+
   static void Show();
 
   engine::Ref<::StarGroup> StarGroup;

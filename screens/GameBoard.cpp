@@ -50,7 +50,7 @@ void GameBoard::Show() {
   data->isGameStart.Want(false);
   Tools::ClearPool();
   data->isingame = true;
-  if (ModMenu* menu = ModMenu::Ins()) menu->Cover(std::vector<std::string>{"UI/GameBoard"}, true);
+  if (ModMenu* menu = ModMenu::Ins()) menu->Cover<GameBoard>(true);
 }
 
 int GameBoard::GetFinalStars() {

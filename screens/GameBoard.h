@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -25,6 +26,9 @@ namespace UI {
 
 class GameBoard : public QUI::SingleUiBehaviour<GameBoard> {
  public:
+  // The page's template (its resource path), for the typed opens.
+  static constexpr std::string_view kPage = "UI/GameBoard";
+
   static constexpr float kStartDelay = 1.5f;
   static constexpr float kRefreshIconDegreesPerSecond = 120;
 

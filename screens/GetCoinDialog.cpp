@@ -14,7 +14,7 @@ ENGINE_COMPONENT(UI::GetCoinDialog, "GetCoinDialog")
 namespace UI {
 
 void GetCoinDialog::Show() {
-  ModMenu::OverlayDialog("UI/GetCoinDialog");
+  ModMenu::OverlayDialog<GetCoinDialog>();
 }
 
 void GetCoinDialog::OnUIShowArgs() {

@@ -16,7 +16,7 @@ ENGINE_COMPONENT(UI::GetItemDialog, "GetItemDialog")
 namespace UI {
 
 void GetItemDialog::Show(const std::vector<Item>& items) {
-  ModMenu::OverlayDialog("UI/GetItemDialog", QUI::UIArgs{std::any(items)});
+  ModMenu::OverlayDialog<GetItemDialog>(items);
 }
 
 void GetItemDialog::OnUIShowArgs(const std::vector<Item>& items) {

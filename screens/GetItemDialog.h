@@ -2,6 +2,7 @@
 // copy of its item icon template, side by side under `gridParent`.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,6 +13,9 @@ namespace UI {
 
 class GetItemDialog : public LevelDialog {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<GetItemDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/GetItemDialog";
+
   static void Show(const std::vector<Item>& items);
   engine::Ref<engine::Object> gridParent;
   engine::Ref<ItemIcon> template_;

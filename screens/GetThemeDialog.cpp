@@ -26,7 +26,7 @@ ENGINE_COMPONENT(GetThemeDialog, "GetThemeDialog")
 using GameClient::StatEvent;
 
 void GetThemeDialog::Show(bool isSkin, const ThemeInfo& themeInfo, const UI::SkinInfo& skinInfo) {
-  UI::ModMenu::OverlayDialog("UI/GetSkinDialog", {isSkin, themeInfo, skinInfo});
+  UI::ModMenu::OverlayDialog<GetThemeDialog>(isSkin, themeInfo, skinInfo);
   UI::AudioManager::PlaySfx("Audio/dialog");
 }
 

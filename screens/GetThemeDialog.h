@@ -2,6 +2,8 @@
 // video button; a completed video opens it (without putting it in use) and closes the offer.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,9 @@
 
 class GetThemeDialog : public QUI::UIBehaviour {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<GetThemeDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/GetSkinDialog";
+
   // For a skin `skinInfo` is the offer (themeInfo unused), for a theme the other way round.
   static void Show(bool isSkin, const ThemeInfo& themeInfo, const UI::SkinInfo& skinInfo);
 

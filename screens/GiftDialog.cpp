@@ -26,7 +26,7 @@ ENGINE_COMPONENT(UI::GiftDialog, "GiftDialog")
 namespace UI {
 
 void GiftDialog::Show() {
-  ModMenu::OverlayDialog("UI/GiftDialog");
+  ModMenu::OverlayDialog<GiftDialog>();
   AudioManager::PlaySfx("Audio/dialog");
 }
 

@@ -3,6 +3,7 @@
 // A table with fewer rows than icons is an error: the dialog then offers nothing.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,6 +16,9 @@ namespace UI {
 
 class GiftDialog : public QUI::UIBehaviour {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<GiftDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/GiftDialog";
+
   static void Show();
 
   std::vector<engine::Ref<engine::ui::Image>> items;       // the icons

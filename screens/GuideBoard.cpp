@@ -25,7 +25,7 @@ void GuideBoard::Show(int level) {
   if (level < 1 || level > 4) return;
   ModMenu* menu = ModMenu::Ins();
   if (!menu) return;
-  menu->Overlay(std::vector<std::string>{"UI/GuideBoard"}, {level});
+  menu->Overlay<GuideBoard>(level);
 }
 
 void GuideBoard::CloseOpen() {

@@ -5,6 +5,8 @@
 // three guided cells, the others the prop buttons of the tutorial-target table.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,9 @@ namespace UI {
 
 class GuideBoard : public QUI::SingleUiBehaviour<GuideBoard> {
  public:
+  // The page's template (its resource path), for the typed opens.
+  static constexpr std::string_view kPage = "UI/GuideBoard";
+
   static constexpr float kMoveTime = 0.25f;
 
   // Opens the overlay for `level` (levels 1 to 4; nothing for the others).

@@ -14,7 +14,7 @@ ENGINE_COMPONENT(UI::HelpDialog, "HelpDialog")
 namespace UI {
 
 void HelpDialog::Show() {
-  ModMenu::OverlayDialog("UI/HelpDialog");
+  ModMenu::OverlayDialog<HelpDialog>();
 }
 
 void HelpDialog::OnUIShow(const QUI::UIArgs& args) {

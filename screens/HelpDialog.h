@@ -3,6 +3,8 @@
 // goes (its close, a close of the pages below, or its destruction), and marks the help seen.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "ui/UIBehaviour.h"
 
@@ -10,6 +12,9 @@ namespace UI {
 
 class HelpDialog : public QUI::UIBehaviour {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<HelpDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/HelpDialog";
+
   static void Show();
 
   engine::Ref<engine::Object> page1Obj;

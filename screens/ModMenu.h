@@ -44,6 +44,13 @@ class ModMenu : public QUI::UIMod<ModMenu> {
 
   // Overlays the dimming page and the dialog `name` ("UI/WinDialog") on the menu root.
   static QUI::UIGroupPtr OverlayDialog(const std::string& name, const QUI::UIArgs& args = {});
+  // The typed form: Page names its template (kPage), and the arguments must be exactly those of
+  // its OnUIShowArgs, or the call does not compile.
+  template <QUI::NamedPage Page, typename... Args>
+  static QUI::UIGroupPtr OverlayDialog(Args&&... args) {
+    return OverlayDialog(std::string(Page::kPage),
+                         QUI::PageArgs<Page>(std::forward<Args>(args)...));
+  }
   // Closes the topmost group (a dialog's close button).
   static void BackOne();
 

@@ -30,7 +30,7 @@ ENGINE_COMPONENT(UI::PauseDialog, "PauseDialog")
 namespace UI {
 
 void PauseDialog::Show(bool showInter) {
-  ModMenu::OverlayDialog("UI/PauseDialog", {showInter});
+  ModMenu::OverlayDialog<PauseDialog>(showInter);
 }
 
 void PauseDialog::OnUIShow(const QUI::UIArgs& args) {

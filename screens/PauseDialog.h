@@ -3,6 +3,8 @@
 // once per InterPauseCD seconds.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "screens/LevelDialog.h"
@@ -11,6 +13,9 @@ namespace UI {
 
 class PauseDialog : public LevelDialog {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<PauseDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/PauseDialog";
+
   static void Show(bool showInter);
 
   engine::Ref<engine::ui::Text> title;

@@ -31,7 +31,7 @@ ENGINE_COMPONENT(UI::PiggyBankDialog, "PiggyBankDialog")
 namespace UI {
 
 void PiggyBankDialog::Show() {
-  ModMenu::OverlayDialog("UI/PiggyBankDialog");
+  ModMenu::OverlayDialog<PiggyBankDialog>();
   GameClient::StatEvent::Ad_SavingPig.Trigger(GameClient::StatEvent::One("Open", 1));
 }
 

@@ -3,6 +3,7 @@
 // (videos watched count for both). A take-out below Level1 only tells the amount needed.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,6 +17,9 @@ namespace UI {
 
 class PiggyBankDialog : public LevelDialog {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<PiggyBankDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/PiggyBankDialog";
+
   static void Show();
 
   engine::Ref<engine::ui::Text> CoinText;

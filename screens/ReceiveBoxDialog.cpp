@@ -14,7 +14,7 @@ ENGINE_COMPONENT(UI::ReceiveBoxDialog, "ReceiveBoxDialog")
 namespace UI {
 
 void ReceiveBoxDialog::Show() {
-  ModMenu::OverlayDialog("UI/ReceiveBoxDialog");
+  ModMenu::OverlayDialog<ReceiveBoxDialog>();
 }
 
 void ReceiveBoxDialog::ReceiveOnClick() {

@@ -1,6 +1,7 @@
 #include "screens/RegisterScreens.h"
 
 #include "client/AdsModule.h"
+#include "client/RegisterClient.h"
 #include "engine/template/ComponentRegistry.h"
 #include "screens/AdButton.h"
 #include "screens/AddSquareBarDialog.h"
@@ -66,6 +67,9 @@
 #include "screens/ZelvoAdDialog.h"
 
 void RegisterScreens() {
+  // What this module's types and templates use from the modules below it first.
+  RegisterClient();
+
   engine::RegisterComponent<UI::ZelvoAdDialog>();
   // The ads module opens the cross-promotion dialog of the screens.
   GameClient::AdsModule::SetZelvoDialogOpener(

@@ -30,7 +30,7 @@ GameClient::ClientConfig* Config() {
 }  // namespace
 
 void SettingDialog::Show() {
-  UI::ModMenu::OverlayDialog("UI/SettingDialog");
+  UI::ModMenu::OverlayDialog<SettingDialog>();
   UI::AudioManager::PlaySfx("Audio/dialog");
 }
 

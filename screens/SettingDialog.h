@@ -4,6 +4,8 @@
 // the client configuration supports feedback).
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "ui/UIBehaviour.h"
@@ -14,6 +16,9 @@ class AudioPlayer;
 
 class SettingDialog : public QUI::UIBehaviour {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<SettingDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/SettingDialog";
+
   static constexpr float kOnVolume = 0.1f;
 
   static void Show();

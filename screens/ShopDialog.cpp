@@ -28,7 +28,7 @@ ENGINE_COMPONENT(UI::ShopDialog, "ShopDialog")
 namespace UI {
 
 void ShopDialog::Show(ItemType type) {
-  ModMenu::OverlayDialog("UI/ShopDialog", {static_cast<int>(type)});
+  ModMenu::OverlayDialog<ShopDialog>(static_cast<int>(type));
 }
 
 void ShopDialog::OnUIShowArgs(int type) {

@@ -4,6 +4,7 @@
 // once more in the prop purchase dialog.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -17,6 +18,9 @@ namespace UI {
 
 class ShopDialog : public LevelDialog {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<ShopDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/ShopDialog";
+
   static void Show(ItemType type);
 
   engine::Ref<engine::ui::Text> CoinText;

@@ -32,7 +32,7 @@ ENGINE_COMPONENT(UI::SignDialog, "SignDialog")
 namespace UI {
 
 void SignDialog::Show() {
-  ModMenu::OverlayDialog("UI/SignDialog");
+  ModMenu::OverlayDialog<SignDialog>();
   AudioManager::PlaySfx("Audio/dialog");
 }
 

@@ -6,6 +6,7 @@
 // whichever of its buttons (or a late video) comes first.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -17,6 +18,9 @@ namespace UI {
 
 class SignDialog : public QUI::UIBehaviour {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<SignDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/SignDialog";
+
   static void Show();
 
   engine::Ref<SignItem> itemTemplate;

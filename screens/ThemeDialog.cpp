@@ -25,7 +25,7 @@ ENGINE_COMPONENT(ThemeDialog, "ThemeDialog")
 using GameClient::StatEvent;
 
 void ThemeDialog::Show() {
-  UI::ModMenu::OverlayDialog("UI/ThemeDialog");
+  UI::ModMenu::OverlayDialog<ThemeDialog>();
 }
 
 void ThemeDialog::OnUIShow(const QUI::UIArgs& args) {

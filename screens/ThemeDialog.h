@@ -3,6 +3,8 @@
 // time its tab is chosen. Putting an entry in use or unlocking one refreshes its list.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "ui/SingleUiBehaviour.h"
@@ -12,6 +14,9 @@ class SimpleScroller;
 
 class ThemeDialog : public QUI::SingleUiBehaviour<ThemeDialog> {
  public:
+  // The page's template (its resource path): ModMenu::OverlayDialog<ThemeDialog>(…) opens it.
+  static constexpr std::string_view kPage = "UI/ThemeDialog";
+
   static void Show();
 
   engine::Ref<SimpleScroller> ThemeScroller;

@@ -62,6 +62,6 @@ void Black::FadeOutIn(float duration, std::function<void()> onFadeOut,
       });
 }
 
-ENGINE_COMPONENT(Black, "Black").field("canvasGroup", &Black::canvasGroup);
-
 }  // namespace UI
+
+ENGINE_COMPONENT(UI::Black, "Black").field("canvasGroup", &UI::Black::canvasGroup);

@@ -70,8 +70,8 @@ void CommonTip::Play(const std::string& text) {
   _se = seq;
 }
 
-ENGINE_COMPONENT(CommonTip, "CommonTip")
-    .field("canvasGroup", &CommonTip::canvasGroup)
-    .field("content", &CommonTip::content);
-
 }  // namespace UI
+
+ENGINE_COMPONENT(UI::CommonTip, "CommonTip")
+    .field("canvasGroup", &UI::CommonTip::canvasGroup)
+    .field("content", &UI::CommonTip::content);

@@ -45,10 +45,10 @@ void FullScreen::Apply() {
   applying_ = false;
 }
 
-ENGINE_COMPONENT(FullScreen, "FullScreen")
-    .field("ExtendToTop", &FullScreen::ExtendToTop)
-    .field("ExtendToBottom", &FullScreen::ExtendToBottom)
-    .field("ExtendToLeft", &FullScreen::ExtendToLeft)
-    .field("ExtendToRight", &FullScreen::ExtendToRight);
-
 }  // namespace UI
+
+ENGINE_COMPONENT(UI::FullScreen, "FullScreen")
+    .field("ExtendToTop", &UI::FullScreen::ExtendToTop)
+    .field("ExtendToBottom", &UI::FullScreen::ExtendToBottom)
+    .field("ExtendToLeft", &UI::FullScreen::ExtendToLeft)
+    .field("ExtendToRight", &UI::FullScreen::ExtendToRight);

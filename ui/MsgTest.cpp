@@ -66,6 +66,6 @@ void MsgTest::OnUIDespawn() {
   engine::LogInfo(name() + " OnUIDespawn");
 }
 
-ENGINE_COMPONENT(MsgTest, "MsgTest");
-
 }  // namespace QUI
+
+ENGINE_COMPONENT(QUI::MsgTest, "MsgTest");

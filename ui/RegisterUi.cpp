@@ -2,7 +2,14 @@
 // show effects to them.
 #include "ui/RegisterUi.h"
 
+#include "engine/line/RegisterLine.h"
+#include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/UISystem.h"
+#include "foundation/atlas/RegisterAtlas.h"
+#include "foundation/localization/RegisterLocalization.h"
+#include "foundation/pool/RegisterPool.h"
+#include "foundation/scene/RegisterScene.h"
 #include "ui/Black.h"
 #include "ui/CommonTip.h"
 #include "ui/FullScreen.h"
@@ -21,6 +28,15 @@
 namespace QUI {
 
 void RegisterUi() {
+  // What this module's types and templates use from the modules below it first.
+  engine::ui::RegisterComponents();
+  engine::RegisterLine();
+  engine::RegisterScrollList();
+  RegisterAtlas();
+  RegisterLocalization();
+  RegisterPool();
+  RegisterScene();
+
   engine::RegisterComponent<UIPool>();
   engine::RegisterComponent<UIStack>();
   engine::RegisterComponent<UIMod<>>();

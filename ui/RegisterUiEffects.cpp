@@ -1,7 +1,14 @@
 // Every component type of the UI effects, listed once.
 #include "ui/RegisterUiEffects.h"
 
+#include "engine/line/RegisterLine.h"
+#include "engine/scrolllist/RegisterScrollList.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/UISystem.h"
+#include "foundation/atlas/RegisterAtlas.h"
+#include "foundation/localization/RegisterLocalization.h"
+#include "foundation/pool/RegisterPool.h"
+#include "foundation/scene/RegisterScene.h"
 #include "ui/curtain/CurtainEffect.h"
 #include "ui/curtain/CurtainEffectAuto.h"
 #include "ui/fit/ScreenFit.h"
@@ -37,6 +44,15 @@
 namespace QUI {
 
 void RegisterUiEffects() {
+  // What this module's types and templates use from the modules below it first.
+  engine::ui::RegisterComponents();
+  engine::RegisterLine();
+  engine::RegisterScrollList();
+  RegisterAtlas();
+  RegisterLocalization();
+  RegisterPool();
+  RegisterScene();
+
   // show effects and tweens
   engine::RegisterComponent<DoPosition>();
   engine::RegisterComponent<DoScale>();

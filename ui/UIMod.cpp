@@ -59,6 +59,6 @@ engine::Object* UIMod<void>::Spawn(std::string_view name) {
   return UIPool::Spawn(prefab);
 }
 
-ENGINE_COMPONENT(UIMod<>, "UIMod").base<UIStack>();
-
 }  // namespace QUI
+
+ENGINE_COMPONENT(QUI::UIMod<>, "UIMod").base<QUI::UIStack>();

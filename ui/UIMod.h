@@ -8,10 +8,12 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/template/Prototype.h"
+#include "ui/PageOpen.h"
 #include "ui/UIStack.h"
 
 namespace QUI {
@@ -29,6 +31,18 @@ class UIMod<void> : public UIStack {
   virtual UIGroupPtr Cover(const std::vector<std::string>& names, bool destroyBefore = false,
                            const UIArgs& args = {});
   virtual UIGroupPtr Overlay(const std::vector<std::string>& names, const UIArgs& args = {});
+  // The typed forms for one page: Page names its template (kPage), and the arguments must be
+  // exactly those of its OnUIShowArgs, or the call does not compile.
+  template <NamedPage Page, typename... Args>
+  UIGroupPtr Overlay(Args&&... args) {
+    return Overlay(std::vector<std::string>{std::string(Page::kPage)},
+                   PageArgs<Page>(std::forward<Args>(args)...));
+  }
+  template <NamedPage Page, typename... Args>
+  UIGroupPtr Cover(bool destroyBefore = false, Args&&... args) {
+    return Cover(std::vector<std::string>{std::string(Page::kPage)}, destroyBefore,
+                 PageArgs<Page>(std::forward<Args>(args)...));
+  }
   // An instance of the named template from the pool, not put on the stack (for layers that
   // live outside it); none (logged) when the name has no template.
   virtual engine::Object* Spawn(std::string_view name);

@@ -60,6 +60,6 @@ bool UIPool::InUse(const engine::Object* instance) const {
   return _insToList.count(engine::Ref<engine::Object>(const_cast<engine::Object*>(instance))) > 0;
 }
 
-ENGINE_COMPONENT(UIPool, "UIPool");
-
 }  // namespace QUI
+
+ENGINE_COMPONENT(QUI::UIPool, "UIPool");

@@ -246,11 +246,11 @@ bool UIStack::RemoveAnyInStack(std::vector<T>& stack, const T& element) {
   return false;
 }
 
-ENGINE_COMPONENT(UIStack, "UIStack")
-    .base<UIPool>()
-    .field("CreateGroupGameObject", &UIStack::CreateGroupGameObject)
-    .field("CreateCanvasPerObject", &UIStack::CreateCanvasPerObject)
-    .field("CanvasSortOffset", &UIStack::CanvasSortOffset)
-    .field("AnswersDialogProbe", &UIStack::AnswersDialogProbe);
-
 }  // namespace QUI
+
+ENGINE_COMPONENT(QUI::UIStack, "UIStack")
+    .base<QUI::UIPool>()
+    .field("CreateGroupGameObject", &QUI::UIStack::CreateGroupGameObject)
+    .field("CreateCanvasPerObject", &QUI::UIStack::CreateCanvasPerObject)
+    .field("CanvasSortOffset", &QUI::UIStack::CanvasSortOffset)
+    .field("AnswersDialogProbe", &QUI::UIStack::AnswersDialogProbe);

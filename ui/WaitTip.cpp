@@ -52,6 +52,6 @@ engine::Task WaitTip::DelayedShow() {
   engine::tweens::Fade(CanvasGroup.Get(), 1, 0.1f).SetUpdate(true);
 }
 
-ENGINE_COMPONENT(WaitTip, "WaitTip").field("CanvasGroup", &WaitTip::CanvasGroup);
-
 }  // namespace UI
+
+ENGINE_COMPONENT(UI::WaitTip, "WaitTip").field("CanvasGroup", &UI::WaitTip::CanvasGroup);

@@ -26,7 +26,11 @@ namespace QPlugin::QGameCenter {
 
 using namespace Data::Json;
 
-ENGINE_COMPONENT(QGameCenter, "QGameCenter");
+}  // namespace QPlugin::QGameCenter
+
+ENGINE_COMPONENT(QPlugin::QGameCenter::QGameCenter, "QGameCenter");
+
+namespace QPlugin::QGameCenter {
 
 namespace {
 

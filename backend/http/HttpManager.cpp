@@ -5,9 +5,9 @@
 #include "engine/io/EngineIo.h"
 #include "engine/template/ComponentRegistry.h"
 
-namespace QPlugin::Http {
+ENGINE_COMPONENT(QPlugin::Http::HttpManager, "HttpManager");
 
-ENGINE_COMPONENT(HttpManager, "HttpManager");
+namespace QPlugin::Http {
 
 HttpManager& HttpManager::Instance() {
   if (!ins_) {

@@ -17,7 +17,11 @@ namespace QPlugin::Update {
 using namespace Data::Json;
 namespace fs = std::filesystem;
 
-ENGINE_COMPONENT(UpdateManager, "UpdateManager");
+}  // namespace QPlugin::Update
+
+ENGINE_COMPONENT(QPlugin::Update::UpdateManager, "UpdateManager");
+
+namespace QPlugin::Update {
 
 namespace {
 constexpr const char* kTag = "[Update] ";

@@ -5,20 +5,20 @@
 #include "engine/core/Object.h"
 #include "engine/template/ComponentRegistry.h"
 
-namespace engine {
+ENGINE_COMPONENT(engine::LineRenderer, "LineRenderer")
+    .field("positions", &engine::LineRenderer::positions)
+    .field("startWidth", &engine::LineRenderer::startWidth)
+    .field("endWidth", &engine::LineRenderer::endWidth)
+    .field("startColor", &engine::LineRenderer::startColor)
+    .field("endColor", &engine::LineRenderer::endColor)
+    .field("loop", &engine::LineRenderer::loop)
+    .field("useWorldSpace", &engine::LineRenderer::useWorldSpace)
+    .field("numCornerVertices", &engine::LineRenderer::numCornerVertices)
+    .field("numCapVertices", &engine::LineRenderer::numCapVertices)
+    .field("sortingOrder", &engine::LineRenderer::sortingOrder)
+    .field("sortingLayerName", &engine::LineRenderer::sortingLayerName);
 
-ENGINE_COMPONENT(LineRenderer, "LineRenderer")
-    .field("positions", &LineRenderer::positions)
-    .field("startWidth", &LineRenderer::startWidth)
-    .field("endWidth", &LineRenderer::endWidth)
-    .field("startColor", &LineRenderer::startColor)
-    .field("endColor", &LineRenderer::endColor)
-    .field("loop", &LineRenderer::loop)
-    .field("useWorldSpace", &LineRenderer::useWorldSpace)
-    .field("numCornerVertices", &LineRenderer::numCornerVertices)
-    .field("numCapVertices", &LineRenderer::numCapVertices)
-    .field("sortingOrder", &LineRenderer::sortingOrder)
-    .field("sortingLayerName", &LineRenderer::sortingLayerName);
+namespace engine {
 
 void LineRenderer::ApplySettings() {
   line_.SetWidth(startWidth, endWidth);

@@ -40,12 +40,12 @@ void BlendRow(uint32_t* row, int n, uint32_t s, uint32_t a) {
   int x = 0;
 #if defined(__SSE2__)
   const uint32_t na = 255 - a;
-  const auto lane = [&](int shift) {
-    return static_cast<short>(((s >> shift) & 0xFFu) * a + 128);
-  };
+  const auto lane = [&](int shift) { return static_cast<short>(((s >> shift) & 0xFFu) * a + 128); };
   // Lanes in memory order of a pixel: blue, green, red, alpha.
-  const __m128i k = _mm_setr_epi16(lane(0), lane(8), lane(16), 128, lane(0), lane(8), lane(16), 128);
-  const __m128i post = _mm_setr_epi16(0, 0, 0, static_cast<short>(a), 0, 0, 0, static_cast<short>(a));
+  const __m128i k =
+      _mm_setr_epi16(lane(0), lane(8), lane(16), 128, lane(0), lane(8), lane(16), 128);
+  const __m128i post =
+      _mm_setr_epi16(0, 0, 0, static_cast<short>(a), 0, 0, 0, static_cast<short>(a));
   const __m128i mul = _mm_set1_epi16(static_cast<short>(na));
   const __m128i zero = _mm_setzero_si128();
   const auto blend2 = [&](__m128i d16) {

@@ -11,22 +11,22 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+ENGINE_COMPONENT(engine::RecyclingScrollView, "RecyclingScrollView")
+    .field("scrollRect", &engine::RecyclingScrollView::scrollRect)
+    .field("cellTemplate", &engine::RecyclingScrollView::cellTemplate)
+    .field("vertical", &engine::RecyclingScrollView::vertical)
+    .field("cellSize", &engine::RecyclingScrollView::cellSize)
+    .field("spacing", &engine::RecyclingScrollView::spacing)
+    .field("crossSpacing", &engine::RecyclingScrollView::crossSpacing)
+    .field("cellsPerLine", &engine::RecyclingScrollView::cellsPerLine)
+    .field("paddingStart", &engine::RecyclingScrollView::paddingStart)
+    .field("paddingEnd", &engine::RecyclingScrollView::paddingEnd)
+    .field("paddingCross", &engine::RecyclingScrollView::paddingCross)
+    .field("extraLines", &engine::RecyclingScrollView::extraLines)
+    .field("snapToPages", &engine::RecyclingScrollView::snapToPages)
+    .field("pageLength", &engine::RecyclingScrollView::pageLength);
 
-ENGINE_COMPONENT(RecyclingScrollView, "RecyclingScrollView")
-    .field("scrollRect", &RecyclingScrollView::scrollRect)
-    .field("cellTemplate", &RecyclingScrollView::cellTemplate)
-    .field("vertical", &RecyclingScrollView::vertical)
-    .field("cellSize", &RecyclingScrollView::cellSize)
-    .field("spacing", &RecyclingScrollView::spacing)
-    .field("crossSpacing", &RecyclingScrollView::crossSpacing)
-    .field("cellsPerLine", &RecyclingScrollView::cellsPerLine)
-    .field("paddingStart", &RecyclingScrollView::paddingStart)
-    .field("paddingEnd", &RecyclingScrollView::paddingEnd)
-    .field("paddingCross", &RecyclingScrollView::paddingCross)
-    .field("extraLines", &RecyclingScrollView::extraLines)
-    .field("snapToPages", &RecyclingScrollView::snapToPages)
-    .field("pageLength", &RecyclingScrollView::pageLength);
+namespace engine {
 
 ScrollListLayout RecyclingScrollView::Layout() const {
   ScrollListLayout l;

@@ -11,8 +11,11 @@
 // with checked arguments and hands back what it returned.
 // ENGINE_COMPONENT only describes the type (at static initialisation, touching no registry);
 // the type joins the registry when its module's Register… function calls
-// RegisterComponent<T>(), once at start-up. Put the description in the type's own .cpp: the
-// call's reference to the type's code is what links that file from a static library.
+// RegisterComponent<T>(), once at start-up. Put the description in the type's own .cpp, at
+// global scope (outside any namespace; name the type qualified): it defines
+// LinkComponentDescription<T>(), which RegisterComponent<T>() calls, so naming a type in a
+// registration always links the file that describes it from its static library, and
+// registering a type that has no description fails to link.
 #pragma once
 
 #include <any>
@@ -248,6 +251,10 @@ class ComponentRecipe {
   std::vector<std::function<void(ComponentRegistration<T>&)>> steps_;
 };
 
+// Defined by ENGINE_COMPONENT beside T's description, and nowhere else.
+template <typename T>
+void LinkComponentDescription();
+
 // Enters T, described by its ENGINE_COMPONENT, into the registry; a second call does nothing.
 // A type without a linked description is an error of the program and is logged.
 void LogMissingComponentRecipe(const char* typeName);
@@ -257,10 +264,8 @@ template <typename T>
 void RegisterComponent() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   if (registry.Find(std::type_index(typeid(T)))) return;
-  // Naming T's code makes the linker take T's object file, and with it the description.
-  [[maybe_unused]] static Component* (*const keep)(Object&) = [](Object& o) -> Component* {
-    return o.AddComponent<T>();
-  };
+  // The call makes the linker take the object file that describes T.
+  LinkComponentDescription<T>();
   if (const ComponentRecipe<T>* recipe = ComponentRecipe<T>::Slot())
     recipe->Apply(registry);
   else
@@ -272,5 +277,7 @@ void RegisterComponent() {
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
 #define ENGINE_COMPONENT(Type, Name)                                         \
+  template <>                                                                \
+  void ::engine::LinkComponentDescription<Type>() {}                         \
   [[maybe_unused]] static ::engine::ComponentRecipe<Type> ENGINE_DETAIL_CAT( \
       engineComponentRecipe_, __LINE__) = ::engine::ComponentRecipe<Type>(Name)

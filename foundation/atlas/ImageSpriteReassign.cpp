@@ -30,11 +30,11 @@ void ImageSpriteReassign::ReAssign() {
   if (autoResize) target->SetNativeSize();
 }
 
-ENGINE_COMPONENT(ImageSpriteReassign, "ImageSpriteReassign")
-    .field("atlasPath", &ImageSpriteReassign::atlasPath)
-    .field("spriteName", &ImageSpriteReassign::spriteName)
-    .field("autoResize", &ImageSpriteReassign::autoResize)
-    .field("image", &ImageSpriteReassign::image)
-    .method("ReAssign", &ImageSpriteReassign::ReAssign);
-
 }  // namespace QPlugin::UI
+
+ENGINE_COMPONENT(QPlugin::UI::ImageSpriteReassign, "ImageSpriteReassign")
+    .field("atlasPath", &QPlugin::UI::ImageSpriteReassign::atlasPath)
+    .field("spriteName", &QPlugin::UI::ImageSpriteReassign::spriteName)
+    .field("autoResize", &QPlugin::UI::ImageSpriteReassign::autoResize)
+    .field("image", &QPlugin::UI::ImageSpriteReassign::image)
+    .method("ReAssign", &QPlugin::UI::ImageSpriteReassign::ReAssign);

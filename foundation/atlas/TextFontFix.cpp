@@ -15,6 +15,6 @@ void TextFontFix::Awake() {
   });
 }
 
-ENGINE_COMPONENT(TextFontFix, "TextFontFix");
-
 }  // namespace QPlugin::UI
+
+ENGINE_COMPONENT(QPlugin::UI::TextFontFix, "TextFontFix");

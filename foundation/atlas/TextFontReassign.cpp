@@ -21,9 +21,9 @@ void TextFontReassign::UpdateFont(const engine::ui::FontPtr& font) {
   if (target && font && target->font() == font) target->FontTextureChanged();
 }
 
-ENGINE_COMPONENT(TextFontReassign, "TextFontReassign")
-    .field("fontPath", &TextFontReassign::fontPath)
-    .field("text", &TextFontReassign::text)
-    .method("ReAssign", &TextFontReassign::ReAssign);
-
 }  // namespace QPlugin::UI
+
+ENGINE_COMPONENT(QPlugin::UI::TextFontReassign, "TextFontReassign")
+    .field("fontPath", &QPlugin::UI::TextFontReassign::fontPath)
+    .field("text", &QPlugin::UI::TextFontReassign::text)
+    .method("ReAssign", &QPlugin::UI::TextFontReassign::ReAssign);

@@ -21,9 +21,9 @@ void ShowByLang::Awake() {
     if (engine::Object* o = target.Get()) o->SetActive(active);
 }
 
-ENGINE_COMPONENT(ShowByLang, "ShowByLang")
-    .field("langs", &ShowByLang::langs)
-    .field("show", &ShowByLang::show)
-    .field("Targets", &ShowByLang::Targets);
-
 }  // namespace QPlugin::Localization
+
+ENGINE_COMPONENT(QPlugin::Localization::ShowByLang, "ShowByLang")
+    .field("langs", &QPlugin::Localization::ShowByLang::langs)
+    .field("show", &QPlugin::Localization::ShowByLang::show)
+    .field("Targets", &QPlugin::Localization::ShowByLang::Targets);

@@ -24,10 +24,10 @@ void TextHelper::DebugClean() {
   }
 }
 
-ENGINE_COMPONENT(TextHelper, "TextHelper")
-    .field("Key", &TextHelper::Key)
-    .field("OriginStringValue", &TextHelper::OriginStringValue)
-    .method("DebugRecover", &TextHelper::DebugRecover)
-    .method("DebugClean", &TextHelper::DebugClean);
-
 }  // namespace QLocalization
+
+ENGINE_COMPONENT(QLocalization::TextHelper, "TextHelper")
+    .field("Key", &QLocalization::TextHelper::Key)
+    .field("OriginStringValue", &QLocalization::TextHelper::OriginStringValue)
+    .method("DebugRecover", &QLocalization::TextHelper::DebugRecover)
+    .method("DebugClean", &QLocalization::TextHelper::DebugClean);

@@ -114,9 +114,9 @@ bool Pool::IsHandedOut(const engine::Object* ins) const {
   return ins && _insToList.count(engine::Ref<engine::Object>(const_cast<engine::Object*>(ins))) > 0;
 }
 
-ENGINE_COMPONENT(Pool, "Pool")
-    .field("_asParentWhenSpawn", &Pool::_asParentWhenSpawn)
-    .field("_asParentAfterDespawn", &Pool::_asParentAfterDespawn)
-    .field("_sendPoolMsg", &Pool::_sendPoolMsg);
-
 }  // namespace TeskUtility
+
+ENGINE_COMPONENT(TeskUtility::Pool, "Pool")
+    .field("_asParentWhenSpawn", &TeskUtility::Pool::_asParentWhenSpawn)
+    .field("_asParentAfterDespawn", &TeskUtility::Pool::_asParentAfterDespawn)
+    .field("_sendPoolMsg", &TeskUtility::Pool::_sendPoolMsg);

@@ -18,8 +18,8 @@ engine::Task AutoDestroy::DestroyLater() {
   world().Destroy(&object());
 }
 
-ENGINE_COMPONENT(AutoDestroy, "AutoDestroy")
-    .field("delay", &AutoDestroy::delay)
-    .field("ignoreTimeScale", &AutoDestroy::ignoreTimeScale);
-
 }  // namespace TeskUtility
+
+ENGINE_COMPONENT(TeskUtility::AutoDestroy, "AutoDestroy")
+    .field("delay", &TeskUtility::AutoDestroy::delay)
+    .field("ignoreTimeScale", &TeskUtility::AutoDestroy::ignoreTimeScale);

@@ -36,9 +36,5 @@ struct engine::FieldTraits<TeskUtility::LayerCullInfo>
   }
 };
 
-namespace TeskUtility {
-
-ENGINE_COMPONENT(CameraLayerCull, "CameraLayerCull")
-    .field("LayerCull", &CameraLayerCull::LayerCull);
-
-}  // namespace TeskUtility
+ENGINE_COMPONENT(TeskUtility::CameraLayerCull, "CameraLayerCull")
+    .field("LayerCull", &TeskUtility::CameraLayerCull::LayerCull);

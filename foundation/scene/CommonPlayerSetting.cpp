@@ -12,8 +12,8 @@ void CommonPlayerSetting::Awake() {
   if (neverSleep) app.neverSleep = true;
 }
 
-ENGINE_COMPONENT(CommonPlayerSetting, "CommonPlayerSetting")
-    .field("targetFrameRate", &CommonPlayerSetting::targetFrameRate)
-    .field("neverSleep", &CommonPlayerSetting::neverSleep);
-
 }  // namespace TeskUtility
+
+ENGINE_COMPONENT(TeskUtility::CommonPlayerSetting, "CommonPlayerSetting")
+    .field("targetFrameRate", &TeskUtility::CommonPlayerSetting::targetFrameRate)
+    .field("neverSleep", &TeskUtility::CommonPlayerSetting::neverSleep);

@@ -10,6 +10,6 @@ void DestroyOnAwake::Awake() {
   world().Destroy(&object());
 }
 
-ENGINE_COMPONENT(DestroyOnAwake, "DestroyOnAwake");
-
 }  // namespace TeskUtility
+
+ENGINE_COMPONENT(TeskUtility::DestroyOnAwake, "DestroyOnAwake");

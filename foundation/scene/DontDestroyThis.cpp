@@ -10,6 +10,6 @@ void DontDestroyThis::Awake() {
   world().KeepAcrossLoads(&object());
 }
 
-ENGINE_COMPONENT(DontDestroyThis, "DontDestroyThis");
-
 }  // namespace Game
+
+ENGINE_COMPONENT(Game::DontDestroyThis, "DontDestroyThis");

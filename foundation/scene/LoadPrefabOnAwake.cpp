@@ -27,9 +27,9 @@ void LoadPrefabOnAwake::Awake() {
   }
 }
 
-ENGINE_COMPONENT(LoadPrefabOnAwake, "LoadPrefabOnAwake")
-    .field("_asParent", &LoadPrefabOnAwake::_asParent)
-    .field("Prefabs", &LoadPrefabOnAwake::Prefabs)
-    .field("PrefabsInRes", &LoadPrefabOnAwake::PrefabsInRes);
-
 }  // namespace TeskUtility
+
+ENGINE_COMPONENT(TeskUtility::LoadPrefabOnAwake, "LoadPrefabOnAwake")
+    .field("_asParent", &TeskUtility::LoadPrefabOnAwake::_asParent)
+    .field("Prefabs", &TeskUtility::LoadPrefabOnAwake::Prefabs)
+    .field("PrefabsInRes", &TeskUtility::LoadPrefabOnAwake::PrefabsInRes);

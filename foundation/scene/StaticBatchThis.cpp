@@ -11,6 +11,6 @@ void StaticBatchThis::Start() {
                    ": no static batching in this engine; meshes draw as they are");
 }
 
-ENGINE_COMPONENT(StaticBatchThis, "StaticBatchThis");
-
 }  // namespace TeskUtility
+
+ENGINE_COMPONENT(TeskUtility::StaticBatchThis, "StaticBatchThis");

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "screens/ModMenu.h"
 #include "tests/backend/support/UpdateServer.h"
+#include "tests/support/ReadFile.h"
 
 namespace app {
 namespace {
@@ -22,8 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return ::tests::ReadFileOrEmpty(p);
 }
 
 // Red pixels in the title's band of a 540 × 960 screenshot.

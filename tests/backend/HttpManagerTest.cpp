@@ -11,8 +11,8 @@
 #include "backend/http/HttpManager.h"
 #include "engine/io/EngineIo.h"
 #include "engine/testing/World.h"
-#include "tests/support/net/LoopbackServer.h"
 #include "tests/backend/support/NetworkSteps.h"
+#include "tests/support/net/LoopbackServer.h"
 
 namespace {
 

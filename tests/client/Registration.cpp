@@ -1,11 +1,7 @@
 // This test executable's component types, entered into the registry before the first test.
 #include "client/RegisterClient.h"
-#include "game/RegisterGame.h"
 #include "tests/support/RegisterBeforeTests.h"
 
 namespace {
-const bool registered = tests::RegisterBeforeTests([] {
-  RegisterGame();
-  RegisterClient();
-});
+const bool registered = tests::RegisterBeforeTests([] { RegisterClient(); });
 }  // namespace

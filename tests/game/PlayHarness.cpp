@@ -15,18 +15,10 @@
 #include "game/SoundEffects.h"
 #include "game/SquareCell.h"
 #include "game/StoreCellController.h"
+#include "tests/support/ReadFile.h"
+#include "tests/support/board/BoardView.h"
 
 namespace gametest {
-
-namespace {
-std::optional<std::string> ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
 
 Harness::Harness(uint64_t seed, const std::string& resourcesDir) {
   static int counter = 0;
@@ -44,7 +36,7 @@ Harness::Harness(uint64_t seed, const std::string& resourcesDir) {
   engine::ui::UISystemOptions ui;
   ui.textures = &textures_;
   ui.readAtlas = [root](std::string_view path) {
-    return ReadFile(std::filesystem::path(root) / (std::string(path) + ".atlas.json"));
+    return tests::ReadFile(std::filesystem::path(root) / (std::string(path) + ".atlas.json"));
   };
   engine::ui::UISystem::Install(*world_, ui);
   soundService_ = std::make_unique<engine::audio::SoundService>(backend_, [](std::string_view p) {
@@ -83,45 +75,23 @@ bool Harness::Start(int level) {
 }
 
 std::vector<SquareCell*> Harness::BoardTiles() {
-  std::vector<SquareCell*> out;
-  for (auto& [key, ref] : Data().cells)
-    if (SquareCell* c = ref.Get(); c && c->object().activeInHierarchy()) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](SquareCell* a, SquareCell* b) {
-    return std::tie(b->level, a->y, a->x) < std::tie(a->level, b->y, b->x);
-  });
-  return out;
+  return tests::BoardTiles(Data());
 }
 
 std::vector<SquareCell*> Harness::FreeTiles() {
-  std::vector<SquareCell*> out;
-  for (SquareCell* c : BoardTiles())
-    if (c->IsWhite()) out.push_back(c);
-  return out;
+  return tests::FreeTiles(Data());
 }
 
 int Harness::Kind(const SquareCell* cell) {
-  auto& skin = *Data().spritesInLevel;
-  for (size_t i = 0; i < skin.size(); ++i)
-    if (skin[i] == cell->Sprite()) return static_cast<int>(i);
-  return -1;
+  return tests::TileKind(Data(), cell);
 }
 
 std::vector<int> Harness::BarKinds() {
-  std::vector<int> out;
-  for (int i = 0; i < DataController::kSlots; ++i)
-    if (SquareCell* c = Bar().SlotCell(i)) out.push_back(Kind(c));
-  return out;
+  return tests::BarKinds(Data(), Bar());
 }
 
 bool Harness::Tap(SquareCell* cell) {
-  auto* ui = engine::ui::UISystem::Of(*world_);
-  engine::Object* hit = cell->raycast ? &cell->raycast->object() : &cell->object();
-  ui->Layout();
-  auto point = ui->ScreenPointOf(*hit);
-  if (!point) return false;
-  if (ui->HitTest(*point) != hit) return false;
-  ui->InjectPointer(*point, true, true);
-  return true;
+  return tests::TapThroughHitTest(*world_, tests::TileHitArea(*cell), tests::HitMust::BeTheTarget);
 }
 
 void Harness::Settle() {

@@ -23,18 +23,10 @@
 #include "screens/GuideBoard.h"
 #include "screens/MainBoard.h"
 #include "screens/ModMenu.h"
+#include "tests/support/ReadFile.h"
+#include "tests/support/board/BoardView.h"
 
 namespace screenstest {
-
-namespace {
-std::optional<std::string> ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
 
 struct Game::Drawing {
   std::unique_ptr<engine::sdl::SdlWindow> window;
@@ -70,7 +62,7 @@ Game::Game(Options o) {
     }
   }
   ui.readAtlas = [root](std::string_view path) {
-    return ReadFile(std::filesystem::path(root) / (std::string(path) + ".atlas.json"));
+    return tests::ReadFile(std::filesystem::path(root) / (std::string(path) + ".atlas.json"));
   };
   engine::ui::UISystem::Install(*world_, ui);
   QPlugin::Localization::InstallResourceSources(*world_);
@@ -119,15 +111,7 @@ bool Game::ReachMainBoard() {
 }
 
 bool Game::TapObject(engine::Object* o) {
-  auto* ui = engine::ui::UISystem::Of(*world_);
-  ui->Layout();
-  auto point = ui->ScreenPointOf(*o);
-  if (!point) return false;
-  engine::Object* hit = ui->HitTest(*point);
-  bool inside = false;
-  for (engine::Object* p = hit; p; p = p->parent()) inside = inside || p == o;
-  if (!inside) return false;
-  ui->InjectPointer(*point, true, true);
+  if (!o || !tests::TapThroughHitTest(*world_, *o, tests::HitMust::LieWithinTarget)) return false;
   world_->Step();
   return true;
 }
@@ -137,30 +121,17 @@ bool Game::UntilLive(double capSeconds) {
 }
 
 std::vector<SquareCell*> Game::FreeTiles() {
-  std::vector<SquareCell*> out;
-  for (auto& [key, ref] : Data().cells)
-    if (SquareCell* c = ref.Get(); c && c->object().activeInHierarchy() && c->IsWhite())
-      out.push_back(c);
-  std::sort(out.begin(), out.end(), [](SquareCell* a, SquareCell* b) {
-    return std::tie(b->level, a->y, a->x) < std::tie(a->level, b->y, b->x);
-  });
-  return out;
+  return tests::FreeTiles(Data());
 }
 
 int Game::Kind(const SquareCell* cell) {
-  auto& skin = *Data().spritesInLevel;
-  for (size_t i = 0; i < skin.size(); ++i)
-    if (skin[i] == cell->Sprite()) return static_cast<int>(i);
-  return -1;
+  return tests::TileKind(Data(), cell);
 }
 
 std::vector<int> Game::BarKinds() {
-  std::vector<int> out;
   UI::GameBoard* board = UI::GameBoard::Ins();
-  if (!board || !board->cellController) return out;
-  for (int i = 0; i < DataController::kSlots; ++i)
-    if (SquareCell* c = board->cellController->SlotCell(i)) out.push_back(Kind(c));
-  return out;
+  if (!board || !board->cellController) return {};
+  return tests::BarKinds(Data(), *board->cellController);
 }
 
 SquareCell* Game::Guided() {
@@ -211,8 +182,7 @@ bool Game::Play(SquareCell* (Game::*choose)(), int maxTaps) {
     SquareCell* c = Guided();
     if (!c) c = (this->*choose)();
     if (!c) return true;
-    engine::Object* hit = c->raycast ? &c->raycast->object() : &c->object();
-    if (!TapObject(hit)) return false;
+    if (!TapObject(&tests::TileHitArea(*c))) return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "screens/FreePropsDialog.h"
 #include "screens/GetItemDialog.h"
 #include "screens/LevelDialog.h"
+#include "tests/support/TempPath.h"
 
 namespace screenstest {
 namespace {
@@ -19,7 +20,7 @@ class ItemPagesShots : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ItemPagesShots, EveryPageDraws) {
   const std::string lang = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() / "tristack-pages";
+  const auto dir = ::tests::UniqueTempPath("tristack-pages");
   std::filesystem::create_directories(dir);
   Game g(Game::Options{.dataDir = {}, .seed = 7, .lang = lang, .draw = true});
   auto shot = [&](const std::string& page) {

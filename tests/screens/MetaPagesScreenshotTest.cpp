@@ -24,6 +24,7 @@
 #include "screens/SpinService.h"
 #include "screens/ThemeCell.h"
 #include "screens/ThemeDialog.h"
+#include "tests/support/TempPath.h"
 
 namespace screenstest {
 namespace {
@@ -47,7 +48,7 @@ class MetaPages : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MetaPages, EveryMetaPageOpensFromTheMainBoardAndDraws) {
   const std::string lang = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() / "tristack-pages";
+  const auto dir = ::tests::UniqueTempPath("tristack-pages");
   std::filesystem::create_directories(dir);
   Game g(Game::Options{.dataDir = {}, .seed = 7, .lang = lang, .draw = true, .signedToday = false});
   auto shot = [&](const std::string& page) {

@@ -16,6 +16,7 @@
 #include "screens/PauseDialog.h"
 #include "screens/ReviveDialog.h"
 #include "screens/WinDialog.h"
+#include "tests/support/TempPath.h"
 
 namespace screenstest {
 namespace {
@@ -36,7 +37,7 @@ class Pages : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Pages, EveryPageDraws) {
   const std::string lang = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() / "tristack-pages";
+  const auto dir = ::tests::UniqueTempPath("tristack-pages");
   std::filesystem::create_directories(dir);
   Game g(Game::Options{.dataDir = {}, .seed = 7, .lang = lang, .draw = true, .signedToday = true});
   auto shot = [&](const std::string& page) {

@@ -13,6 +13,7 @@
 #include "screens/PiggyBankDialog.h"
 #include "screens/ReceiveBoxDialog.h"
 #include "screens/ShopDialog.h"
+#include "tests/support/TempPath.h"
 
 namespace screenstest {
 namespace {
@@ -21,7 +22,7 @@ class PropPagesShots : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PropPagesShots, EveryPageDraws) {
   const std::string lang = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() / "tristack-pages";
+  const auto dir = ::tests::UniqueTempPath("tristack-pages");
   std::filesystem::create_directories(dir);
   Game g(Game::Options{.dataDir = {}, .seed = 7, .lang = lang, .draw = true});
   auto shot = [&](const std::string& page) {

@@ -67,10 +67,11 @@ class ZelvoDialog : public ::testing::Test {
   UI::ZelvoAdDialog* Dialog() { return g.world().FindObjectOfType<UI::ZelvoAdDialog>(); }
 
   Game g;
-  LoopbackServer server;
   std::mutex mutex;
   int adRequests = 0, rewardRequests = 0;
   std::string picture = "file:///nowhere/ad.png";  // refused: not a web address
+  // Last, so it stops (and joins its threads) before the state its routes read goes away.
+  LoopbackServer server;
 };
 
 TEST_F(ZelvoDialog, TheBackButtonWaitsThreeSecondsAndAClosingFetchesTheNextAd) {

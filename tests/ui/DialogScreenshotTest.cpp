@@ -15,16 +15,11 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UISystem.h"
+#include "tests/support/ReadFile.h"
+#include "tests/support/TempPath.h"
 
 namespace uitest {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const char* kPage = R"({ "name": "ShotBoard", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1] },
   "components": [ { "type": "Image", "props": { "color": "#A8E6CF" } } ],
@@ -86,7 +81,7 @@ TEST(DialogScreenshot, ADialogOverAPageIsDrawnAboveItsDimmingLayer) {
   s.root->object().AddComponent<engine::ui::CanvasScaler>()->screenMatchMode =
       engine::ui::CanvasScaler::ScreenMatchMode::Expand;
   s.templates["UI/AlphaBg"] =
-      ReadFile(std::string(TRISTACK_RESOURCES_DIR) + "/UI/AlphaBg.tmpl.json");
+      ::tests::ReadFileOrEmpty(std::string(TRISTACK_RESOURCES_DIR) + "/UI/AlphaBg.tmpl.json");
   s.templates["UI/ShotBoard"] = kPage;
   s.templates["UI/ShotDialog"] = kDialog;
 
@@ -99,7 +94,7 @@ TEST(DialogScreenshot, ADialogOverAPageIsDrawnAboveItsDimmingLayer) {
   renderer.Draw(list);
   auto shot = window->ReadPixels();
   ASSERT_TRUE(shot);
-  const auto file = (std::filesystem::temp_directory_path() / "ui-dialog-over-page.png").string();
+  const auto file = (::tests::UniqueTempPath("ui-dialog-over-page.png")).string();
   EXPECT_TRUE(engine::sdl::SavePng(*shot, file)) << file;
 
   auto px = [&](int x, int y) {

@@ -1,11 +1,7 @@
 // This test executable's component types, entered into the registry before the first test.
-#include "engine/ui/UISystem.h"
 #include "tests/support/RegisterBeforeTests.h"
 #include "ui/RegisterUiEffects.h"
 
 namespace {
-const bool registered = tests::RegisterBeforeTests([] {
-  engine::ui::RegisterComponents();
-  QUI::RegisterUiEffects();
-});
+const bool registered = tests::RegisterBeforeTests([] { QUI::RegisterUiEffects(); });
 }  // namespace

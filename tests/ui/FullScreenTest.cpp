@@ -94,7 +94,19 @@ TEST_F(FullScreenTest, WithTheTopFlagOffItsTopStopsAtTheSafeAreaOnANotchedPhone)
   EXPECT_NEAR(got.xMax(), game.xMax(), 1e-2f);
 }
 
-TEST_F(FullScreenTest, WithoutAFitOrAParentNothingMoves) {
+// A layer with nothing to stretch over keeps its size, whichever part is missing.
+TEST_F(FullScreenTest, WithoutAFitNothingMoves) {
+  ASSERT_EQ(UI::ScreenFit::Ins(), nullptr);  // the fit never woke
+  engine::Object* o = world.CreateObject("Layer", &fit->GameArea->object());
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetSizeDelta({10, 20});
+  o->AddComponent<UI::FullScreen>();
+  EXPECT_EQ(rt->sizeDelta(), Vector2(10, 20));
+}
+
+TEST_F(FullScreenTest, WithoutAParentNothingMoves) {
+  Fit(1080, 2400, {0, 0, 1080, 2400});
+  ASSERT_EQ(UI::ScreenFit::Ins(), fit);
   engine::Object* o = world.CreateObject("Alone");
   auto* rt = o->AddComponent<RectTransform>();
   rt->SetSizeDelta({10, 20});

@@ -1,13 +1,11 @@
 // This test executable's component types, entered into the registry before the first test.
 #include "TestPages.h"
 #include "engine/template/ComponentRegistry.h"
-#include "engine/ui/UISystem.h"
 #include "tests/support/RegisterBeforeTests.h"
 #include "ui/RegisterUi.h"
 
 namespace {
 const bool registered = tests::RegisterBeforeTests([] {
-  engine::ui::RegisterComponents();
   QUI::RegisterUi();
   engine::RegisterComponent<uitest::TypedDialog>();
   engine::RegisterComponent<uitest::AccountPage>();

@@ -1,5 +1,6 @@
 // Screen fitting by the numbers: the fitting table, the bars, the safe area, and the guards
 // for screens without a size or a safe area.
+#include <algorithm>
 #include <cmath>
 
 #include "UiFxFixture.h"
@@ -64,17 +65,21 @@ TEST_F(Fit, TheFittingTable) {
       {2048, 1536, 1.25f, 0, 560, {1440, 1920}},
       {1080, 1920, 1, 0, 0, {1080, 1920}},
   };
+  constexpr int kNotch = 200;  // pixels at the top of each screen outside its safe area
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.w) + " x " + std::to_string(r.h));
     fit->fited = false;
     fit->lastSize = {0, 0};
-    if (!fitObject->activeSelf()) {
-      Start(r.w, r.h);
-    } else {
-      world.screen().SetSize(r.w, r.h);
-      world.Steps(2);
-    }
+    world.screen().SetSize(r.w, r.h, engine::Rect(0, 0, r.w, r.h - kNotch));
+    fitObject->SetActive(true);
+    world.Steps(2);
     ASSERT_TRUE(fit->fited);
+    // The safe area's top, in canvas units from the game area's centre: the notch's edge
+    // (half the screen less the notch, scaled), or the game area's own top when that is lower.
+    const RectTransform* safe = fit->SafeArea.Get();
+    const float safeTop =
+        safe->anchoredPosition().y + safe->size().y * safe->object().localScale().y / 2;
+    EXPECT_NEAR(safeTop, std::min(r.game.y / 2, (r.h / 2.0f - kNotch) * r.scale), 1e-2f);
     EXPECT_NEAR(fit->GameArea->size().x, r.game.x, 1e-2f);
     EXPECT_NEAR(fit->GameArea->size().y, r.game.y, 1e-2f);
     EXPECT_EQ(Shown(fit->TopEdge), r.topBottom > 0);
@@ -132,9 +137,15 @@ TEST_F(Fit, WithoutBottomMarginTheSafeAreaReachesTheBottom) {
 TEST_F(Fit, ARotationFitsAgainAndAnUnchangedSizeLogsNothing) {
   Start(1080, 1920);
   world.log().Clear();
-  fit->GameArea->SetSizeDelta({10, 10});  // a size change of the fit's own rectangle
+  // Fitting again on the same screen size (a change of the fit's own rectangle, a re-enable)
+  // neither logs nor redoes the layout: the game area keeps a size set by hand.
+  fitObject->GetComponent<RectTransform>()->SetSizeDelta({10, 10});
+  fit->GameArea->SetSizeDelta({10, 10});
+  fitObject->SetActive(false);
+  fitObject->SetActive(true);
   world.Steps(2);
   EXPECT_FALSE(world.log().Contains("ScreenFit:"));
+  EXPECT_EQ(fit->GameArea->sizeDelta(), (Vector2{10, 10}));
   world.screen().SetSize(1920, 1080);
   world.Steps(2);
   EXPECT_TRUE(world.log().Contains("ScreenFit: 1920 x 1080"));

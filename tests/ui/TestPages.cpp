@@ -2,12 +2,15 @@
 
 #include "engine/template/ComponentRegistry.h"
 
-namespace uitest {
+ENGINE_COMPONENT(uitest::TypedDialog, "TypedDialog")
+    .method("OnUIShowArgs", &uitest::TypedDialog::OnUIShowArgs);
 
-ENGINE_COMPONENT(TypedDialog, "TypedDialog").method("OnUIShowArgs", &TypedDialog::OnUIShowArgs);
-ENGINE_COMPONENT(AccountPage, "AccountPage").method("OnUIShowArgs", &AccountPage::OnUIShowArgs);
-ENGINE_COMPONENT(NoArgsDialog, "NoArgsDialog").method("OnUIShowArgs", &NoArgsDialog::OnUIShowArgs);
-ENGINE_COMPONENT(SinglePage, "SinglePage");
-ENGINE_COMPONENT(Hook, "Hook");
+ENGINE_COMPONENT(uitest::AccountPage, "AccountPage")
+    .method("OnUIShowArgs", &uitest::AccountPage::OnUIShowArgs);
 
-}  // namespace uitest
+ENGINE_COMPONENT(uitest::NoArgsDialog, "NoArgsDialog")
+    .method("OnUIShowArgs", &uitest::NoArgsDialog::OnUIShowArgs);
+
+ENGINE_COMPONENT(uitest::SinglePage, "SinglePage");
+
+ENGINE_COMPONENT(uitest::Hook, "Hook");

@@ -54,6 +54,11 @@ Vector2 ScreenFit::GetMainGameViewSize() {
           static_cast<float>(world->screen().height())};
 }
 
+Vector2 ScreenFit::ViewSize() const {
+  const engine::Screen& screen = world().screen();
+  return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
 void ScreenFit::Awake() {
   ins_ = this;
 }
@@ -97,7 +102,7 @@ bool ScreenFit::Check() {
 }
 
 void ScreenFit::Resize() {
-  const Vector2 size = GetMainGameViewSize();
+  const Vector2 size = ViewSize();
   const float w = size.x, h = size.y;
   if (w <= 0 || h <= 0) return;  // keep the last fit while the screen has no size
   if (size == lastSize) return;
@@ -165,7 +170,7 @@ void ScreenFit::Resize() {
 }
 
 Rect ScreenFit::GetSafeAreaRect(float scale, const Rect& gameRect) {
-  const Vector2 size = GetMainGameViewSize();
+  const Vector2 size = ViewSize();
   Rect s = world().screen().safeArea();
   engine::LogInfo("SafeArea: " + RectText(s));
   if (!BottomMargin && s.y > 0) {

@@ -42,6 +42,8 @@ class ScreenFit : public engine::ui::UIBehaviour {
   // The screen's safe area in canvas units around the screen centre, cut to `gameRect`;
   // empty when they don't meet.
   engine::Rect GetSafeAreaRect(float scale, const engine::Rect& gameRect);
+  // The screen of the fit's own world, in pixels.
+  engine::Vector2 ViewSize() const;
 
  private:
   bool Check();

@@ -12,11 +12,9 @@
 
 namespace QPlugin {
 
-engine::Vector2 QuadMask::screenSize() {
-  const engine::World* world = engine::World::Current();
-  if (world == nullptr) return {0, 0};
-  return {static_cast<float>(world->screen().width()),
-          static_cast<float>(world->screen().height())};
+engine::Vector2 QuadMask::screenSize(const engine::Camera& cam) {
+  const engine::Screen& screen = cam.world().screen();
+  return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
 }
 
 const std::array<engine::Vector3, 4>& QuadMask::GetWorldCorners(const engine::Camera* cam,
@@ -24,7 +22,7 @@ const std::array<engine::Vector3, 4>& QuadMask::GetWorldCorners(const engine::Ca
                                                                 const engine::Object* relativeTo) {
   mSides = {};
   if (cam == nullptr) return mSides;
-  const engine::Vector2 screen = screenSize();
+  const engine::Vector2 screen = screenSize(*cam);
   const float s = cam->orthographicSize;
   const float k =
       (screen.y > 0 ? screen.x / screen.y : 0) *

@@ -40,7 +40,8 @@ class QuadMask : public engine::Component {
   static const std::array<engine::Vector3, 4>& GetWorldCorners(const engine::Camera* cam,
                                                                float depth,
                                                                const engine::Object* relativeTo);
-  static engine::Vector2 screenSize();
+  // The screen of the camera's world.
+  static engine::Vector2 screenSize(const engine::Camera& cam);
 
   void Start() override;
   // The hole in screen pixels (origin bottom-left).

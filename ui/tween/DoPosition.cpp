@@ -17,5 +17,10 @@ engine::Vector3 DoPosition::Value() const {
   return object().localPosition();
 }
 
+// The description is made by the fields' shared function, so it is written out as
+// ENGINE_COMPONENT would write it: the link anchor RegisterComponent<DoPosition>() calls, then the
+// recipe.
+template <>
+void engine::LinkComponentDescription<DoPosition>() {}
 [[maybe_unused]] static engine::ComponentRecipe<DoPosition> kDoPositionRecipe =
     SDoTweenFields(engine::ComponentRecipe<DoPosition>("DoPosition"));

@@ -17,5 +17,10 @@ engine::Vector3 DoScale::Value() const {
   return object().localScale();
 }
 
+// The description is made by the fields' shared function, so it is written out as
+// ENGINE_COMPONENT would write it: the link anchor RegisterComponent<DoScale>() calls, then the
+// recipe.
+template <>
+void engine::LinkComponentDescription<DoScale>() {}
 [[maybe_unused]] static engine::ComponentRecipe<DoScale> kDoScaleRecipe =
     SDoTweenFields(engine::ComponentRecipe<DoScale>("DoScale"));

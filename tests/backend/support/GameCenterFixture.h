@@ -19,6 +19,7 @@
 #include "engine/testing/World.h"
 #include "tests/backend/support/GameCenterServer.h"
 #include "tests/backend/support/NetworkSteps.h"
+#include "tests/support/ReadFile.h"
 
 namespace backend::testing {
 
@@ -96,8 +97,7 @@ class GameCenterTest : public ::testing::Test {
     return out;
   }
   std::string ReadFile(const std::string& relative) const {
-    std::ifstream in(data / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ::tests::ReadFileOrEmpty(data / relative);
   }
   void WriteFile(const std::string& relative, const std::string& text) const {
     std::filesystem::create_directories((data / relative).parent_path());

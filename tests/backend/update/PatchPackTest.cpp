@@ -15,6 +15,7 @@
 #include "foundation/resources/ResManager.h"
 #include "tests/backend/support/NetworkSteps.h"
 #include "tests/backend/support/UpdateServer.h"
+#include "tests/support/ReadFile.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ struct PassListener : IUpdateListener {
 };
 
 std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return ::tests::ReadFileOrEmpty(p);
 }
 void Write(const fs::path& p, const std::string& text) {
   fs::create_directories(p.parent_path());

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/input/ScriptedInput.h"
+#include "tests/support/TempPath.h"
 
 namespace engine::input {
 namespace {
@@ -87,7 +88,7 @@ TEST(ScriptedInput, BadLinesAreRefusedWithTheirNumber) {
 }
 
 TEST(ScriptedInput, LoadReadsAFileAndNamesItInErrors) {
-  auto dir = std::filesystem::temp_directory_path() / "tristack-script-test";
+  auto dir = ::tests::UniqueTempPath("tristack-script-test");
   std::filesystem::create_directories(dir);
   auto good = dir / "good.txt", bad = dir / "bad.txt";
   std::ofstream(good) << "0 key Return\n";
@@ -102,7 +103,7 @@ TEST(ScriptedInput, LoadReadsAFileAndNamesItInErrors) {
 }
 
 TEST(ScriptedInput, ADirectoryIsNoScript) {
-  auto dir = std::filesystem::temp_directory_path() / "tristack-script-dir-test";
+  auto dir = ::tests::UniqueTempPath("tristack-script-dir-test");
   std::filesystem::create_directories(dir);
   std::string error;
   EXPECT_FALSE(ScriptedInput::Load(dir.string(), &error));

@@ -46,8 +46,14 @@ inline const uint8_t* Pixel(const render::PixelBuffer& p, int x, int y) {
 }
 
 inline render::PixelBuffer Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  render::PixelBuffer p{w, h, {}};
-  for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {r, g, b, a});
+  // Sized first and filled in place: g++ 12 at -O3 mistakes the appending form for an overflow.
+  render::PixelBuffer p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  for (size_t i = 0; i < p.rgba.size(); i += 4) {
+    p.rgba[i] = r;
+    p.rgba[i + 1] = g;
+    p.rgba[i + 2] = b;
+    p.rgba[i + 3] = a;
+  }
   return p;
 }
 

@@ -10,6 +10,7 @@
 
 #include "HeadlessTarget.h"
 #include "engine/render/PixelOps.h"
+#include "tests/support/TempPath.h"
 
 namespace engine::sdl {
 namespace {
@@ -106,7 +107,7 @@ TEST_P(Screenshot, DrawListMatchesTheGoldenPicture) {
   const render::ImageDifference diff = render::CompareImages(shot, *expected);
   const long long pixels = static_cast<long long>(shot.width) * shot.height;
   if (!diff.Within(1.0, 0.005, pixels)) {
-    const auto actual = (std::filesystem::temp_directory_path() / "drawlist-actual.png").string();
+    const auto actual = (::tests::UniqueTempPath("drawlist-actual.png")).string();
     SavePng(shot, actual);
     ADD_FAILURE() << "mean channel difference " << diff.meanChannelDiff << ", " << diff.farPixels
                   << " pixels far off; this run's picture is " << actual;

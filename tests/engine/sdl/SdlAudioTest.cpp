@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlAudio.h"
+#include "tests/support/TempPath.h"
 
 namespace engine::sdl {
 namespace {
@@ -40,7 +41,7 @@ std::string WriteWav(const std::filesystem::path& path) {
 }
 
 TEST(SdlAudio, PlaysEffectsAndMusicOnTheDummyDriver) {
-  auto dir = std::filesystem::temp_directory_path() / "tristack-sdl-audio";
+  auto dir = ::tests::UniqueTempPath("tristack-sdl-audio");
   std::filesystem::create_directories(dir);
   const std::string wav = WriteWav(dir / "click.wav");
   auto audio = SdlAudio::Open(true);

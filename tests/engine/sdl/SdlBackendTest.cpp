@@ -5,6 +5,7 @@
 
 #include "HeadlessTarget.h"
 #include "engine/sdl/SdlBackend.h"
+#include "tests/support/TempPath.h"
 
 namespace engine::sdl {
 namespace {
@@ -45,7 +46,7 @@ TEST(SdlBackend, HeadlessFrameEndsInAScreenshot) {
   ASSERT_TRUE(frame);
   EXPECT_EQ(testing::Pixel(*frame, 10, 10)[2], 255);
   EXPECT_EQ(testing::Pixel(*frame, 100, 10)[0], 255);
-  const auto path = (std::filesystem::temp_directory_path() / "tristack-backend-shot.png").string();
+  const auto path = (::tests::UniqueTempPath("tristack-backend-shot.png")).string();
   ASSERT_TRUE(backend->Screenshot(path));
   auto back = LoadPng(path);
   ASSERT_TRUE(back);

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PixelOps.h"
 #include "engine/sdl/SdlTextures.h"
+#include "tests/support/TempPath.h"
 
 namespace engine::sdl {
 namespace {
@@ -75,7 +76,7 @@ TEST(SdlTextures, AtlasPartsMapToPixelRectangles) {
 }
 
 TEST(SdlTextures, BigPicturesDecodeAsideAndAreWhole) {
-  auto dir = std::filesystem::temp_directory_path() / "tristack-sdl-textures-big";
+  auto dir = ::tests::UniqueTempPath("tristack-sdl-textures-big");
   std::filesystem::create_directories(dir);
   ASSERT_TRUE(SavePng(Solid(300, 280, 10, 200, 30, 255), (dir / "big.png").string()));
   // A PNG header that promises a big picture, then garbage.
@@ -105,7 +106,7 @@ TEST(SdlTextures, BigPicturesDecodeAsideAndAreWhole) {
 }
 
 TEST(SdlTextures, LoadsPngsByLogicalPathAndReportsMissingOnce) {
-  auto dir = std::filesystem::temp_directory_path() / "tristack-sdl-textures";
+  auto dir = ::tests::UniqueTempPath("tristack-sdl-textures");
   std::filesystem::create_directories(dir / "UI");
   ASSERT_TRUE(SavePng(Solid(7, 3, 9, 9, 9, 255), (dir / "UI" / "dot.png").string()));
   HeadlessTarget t(8, 8, [dir](std::string_view p) -> std::optional<std::string> {
@@ -136,7 +137,7 @@ TEST(SdlTextures, CreateAgainReplacesPixelsUnderTheSameId) {
 }
 
 TEST(SdlPng, SaveAndLoadRoundTrip) {
-  auto path = (std::filesystem::temp_directory_path() / "tristack-roundtrip.png").string();
+  auto path = (::tests::UniqueTempPath("tristack-roundtrip.png")).string();
   render::PixelBuffer p{2, 1, {10, 20, 30, 255, 40, 50, 60, 128}};
   ASSERT_TRUE(SavePng(p, path));
   auto back = LoadPng(path);

@@ -27,6 +27,8 @@ class Opaque : public engine::Component {  // not copyable: added fresh
   std::unique_ptr<int> data = std::make_unique<int>(5);
 };
 
+}  // namespace
+
 ENGINE_COMPONENT(Tile, "Test.Tile")
     .field("kind", &Tile::kind)
     .field("body", &Tile::body)
@@ -34,7 +36,10 @@ ENGINE_COMPONENT(Tile, "Test.Tile")
     .field("self", &Tile::self)
     .field("onTap", &Tile::onTap)
     .method("Tap", &Tile::Tap);
+
 ENGINE_COMPONENT(Opaque, "Test.Opaque");
+
+namespace {
 
 const bool registered = tests::RegisterBeforeTests([] {
   engine::RegisterComponent<Tile>();

@@ -53,12 +53,17 @@ class EvaluateDialog : public engine::Component {
 
 class Derived : public StarGroup {};
 
+}  // namespace
+
 ENGINE_COMPONENT(StarGroup, "Test.StarGroup").field("count", &StarGroup::count);
+
 ENGINE_COMPONENT(Derived, "Test.Derived").base<StarGroup>();
+
 ENGINE_COMPONENT(Button, "Test.Button")
     .field("onClick", &Button::onClick)
     .field("onValue", &Button::onValue)
     .field("sprite", &Button::sprite);
+
 ENGINE_COMPONENT(EvaluateDialog, "Test.EvaluateDialog")
     .field("StarGroup", &EvaluateDialog::starGroup)
     .field("Panel", &EvaluateDialog::panel)
@@ -73,6 +78,8 @@ ENGINE_COMPONENT(EvaluateDialog, "Test.EvaluateDialog")
     .method("SetPage", &EvaluateDialog::SetPage)
     .method("HasStars", &EvaluateDialog::HasStars)
     .method("OnUIShowArgs", &EvaluateDialog::OnUIShowArgs);
+
+namespace {
 
 const bool registered = tests::RegisterBeforeTests([] {
   engine::RegisterComponent<StarGroup>();

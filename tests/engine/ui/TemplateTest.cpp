@@ -22,7 +22,14 @@ struct ClickCounter : Component {
   int clicks = 0;
   void OnOk() { ++clicks; }
 };
-ENGINE_COMPONENT(ClickCounter, "TestClickCounter").method("OnOk", &ClickCounter::OnOk);
+}  // namespace
+}  // namespace engine::ui
+
+ENGINE_COMPONENT(engine::ui::ClickCounter, "TestClickCounter")
+    .method("OnOk", &engine::ui::ClickCounter::OnOk);
+
+namespace engine::ui {
+namespace {
 
 const bool registered =
     tests::RegisterBeforeTests([] { engine::RegisterComponent<ClickCounter>(); });

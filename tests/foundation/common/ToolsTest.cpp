@@ -20,7 +20,11 @@ class Tile : public engine::Component {
  public:
   int kind = 0;
 };
+}  // namespace
+
 ENGINE_COMPONENT(Tile, "ToolsTestTile").field("kind", &Tile::kind);
+
+namespace {
 
 const bool registered = tests::RegisterBeforeTests([] { engine::RegisterComponent<Tile>(); });
 

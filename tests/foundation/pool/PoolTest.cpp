@@ -16,7 +16,11 @@ struct PoolProbe : engine::Component, TeskUtility::IPoolObject {
   void OnPoolSpawn() override { ++spawns; }
   void OnPoolDespawn() override { ++despawns; }
 };
+}  // namespace
+
 ENGINE_COMPONENT(PoolProbe, "PoolTestProbe");
+
+namespace {
 
 const bool registered = tests::RegisterBeforeTests([] { engine::RegisterComponent<PoolProbe>(); });
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/testing/World.h"
+#include "tests/support/ReadFile.h"
 
 namespace restest {
 
@@ -26,8 +27,7 @@ inline void WriteFile(const fs::path& file, std::string_view bytes) {
 }
 
 inline std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return ::tests::ReadFileOrEmpty(file);
 }
 
 using ZipEntries = std::vector<std::pair<std::string, std::string>>;
