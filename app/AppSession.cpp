@@ -24,8 +24,8 @@
 #include "foundation/localization/ResourceSources.h"
 #include "game/BuiltinDataCheck.h"
 #include "minigame/NumberTestRoot.h"
+#include "screens/FocusSwitch.h"
 #include "screens/ModMenu.h"
-#include "ui/focus/FocusManager.h"
 
 namespace app {
 namespace {
@@ -144,8 +144,7 @@ int AppSession::Open(const AppOptions& o) {
     if (!broken.empty()) return 2;
   }
   // Before the first page is built, so that its items register as they are enabled.
-  if (o.focus)
-    if (auto* focus = QPlugin::Focus::FocusManager::Ins()) focus->SetEnable(true);
+  if (o.focus) UI::EnableFocusNavigation();
   if (scene == kMenuScene) {
     if (!o.hotUpdate.empty()) {
       QPlugin::QGameCenter::QGameCenter::SetBaseURL(o.hotUpdate);
