@@ -39,6 +39,7 @@ std::string Usage() {
          "                          (Scenes/Dev/UIStack, Scenes/Dev/Masks, Scenes/Dev/Tools)\n"
          "  --level N               the level the scene starts (default 1; needs --scene)\n"
          "  --hot-update ORIGIN     switch the hot update on against this game-centre origin\n"
+         "  --focus                 drive the pages with the arrow keys, OK, back, menu and home\n"
          "  --help                  this text\n";
 }
 
@@ -56,6 +57,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--until-main-board") {
       o.untilMainBoard = true;
+    } else if (a == "--focus") {
+      o.focus = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames" || a == "--fixed-step" || a == "--screenshot" || a == "--data-dir" ||

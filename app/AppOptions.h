@@ -26,6 +26,9 @@ struct AppOptions {
   // The hot update switched on against this game-centre origin (its update check and patch
   // downloads); off in the shipped game.
   std::string hotUpdate;
+  // Focus navigation on: arrows, OK, back, menu and home drive the pages (off in the shipped
+  // game, which is played by touch).
+  bool focus = false;
   bool help = false;
   // Set by the executable, not the command line: once the game is torn down and saved, the
   // process ends at once, leaving the window, renderer and sound device to the system

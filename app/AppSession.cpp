@@ -24,6 +24,7 @@
 #include "foundation/localization/ResourceSources.h"
 #include "minigame/NumberTestRoot.h"
 #include "screens/BuiltinDataCheck.h"
+#include "screens/FocusSwitch.h"
 #include "screens/ModMenu.h"
 
 namespace app {
@@ -142,6 +143,8 @@ int AppSession::Open(const AppOptions& o) {
     }
     if (!broken.empty()) return 2;
   }
+  // Before the first page is built, so that its items register as they are enabled.
+  if (o.focus) UI::EnableFocusNavigation();
   if (scene == kMenuScene) {
     if (!o.hotUpdate.empty()) {
       QPlugin::QGameCenter::QGameCenter::SetBaseURL(o.hotUpdate);

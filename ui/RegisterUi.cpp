@@ -1,4 +1,5 @@
-// The page stack's and tips' component types, and the joins of the show effects to them.
+// The page stack's and tips' component types, the focus navigation's, and the joins of the
+// show effects to them.
 #include "ui/RegisterUi.h"
 
 #include "engine/line/RegisterLine.h"
@@ -18,6 +19,7 @@
 #include "ui/UIPool.h"
 #include "ui/UIStack.h"
 #include "ui/WaitTip.h"
+#include "ui/focus/RegisterFocus.h"
 #include "ui/list/SimpleCellView.h"
 #include "ui/list/SimpleScroller.h"
 #include "ui/tween/DialogTween.h"
@@ -46,6 +48,7 @@ void RegisterUi() {
   engine::RegisterComponent<UI::FullScreen>();
   engine::RegisterComponent<SimpleScroller>();
   engine::RegisterComponent<SimpleCellView>();
+  QPlugin::Focus::RegisterFocus();
   DialogTween::SetBackHandler(&UIStack::CloseGroupOf);
   // The black layer picks real time itself when the game is paused, as the fade asks.
   UI::ScreenFade::Use([](float duration, bool /*realTime*/) { UI::Black::FadeIn(duration); });

@@ -118,6 +118,12 @@ std::vector<KeyCode> SdlInput::MapControllerButton(int button) {
       return {joy(8)};
     case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
       return {joy(9)};
+    // The guide button backs out and the extra button (a remote's centre key on some pads)
+    // confirms, as joystick buttons 10 and 11 do on TV boxes.
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      return {joy(10)};
+    case SDL_CONTROLLER_BUTTON_MISC1:
+      return {joy(11)};
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
       return {KeyCode::UpArrow};
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

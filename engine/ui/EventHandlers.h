@@ -62,6 +62,10 @@ class IDeselectHandler : public virtual IEventSystemHandler {
  public:
   virtual void OnDeselect(BaseEventData& e) = 0;
 };
+class IMoveHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnMove(AxisEventData& e) = 0;
+};
 class ISubmitHandler : public virtual IEventSystemHandler {
  public:
   virtual void OnSubmit(BaseEventData& e) = 0;

@@ -20,6 +20,17 @@ class BaseEventData {
   void Use() { used = true; }
 };
 
+// Where a move (an arrow key, a D-pad press) points.
+enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };
+
+// A move event for the selected object: its direction and the unit vector of it.
+class AxisEventData : public BaseEventData {
+ public:
+  using BaseEventData::BaseEventData;
+  MoveDirection moveDir = MoveDirection::None;
+  Vector2 moveVector;
+};
+
 class PointerEventData : public BaseEventData {
  public:
   using BaseEventData::BaseEventData;

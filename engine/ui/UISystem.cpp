@@ -671,6 +671,30 @@ void UISystem::ProcessInput() {
         ExecuteEvents::Execute<ISubmitHandler>(sel, [&](ISubmitHandler& h) { h.OnSubmit(data); });
       }
     }
+    // Arrow keys nobody used move from the selected object, one event per key press.
+    if (es->sendNavigationEvents) SendMoves(*in, *es);
+  }
+}
+
+void UISystem::SendMoves(const input::InputState& in, EventSystem& es) {
+  using input::KeyCode;
+  struct Arrow {
+    KeyCode key;
+    MoveDirection dir;
+    Vector2 vector;
+  };
+  static constexpr Arrow kArrows[] = {{KeyCode::LeftArrow, MoveDirection::Left, {-1, 0}},
+                                      {KeyCode::UpArrow, MoveDirection::Up, {0, 1}},
+                                      {KeyCode::RightArrow, MoveDirection::Right, {1, 0}},
+                                      {KeyCode::DownArrow, MoveDirection::Down, {0, -1}}};
+  for (const Arrow& a : kArrows) {
+    if (!in.GetKeyDown(a.key)) continue;
+    Object* sel = es.currentSelectedGameObject();
+    if (!sel) return;
+    AxisEventData data(&es);
+    data.moveDir = a.dir;
+    data.moveVector = a.vector;
+    ExecuteEvents::Execute<IMoveHandler>(sel, [&](IMoveHandler& h) { h.OnMove(data); });
   }
 }
 

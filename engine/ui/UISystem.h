@@ -133,6 +133,8 @@ class UISystem {
   void Collect(Collected& out);
   void RoutePointer(Vector2 screenPoint, bool pressed, bool released, bool held);
   void Hover(Object* hit);
+  // Move events (IMoveHandler) to the selected object for this frame's arrow-key presses.
+  void SendMoves(const input::InputState& in, EventSystem& es);
 
   World& world_;
   UISystemOptions options_;

@@ -9,7 +9,7 @@ namespace {
 TEST(AppOptions, ReadsEveryOption) {
   auto r = ParseOptions({"--headless", "--frames", "12", "--fixed-step", "0.02", "--screenshot",
                          "out.png", "--data-dir", "d", "--streaming-assets", "s", "--seed", "42",
-                         "--script", "x.txt", "--size", "1080x1920"});
+                         "--script", "x.txt", "--size", "1080x1920", "--focus"});
   ASSERT_TRUE(r.options) << r.error;
   const AppOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(o.script, "x.txt");
   EXPECT_EQ(o.width, 1080);
   EXPECT_EQ(o.height, 1920);
+  EXPECT_TRUE(o.focus);
 }
 
 TEST(AppOptions, ReadsTheSceneAndItsLevel) {
@@ -41,6 +42,7 @@ TEST(AppOptions, DefaultsArePortraitWithAWindow) {
   EXPECT_EQ(r.options->height, 960);
   EXPECT_EQ(r.options->scene, "");
   EXPECT_EQ(r.options->level, 1);
+  EXPECT_FALSE(r.options->focus);  // the shipped game is played by touch
 }
 
 TEST(AppOptions, RefusesBadValues) {

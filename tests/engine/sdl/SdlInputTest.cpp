@@ -52,6 +52,10 @@ TEST(SdlInput, GamePadButtons) {
             (V{KeyCode::LeftArrow}));
   EXPECT_EQ(SdlInput::MapControllerButton(SDL_CONTROLLER_BUTTON_START),
             (V{KeyCode::JoystickButton7}));
+  EXPECT_EQ(SdlInput::MapControllerButton(SDL_CONTROLLER_BUTTON_GUIDE),
+            (V{KeyCode::JoystickButton10}));
+  EXPECT_EQ(SdlInput::MapControllerButton(SDL_CONTROLLER_BUTTON_MISC1),
+            (V{KeyCode::JoystickButton11}));
   EXPECT_TRUE(SdlInput::MapControllerButton(SDL_CONTROLLER_BUTTON_INVALID).empty());
 }
 

@@ -175,6 +175,33 @@ TEST_F(UiTest, SubmitKeyClicksTheSelectedButton) {
   EXPECT_EQ(system->currentSelectedGameObject(), nullptr);
 }
 
+struct MoveRecorder : Component, IMoveHandler {
+  std::vector<MoveDirection> moves;
+  Vector2 last;
+  void OnMove(AxisEventData& e) override {
+    moves.push_back(e.moveDir);
+    last = e.moveVector;
+  }
+};
+
+TEST_F(UiTest, ArrowKeysSendMoveEventsToTheSelectedObject) {
+  Object* es = world.CreateObject("EventSystem");
+  auto* system = es->AddComponent<EventSystem>();
+  auto* img = ImageAt(nullptr, "Item", {300, 120});
+  auto* rec = img->object().AddComponent<MoveRecorder>();
+  world.Step();
+  engine::ui::testing::PressKey(world, input::KeyCode::LeftArrow);
+  EXPECT_TRUE(rec->moves.empty());  // nothing selected: nobody hears it
+  system->SetSelectedGameObject(&img->object());
+  engine::ui::testing::PressKey(world, input::KeyCode::LeftArrow);
+  engine::ui::testing::PressKey(world, input::KeyCode::DownArrow);
+  ASSERT_EQ(rec->moves, (std::vector<MoveDirection>{MoveDirection::Left, MoveDirection::Down}));
+  EXPECT_EQ(rec->last.y, -1);
+  system->sendNavigationEvents = false;
+  engine::ui::testing::PressKey(world, input::KeyCode::UpArrow);
+  EXPECT_EQ(rec->moves.size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::ui
 
