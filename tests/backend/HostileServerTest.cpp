@@ -24,6 +24,18 @@
 #include "tests/support/net/LoopbackServer.h"
 #include "tests/support/net/TestCertificate.h"
 
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -273,7 +285,11 @@ TEST_F(HostileServerTest, EveryRouteEndsInBoundedTimeAndMemory) {
       EXPECT_EQ(outcome.substr(0, want.size()), want)
           << c.name << " / " << Name(route) << ": " << outcome;
       EXPECT_TRUE(measured) << "the peak memory can't be restarted (/proc/self/clear_refs)";
-      EXPECT_LE(growthMB, c.memoryMB) << c.name << " / " << Name(route);
+      // ThreadSanitizer's shadow memory multiplies every allocation's footprint: its run checks
+      // the races, the other builds the memory bounds.
+      if (!kThreadSanitizer) {
+        EXPECT_LE(growthMB, c.memoryMB) << c.name << " / " << Name(route);
+      }
       RecordProperty(std::string(c.name) + " / " + Name(route),
                      outcome + " (" + std::to_string(growthMB) + " MB)");
     }
