@@ -59,7 +59,6 @@
 #include "screens/SkinCell.h"
 #include "screens/SkinControl.h"
 #include "screens/SkinGrid.h"
-#include "screens/SkinInertPieces.h"
 #include "screens/SpinDialog.h"
 #include "screens/TableData.h"
 #include "screens/ThemeCell.h"
@@ -67,6 +66,7 @@
 #include "screens/ThemeGrid.h"
 #include "screens/TreasureBox.h"
 #include "screens/TrySkin.h"
+#include "screens/UnusedSkinPages.h"
 #include "screens/WinDialog.h"
 #include "screens/ZelvoAdDialog.h"
 

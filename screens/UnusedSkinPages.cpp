@@ -1,4 +1,4 @@
-#include "screens/SkinInertPieces.h"
+#include "screens/UnusedSkinPages.h"
 
 #include "engine/base/Log.h"
 #include "engine/template/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-// The skin pieces that nothing in the game opens: a list row whose fill and click do nothing
+// The skin pages that nothing in the game opens: a list row whose fill and click do nothing
 // (SkinItem), a purchase dialog whose show does nothing (BuySkinDialog), and the older unlock
 // offer (GetSkinDiaiog), which can't open the unlock page without the skin it offers.
 #pragma once

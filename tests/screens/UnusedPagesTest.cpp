@@ -1,4 +1,4 @@
-// The pieces nothing in the game opens or uses, as their behaviour stands: the piggy bank's
+// What nothing in the game opens or uses yet, as it behaves now: the piggy bank's
 // saved record and page root, and the older skin offer.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "screens/GetThemeDialog.h"
 #include "screens/ModPiggyBank.h"
 #include "screens/SaveMoney.h"
-#include "screens/SkinInertPieces.h"
+#include "screens/UnusedSkinPages.h"
 
 namespace screenstest {
 namespace {
