@@ -143,6 +143,14 @@ void CorvelLogin::SetUserAgree(bool agreed) {
 
 // ---- requests
 
+void CorvelLogin::PostForResult(const std::string& path, const WWWForm& form, LoginCallback cb) {
+  Post(path, form,
+       [cb = std::move(cb)](const std::optional<std::string>& error, std::string_view body) {
+         JObjectPtr result = RequestCallback(error, body);
+         if (cb) cb(result);
+       });
+}
+
 void CorvelLogin::Post(
     const std::string& path, const WWWForm& form,
     std::function<void(const std::optional<std::string>& error, std::string_view body)> onReply) {
@@ -194,11 +202,7 @@ void CorvelLogin::Login(const std::string& username, const std::string& password
   form.AddField("appid", AppID);
   form.AddField("device", device);
   form.AddField("version", CORVEL_VERSION);
-  Post("/ucenter/user/login_with_username", form,
-       [cb = std::move(cb)](const std::optional<std::string>& error, std::string_view body) {
-         JObjectPtr result = RequestCallback(error, body);
-         if (cb) cb(result);
-       });
+  PostForResult("/ucenter/user/login_with_username", form, std::move(cb));
 }
 
 void CorvelLogin::QuickLogin(LoginCallback cb) {
@@ -209,11 +213,7 @@ void CorvelLogin::QuickLogin(LoginCallback cb) {
   form.AddField("appid", AppID);
   form.AddField("device", device);
   form.AddField("version", CORVEL_VERSION);
-  Post("/ucenter/user/login_with_visitor", form,
-       [cb = std::move(cb)](const std::optional<std::string>& error, std::string_view body) {
-         JObjectPtr result = RequestCallback(error, body);
-         if (cb) cb(result);
-       });
+  PostForResult("/ucenter/user/login_with_visitor", form, std::move(cb));
 }
 
 void CorvelLogin::Register(const std::string& username, const std::string& password,
@@ -228,11 +228,7 @@ void CorvelLogin::Register(const std::string& username, const std::string& passw
   form.AddField("appid", AppID);
   form.AddField("device", device);
   form.AddField("version", CORVEL_VERSION);
-  Post("/ucenter/user/register_with_username", form,
-       [cb = std::move(cb)](const std::optional<std::string>& error, std::string_view body) {
-         JObjectPtr result = RequestCallback(error, body);
-         if (cb) cb(result);
-       });
+  PostForResult("/ucenter/user/register_with_username", form, std::move(cb));
 }
 
 // The reply is logged as its code and message only: the rest of it carries identity data.

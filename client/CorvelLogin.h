@@ -87,6 +87,9 @@ class CorvelLogin {
   static void Post(
       const std::string& path, const QPlugin::WWWForm& form,
       std::function<void(const std::optional<std::string>& error, std::string_view body)> onReply);
+  // Post, with the reply read by RequestCallback and handed to `cb`.
+  static void PostForResult(const std::string& path, const QPlugin::WWWForm& form,
+                            LoginCallback cb);
   static JObjectPtr RequestCallback(const std::optional<std::string>& error, std::string_view body);
 };
 
